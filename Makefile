@@ -1,0 +1,49 @@
+# Front end of the build. `make run` and `make test` set up a fresh Debian 12
+# machine on their own (scripts/install-deps), then build.
+SHELL := /bin/bash
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: all deps build run test test-unit test-asan bench fuzz clean
+
+all: build
+
+deps:
+	bash scripts/install-deps
+
+build: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build build -j$(JOBS)
+
+run: build
+	@if [ -x build/bin/screen-emulator ]; then \
+	  exec build/bin/screen-emulator $(ARGS); \
+	else \
+	  echo "screen-emulator is not part of the tree yet: everything else is built in build/bin."; \
+	fi
+
+# Every test of the normal build, then the unit tests again under
+# AddressSanitizer + UndefinedBehaviorSanitizer, then the fuzzers' smoke run.
+test: build
+	cd build && ctest --output-on-failure --timeout 900 -j$(JOBS)
+	$(MAKE) --no-print-directory test-asan
+	@if [ -x scripts/run-fuzzers ]; then $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$${FUZZ_SECONDS:-20}; fi
+
+test-asan: deps
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQRT9_SANITIZE=ON -DQRT9_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build build-asan -j$(JOBS) --target unit_tests
+	cd build-asan && ctest --output-on-failure --timeout 900 -L unit -j$(JOBS)
+
+bench: build
+	@while read -r b; do [ -n "$$b" ] && { echo "== $$b"; "$$b" || exit 1; }; done < build/benchmarks.txt
+
+# libFuzzer targets, built with clang; scripts/run-fuzzers replays the corpus
+# and runs each fuzzer for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 30
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQRT9_FUZZ=ON -DQRT9_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build build-fuzz -j$(JOBS) --target fuzzers
+	scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
+
+clean:
+	rm -rf build build-asan build-fuzz build-windows
