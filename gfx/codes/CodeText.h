@@ -11,26 +11,36 @@
 #include "codes/ContaminationCodes.h"
 
 // A borrowed reference to the caller's segment handler, called with
-// (zero-terminated 8-bit text of at most 19 characters, state). It only lives
-// for the call it is passed to.
+// (zero-terminated 8-bit text of at most 19 characters, state): a plain
+// function or any callable object. It only lives for the call it is passed to.
 class SegmentSink {
 public:
+    using Function = void (*)(const char* text, code::alarmstate state);
+
+    SegmentSink(Function function)
+        : function_(function)
+        , call_([](const SegmentSink& self, const char* text, code::alarmstate s) { self.function_(text, s); })
+    {
+    }
+
     template <class F>
         requires(!std::same_as<std::remove_cvref_t<F>, SegmentSink> &&
+                 !std::is_convertible_v<F, Function> &&
                  std::invocable<F&, const char*, code::alarmstate>)
     SegmentSink(F&& handler)
         : object_(const_cast<void*>(static_cast<const void*>(&handler)))
-        , call_([](void* object, const char* text, code::alarmstate s) {
-            (*static_cast<std::remove_reference_t<F>*>(object))(text, s);
+        , call_([](const SegmentSink& self, const char* text, code::alarmstate s) {
+            (*static_cast<std::remove_reference_t<F>*>(self.object_))(text, s);
         })
     {
     }
 
-    void operator()(const char* text, code::alarmstate s) const { call_(object_, text, s); }
+    void operator()(const char* text, code::alarmstate s) const { call_(*this, text, s); }
 
 private:
-    void* object_;
-    void (*call_)(void*, const char*, code::alarmstate);
+    void* object_ = nullptr;
+    Function function_ = nullptr;
+    void (*call_)(const SegmentSink&, const char*, code::alarmstate);
 };
 
 // The short code text: "21/19/18" for scale numbers (only channels 0..2),

@@ -174,7 +174,8 @@ void init_simulated_device()
     s.reporting_format = format_iso4406;
 
     state.clock = time_of_day();
-    s.calibration_due = state.clock + calibration_interval_s;
+    // 32-bit device time: wraps like the instrument's clock field would.
+    s.calibration_due = static_cast<int32_t>(static_cast<uint32_t>(state.clock) + calibration_interval_s);
 
     state.pressure_switch = 1;
     state.pressure_bar = 123.0f;

@@ -57,7 +57,7 @@ TEST(CodeFamilyTest, FormatsFallIntoTheirFamilies)
     EXPECT_STREQ(reporting_format_name(10), "");
 }
 
-TEST(ScaleNumberTest, CountsAtTheLimits)
+TEST(Iso4406ScaleNumberTest, CountsAtTheLimits)
 {
     struct Case { int32_t count; int32_t code; };
     const Case cases[] = {
@@ -76,7 +76,7 @@ TEST(ScaleNumberTest, CountsAtTheLimits)
     }
 }
 
-TEST(ScaleNumberTest, MeasuredSamples)
+TEST(Iso4406ScaleNumberTest, MeasuredSamples)
 {
     EXPECT_EQ(codes_of(powers, 0), (ContaminationCodes{{23, 21, 19, 17, 15, 13, 11, 9}}));
     EXPECT_EQ(codes_of(moderate, 7), (ContaminationCodes{{15, 13, 11, 9, 8, 6, 5, 3}}));

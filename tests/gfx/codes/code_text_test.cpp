@@ -111,6 +111,23 @@ TEST(CodeTextTest, Formats)
               (Segments{{"cpc ", 0}, {"Class ", 0}, {"7", 0}}));
 }
 
+std::string function_output;
+
+void append_to_function_output(const char* text, code::alarmstate s)
+{
+    function_output += text;
+    function_output += static_cast<char>('0' + s);
+}
+
+TEST(CodeTextTest, PlainFunctionAsHandler)
+{
+    Limits limits = no_limits();
+    limits[8] = 20;
+    function_output.clear();
+    code_text(0, limits, {{21, 19, 18, 0, 0, 0, 0, 0}}, true, append_to_function_output);
+    EXPECT_EQ(function_output, "213/0190/0180");
+}
+
 TEST(ClassTextTest, Formats)
 {
     const Limits none = no_limits();
