@@ -59,17 +59,10 @@ bool speed_of(uint32_t baud_rate, speed_t* speed) {
 
 }  // namespace
 
-int configure_port(int fd, uint32_t baud_rate) {
-  termios tio{};
-  if (tcgetattr(fd, &tio) != 0) {
-    std::fputs("Could not get Port State\n", stderr);
-    return -1;
-  }
+bool line_settings(const termios& current, uint32_t baud_rate, termios* out) {
   speed_t speed = B921600;
-  if (!speed_of(baud_rate, &speed)) {
-    std::fprintf(stderr, "Unsupported baud rate %u\n", baud_rate);
-    return -1;
-  }
+  if (!speed_of(baud_rate, &speed)) return false;
+  termios tio = current;
   cfsetispeed(&tio, speed);
   cfsetospeed(&tio, speed);
   // Raw binary: no parity check, no translation, no flow control.
@@ -82,6 +75,21 @@ int configure_port(int fd, uint32_t baud_rate) {
   tio.c_cflag |= CS8 | PARENB | CREAD | CLOCAL;
   tio.c_cc[VMIN] = 0;
   tio.c_cc[VTIME] = 0;
+  *out = tio;
+  return true;
+}
+
+int configure_port(int fd, uint32_t baud_rate) {
+  termios current{};
+  if (tcgetattr(fd, &current) != 0) {
+    std::fputs("Could not get Port State\n", stderr);
+    return -1;
+  }
+  termios tio{};
+  if (!line_settings(current, baud_rate, &tio)) {
+    std::fprintf(stderr, "Unsupported baud rate %u\n", baud_rate);
+    return -1;
+  }
   tcsetattr(fd, TCSANOW, &tio);
   // DTR and RTS stay inactive (a pseudo-terminal has no such lines).
   int lines = TIOCM_DTR | TIOCM_RTS;

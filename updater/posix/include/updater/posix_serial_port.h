@@ -5,7 +5,13 @@
 
 #include "updater/serial_port.h"
 
+struct termios;
+
 namespace updater {
+
+// The line settings that configure_port writes, made from the current ones:
+// everything it does not name stays. False for a baud rate without a speed.
+bool line_settings(const termios& current, uint32_t baud_rate, termios* out);
 
 // Sets the line of an open terminal: the baud rate, 8 data bits, even parity,
 // one stop bit, raw binary, no parity check on input, no hardware or software
