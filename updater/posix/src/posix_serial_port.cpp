@@ -116,16 +116,19 @@ bool PosixSerialPort::open(std::string* error) {
 bool PosixSerialPort::open_fd(std::string* error) {
   int fd = ::open(path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
+    last_error_ = errno;
     if (error) *error = std::strerror(errno);
     return false;
   }
   if (!isatty(fd)) {
+    last_error_ = ENOTTY;
     ::close(fd);
     if (error) *error = "not a serial device";
     return false;
   }
   // Exclusive: other programs that honour either lock stay out.
   if (flock(fd, LOCK_EX | LOCK_NB) != 0 || ioctl(fd, TIOCEXCL) != 0) {
+    last_error_ = EBUSY;
     if (error) *error = "in use by another program";
     ::close(fd);
     return false;

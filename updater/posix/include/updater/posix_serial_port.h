@@ -41,6 +41,8 @@ class PosixSerialPort : public SerialPort {
   bool is_open() const { return fd_ >= 0; }
   bool is_lost() const { return lost_; }
   const std::string& path() const { return path_; }
+  // The system error number of the last failed open (0: none).
+  int last_error() const { return last_error_; }
   // The read timeouts; configure_port's interval is the first.
   void set_read_timeouts(uint32_t interval_ms, uint32_t total_ms);
 
@@ -58,6 +60,7 @@ class PosixSerialPort : public SerialPort {
   LogFn log_;
   int fd_ = -1;
   bool lost_ = false;
+  int last_error_ = 0;
   uint32_t interval_ms_ = 20;
   uint32_t total_ms_ = 100;
 };
