@@ -1,7 +1,7 @@
 // art-raster: rasterises the instrument's vector artwork at build time.
 //
-//   art-raster png IN.svg OUT.png WIDTH HEIGHT
-//       renders one drawing scaled exactly to WIDTH x HEIGHT (the skin picture).
+//   art-raster png IN.svg OUT.png [WIDTH HEIGHT]
+//       renders one drawing at its own size, or scaled exactly to WIDTH x HEIGHT.
 //   art-raster sheet MANIFEST SVGDIR OUT.png
 //       renders every bitmap of a manifest ("id file width height format" a
 //       line) onto one labelled contact sheet, at 1x and, for small ones, 2x,
@@ -27,7 +27,7 @@ struct Entry {
     std::string format;
 };
 
-void fail(const std::string& message) {
+[[noreturn]] void fail(const std::string& message) {
     std::fprintf(stderr, "art-raster: %s\n", message.c_str());
     std::exit(1);
 }
@@ -74,10 +74,20 @@ void quantise565(cairo_surface_t* surface, int x0, int y0, int w, int h) {
 }
 
 int to_png(int argc, char** argv) {
-    if (argc != 6) fail("usage: art-raster png IN.svg OUT.png WIDTH HEIGHT");
-    int w = std::atoi(argv[4]), h = std::atoi(argv[5]);
-    if (w <= 0 || h <= 0) fail("bad size");
+    if (argc != 4 && argc != 6) fail("usage: art-raster png IN.svg OUT.png [WIDTH HEIGHT]");
     RsvgHandle* handle = load(argv[2]);
+    int w = 0, h = 0;
+    if (argc == 6) {
+        w = std::atoi(argv[4]);
+        h = std::atoi(argv[5]);
+    } else {
+        double dw = 0, dh = 0;
+        if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &dw, &dh)) {
+            w = static_cast<int>(dw + 0.5);
+            h = static_cast<int>(dh + 0.5);
+        }
+    }
+    if (w <= 0 || h <= 0) fail(std::string("no usable size for ") + argv[2]);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surface);
     render(handle, cr, 0, 0, w, h, argv[2]);
@@ -198,5 +208,5 @@ int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "png") return to_png(argc, argv);
     if (mode == "sheet") return to_sheet(argc, argv);
-    fail("usage: art-raster png IN.svg OUT.png WIDTH HEIGHT | art-raster sheet MANIFEST SVGDIR OUT.png");
+    fail("usage: art-raster png IN.svg OUT.png [WIDTH HEIGHT] | art-raster sheet MANIFEST SVGDIR OUT.png");
 }
