@@ -1,6 +1,6 @@
 // The rasterised skin picture must leave the display's window exactly where
 // the skin layout says: an opaque black 1024 x 600 hole framed by the bezel.
-#include <skin/SkinLayout.h>
+#include "resources/skin/SkinLayout.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
