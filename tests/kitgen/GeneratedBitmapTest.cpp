@@ -1,6 +1,8 @@
 // Bitmaps made by the bitmap generator at build time, read back from their data.
 #include "bitmaps/testBitmaps.h"
 
+#include <kit/Color.h>
+
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -72,14 +74,22 @@ TEST(GeneratedBitmap, PixelsKeepStraightAlphaAndColour)
     EXPECT_NEAR(int(argb(framed, 10, 26) >> 24), 204, 1);
 }
 
-TEST(GeneratedBitmap, Rgb565RoundsEachChannel)
+TEST(GeneratedBitmap, Rgb565KeepsTheHighBitsLikeTheKitsColours)
 {
     const BitmapData& b = kitgen_test::testBitmaps[2];
-    // #ff8000: red 31, green 128 * 63 / 255 = 31.6 -> 32, blue 0.
-    EXPECT_EQ(rgb565(b, 0, 0), 0xFC00);
-    EXPECT_EQ(rgb565(b, 31, 31), 0xFC00);
-    EXPECT_EQ(rgb565(b, 32, 0), 0x001F);
-    EXPECT_EQ(rgb565(b, 63, 31), 0x001F);
+    struct Case {
+        int x, y;
+        kit::Color color;
+    } cases[] = {
+        {0, 0, kit::Color::hex(0xff8000)},   {31, 31, kit::Color::hex(0xff8000)},
+        {32, 0, kit::Color::hex(0xc8c8c8)},  {47, 31, kit::Color::hex(0xc8c8c8)},
+        {48, 0, kit::Color::hex(0x0000ff)},  {63, 31, kit::Color::hex(0x0000ff)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rgb565(b, c.x, c.y), c.color.to565()) << c.x << "," << c.y;
+    }
+    // Rounding would differ here: 200 is 49.4 of 63 levels of green, but the high bits give 50.
+    EXPECT_EQ(rgb565(b, 40, 10), (25 << 11) | (50 << 5) | 25);
 }
 
 TEST(GeneratedBitmap, PngReadBackEqualsTheDrawing)

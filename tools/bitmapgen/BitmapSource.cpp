@@ -41,7 +41,9 @@ uint16_t toRgb565(uint32_t argb)
     const uint32_t r = overBlack((argb >> 16) & 255);
     const uint32_t g = overBlack((argb >> 8) & 255);
     const uint32_t b = overBlack(argb & 255);
-    return static_cast<uint16_t>((((r * 31 + 127) / 255) << 11) | (((g * 63 + 127) / 255) << 5) | ((b * 31 + 127) / 255));
+    // The high bits of each channel, as the kit converts layout colours, so a
+    // bitmap and a box of one colour match on the display.
+    return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
 
 std::string databaseHeader(const DatabaseOutput& out, size_t count)

@@ -25,7 +25,7 @@ struct DatabaseOutput {
 };
 
 // 0xAARRGGBB to RGB565, the colour first laid over black by its alpha
-// (RGB565 has no alpha), each channel rounded to the nearest level.
+// (RGB565 has no alpha), then the high bits of each channel.
 uint16_t toRgb565(uint32_t argb);
 
 std::string databaseHeader(const DatabaseOutput& out, size_t count);
