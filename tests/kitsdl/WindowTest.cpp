@@ -124,6 +124,13 @@ TEST_F(WindowTest, ShowsTheDisplayInsideTheSkinAndTakesTheMouseAsTouch)
         }
     }
     EXPECT_EQ(differing, 0);
+    // F2 was pressed: the areas the moving bar redrew flash in magenta.
+    int flashed = 0;
+    for (int x = 40; x < 1064; ++x) {
+        const uint32_t c = window.at(x, 40 + 125);
+        flashed += (c >> 16) > 150 && ((c >> 8) & 255) < 100 && (c & 255) > 150;
+    }
+    EXPECT_GT(flashed, 20);
 }
 
 TEST_F(WindowTest, ZoomTwoScalesEveryPixelToATwoByTwoBlock)

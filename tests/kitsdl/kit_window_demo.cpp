@@ -6,7 +6,8 @@
 // For the tests, two environment variables drive it without a person:
 //   KIT_DEMO_INPUT=1         feeds mouse and key events through the window
 //                            system's event queue: drags the badge from
-//                            (160,260) to (560,360) and presses key 1;
+//                            (160,260) to (560,360), presses key 1, and
+//                            turns the flashing of redrawn areas on (F2);
 //   KIT_DEMO_WINDOW_SHOT=F   saves the whole window as PNG file F after frame 30.
 #include <SDL2/SDL.h>
 
@@ -141,6 +142,12 @@ public:
             }
             SDL_PushEvent(&e);
         };
+        auto key = [](SDL_Keycode sym) {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.sym = sym;
+            SDL_PushEvent(&e);
+        };
         if (frame == 3) {
             mouse(SDL_MOUSEBUTTONDOWN, 160, 260);
         } else if (frame >= 4 && frame <= 13) {
@@ -149,10 +156,9 @@ public:
         } else if (frame == 14) {
             mouse(SDL_MOUSEBUTTONUP, 560, 360);
         } else if (frame == 15) {
-            SDL_Event e{};
-            e.type = SDL_KEYDOWN;
-            e.key.keysym.sym = SDLK_1;
-            SDL_PushEvent(&e);
+            key(SDLK_1);
+        } else if (frame == 20) {
+            key(SDLK_F2); // flash the redrawn areas: the moving bar's
         }
     }
 

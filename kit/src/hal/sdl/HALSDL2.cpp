@@ -62,6 +62,7 @@ std::string programName()
 HALSDL2::HALSDL2(int16_t width, int16_t height)
     : HAL(width, height), impl_(new Impl), title_(programName()), skinPath_(defaultResourceFolder() + "landscape.png")
 {
+    impl_->layout = layoutWindow(width, height, 0, 0, Rect());
 }
 
 HALSDL2::~HALSDL2() = default;
@@ -145,6 +146,7 @@ bool HALSDL2::initialize(std::string& error)
         error = std::string("cannot open a window (") + SDL_GetError() + ")";
         if (skin) SDL_FreeSurface(skin);
         impl_.reset(new Impl);
+        impl_->layout = layoutWindow(getDisplayWidth(), getDisplayHeight(), 0, 0, Rect());
         return false;
     }
     SDL_SetTextureScaleMode(impl_->display, SDL_ScaleModeNearest);
@@ -328,6 +330,7 @@ void HALSDL2::present(const InvalidatedRegion& drawn)
 {
     Impl& w = *impl_;
     if (!w.renderer) {
+        saveFrameIfAsked();
         return;
     }
     const FrameBuffer& fb = frameBuffer();
