@@ -57,6 +57,10 @@ TextExtent measureText(const FontData& font, const TextIterator& text, int wrapW
 void drawText(const Graphics& g, const Rect& box, const FontData& font, const TextIterator& text,
               const TextLayoutOptions& options, Color color, uint8_t alpha = 255);
 
+// Writes the substituted text as laid out: the lines joined by line feeds
+// (spaces at wrapped breaks dropped). Returns the units written.
+int wrapText(const FontData& font, const TextIterator& text, int wrapWidth, Unicode* dst, int dstSize);
+
 // Writes the substituted text (at most dstSize-1 units) into dst; returns the units written.
 int flattenText(const TextIterator& text, Unicode* dst, int dstSize);
 

@@ -159,6 +159,24 @@ void drawText(const Graphics& g, const Rect& box, const FontData& font, const Te
     }
 }
 
+int wrapText(const FontData& font, const TextIterator& text, int wrapWidth, Unicode* dst, int dstSize) {
+    if (dstSize <= 0) return 0;
+    int n = 0;
+    if (!text.isNull()) {
+        TextIterator it = text;
+        for (bool first = true;; first = false) {
+            const Line line = nextLine(font, it, wrapWidth);
+            if (!first && n + 1 < dstSize) dst[n++] = u'\n';
+            TextIterator li = line.start;
+            for (int i = 0; i < line.count && n + 1 < dstSize; ++i) dst[n++] = li.next();
+            if (line.last) break;
+            it = line.after;
+        }
+    }
+    dst[n] = 0;
+    return n;
+}
+
 int flattenText(const TextIterator& text, Unicode* dst, int dstSize) {
     if (dstSize <= 0) return 0;
     TextIterator it = text;
