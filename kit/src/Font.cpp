@@ -42,7 +42,8 @@ uint8_t glyphAlpha(const FontData& font, const GlyphNode& glyph, int col, int ro
     }
     const unsigned mask = (1u << bpp) - 1;
     const unsigned v = (base[bit / 8] >> (bit % 8)) & mask;
-    return uint8_t(v * 255 / mask);
+    // Level v of (2^bpp - 1) as 0..255: 17 per level at 4 bpp, 85 at 2 bpp.
+    return uint8_t(v * (255 / mask));
 }
 
 } // namespace kit

@@ -30,9 +30,16 @@ void Graphics::fillRect(const Rect& area, Color color, uint8_t alpha) const {
         fb_.fill(r, c);
         return;
     }
+    // The source's share of each channel is the same for every pixel.
+    const uint32_t ia = 255u - alpha;
+    const uint32_t sr = ((c >> 11) & 0x1Fu) * alpha, sg = ((c >> 5) & 0x3Fu) * alpha, sb = (c & 0x1Fu) * alpha;
     for (int y = r.y; y < r.bottom(); ++y) {
         uint16_t* p = fb_.row(y) + r.x;
-        for (int i = 0; i < r.width; ++i) p[i] = blend565(c, p[i], alpha);
+        for (int i = 0; i < r.width; ++i) {
+            const uint32_t d = p[i];
+            p[i] = uint16_t((div255(sr + ((d >> 11) & 0x1Fu) * ia) << 11) | (div255(sg + ((d >> 5) & 0x3Fu) * ia) << 5) |
+                            div255(sb + (d & 0x1Fu) * ia));
+        }
     }
 }
 

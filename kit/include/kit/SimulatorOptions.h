@@ -6,7 +6,7 @@ namespace kit {
 
 struct SimulatorOptions {
     bool headless = false;
-    long ticks = -1;          // frames to run; -1: until the window closes (headless: 1)
+    long ticks = -1;          // frames to run after the first frame and the script; -1: until the window closes (headless: none)
     std::string script;       // input script to run first
     std::string screenshot;   // PNG written at the end
     bool dumpTree = false;    // widget tree as JSON lines on standard output at the end
