@@ -318,3 +318,15 @@ TEST(ScrollList, AHiddenListGetsNoTouches) {
     s.scene.hal.tap(50, 25);
     EXPECT_EQ(s.selected, std::vector<int16_t>{0});
 }
+
+TEST(ScrollList, WithoutRoomInTheTimerListAFlingEndsAtOnce) {
+    ListScene s(200);
+    struct Idle : kit::Drawable {
+        void draw(const kit::Graphics&, const kit::Rect&) const override {}
+    } others[kit::Application::MAX_TIMER_WIDGETS];
+    for (Idle& o : others) ASSERT_TRUE(s.scene.app.registerTimerWidget(o));
+    s.list.animateToItem(20, 30);
+    EXPECT_FALSE(s.list.isAnimating());
+    EXPECT_EQ(s.list.getFirstVisibleItem(), 20);
+    s.scene.app.clearAllTimerWidgets();
+}

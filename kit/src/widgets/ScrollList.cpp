@@ -206,7 +206,12 @@ void ScrollList::startAnimation(int32_t target, int16_t frames) {
     animFrame_ = 0;
     animFrames_ = frames;
     animating_ = true;
-    if (Application* app = Application::getInstance()) app->registerTimerWidget(*this);
+    // Without a place in the application's timer list the list jumps to the target.
+    Application* app = Application::getInstance();
+    if (app && !app->registerTimerWidget(*this)) {
+        animating_ = false;
+        setOffset(target);
+    }
 }
 
 void ScrollList::stopAnimation() {

@@ -92,7 +92,12 @@ void ScrollableContainer::handleGestureEvent(const GestureEvent& event) {
     animFrames_ = int16_t(std::clamp<int32_t>(FLING_MIN_FRAMES + std::abs(target - scrollY_) / FLING_PIXELS_PER_FRAME,
                                               FLING_MIN_FRAMES, FLING_MAX_FRAMES));
     animating_ = true;
-    if (Application* app = Application::getInstance()) app->registerTimerWidget(*this);
+    // Without a place in the application's timer list the content jumps to the target.
+    Application* app = Application::getInstance();
+    if (app && !app->registerTimerWidget(*this)) {
+        animating_ = false;
+        moveContent(target);
+    }
 }
 
 void ScrollableContainer::handleTickEvent() {
