@@ -1,0 +1,192 @@
+// text-sheet LANGUAGE [OUT_DIR]: renders every text of one language in its
+// own font onto 1024 x 600 pages of the headless display, as
+// OUT_DIR/texts-<code>-<page>.png (code en, it, fr, de, cn, pt, es, ru;
+// pages from 01). LANGUAGE is the code or the language number 0-7. Each
+// text stands in a band as high as its wrapped lines, light text on the
+// instrument's dark ground, with its id and font index in front; wildcards
+// show empty.
+#include "resources/fonts/InstrumentFonts.h"
+#include "texts/Texts.h"
+
+#include <kit/Color.h>
+#include <kit/Graphics.h>
+#include <kit/TextLayout.h>
+#include <kit/hal/HALHeadless.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+const char* const kCodes[texts::language_count] = {"en", "it", "fr", "de", "cn", "pt", "es", "ru"};
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 600;
+constexpr int kLabelWidth = 64;   // id and font index
+constexpr int kMargin = 4;
+constexpr int kGap = 3;           // between bands
+constexpr int kLabelFont = 4;
+const kit::Color kGround = kit::Color::rgb(24, 28, 34);
+const kit::Color kBand[2] = {kit::Color::rgb(40, 46, 56), kit::Color::rgb(48, 56, 68)};
+const kit::Color kBaseline = kit::Color::rgb(70, 90, 120);
+const kit::Color kText = kit::Color::rgb(240, 240, 240);
+const kit::Color kLabel = kit::Color::rgb(150, 170, 190);
+
+int parse_language(const std::string& arg)
+{
+    for (int i = 0; i < texts::language_count; ++i) {
+        if (arg == kCodes[i] || arg == std::to_string(i)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+char16_t* widen(const std::string& s, char16_t* out, size_t size)
+{
+    size_t i = 0;
+    for (; i + 1 < size && i < s.size(); ++i) {
+        out[i] = static_cast<char16_t>(static_cast<unsigned char>(s[i]));
+    }
+    out[i] = 0;
+    return out;
+}
+
+class Sheet {
+public:
+    Sheet(int language, std::filesystem::path dir) : language_(language), dir_(std::move(dir)) { clear(); }
+
+    // Adds text `id`; starts a new page when it does not fit on this one.
+    bool add(uint16_t id)
+    {
+        const kit::FontData* font = qrt9::font_of_index(texts::get_font(id));
+        const kit::FontData* labelFont = qrt9::font_of_index(kLabelFont);
+        if (font == nullptr || labelFont == nullptr) {
+            std::fprintf(stderr, "text-sheet: text %u has no font\n", id);
+            return false;
+        }
+        static const char16_t empty[] = {0};
+        const kit::TextIterator text(texts::get_text(id), empty, empty);
+        const int boxWidth = kWidth - kLabelWidth - 2 * kMargin;
+        const kit::TextExtent extent = kit::measureText(*font, text, boxWidth);
+        const int height = std::max({extent.height, int(font->lineHeight), 2 * int(labelFont->lineHeight)});
+        if (y_ + height > kHeight - kMargin && y_ > kMargin) {
+            if (!save()) {
+                return false;
+            }
+            clear();
+        }
+        kit::Graphics g(hal_.frameBuffer(), 0, 0, hal_.frameBuffer().bounds());
+        const kit::Rect band(kMargin, static_cast<int16_t>(y_), static_cast<int16_t>(kWidth - 2 * kMargin),
+                             static_cast<int16_t>(height));
+        g.fillRect(band, kBand[count_ % 2]);
+        // The baseline of every line, faintly.
+        for (int line = 0; line < std::max(extent.lines, 1); ++line) {
+            const int y = y_ + line * font->lineHeight + font->baseline;
+            g.fillRect(kit::Rect(kMargin + kLabelWidth, static_cast<int16_t>(y), boxWidth, 1), kBaseline);
+        }
+        char16_t buffer[32];
+        const kit::TextLayoutOptions left;
+        g.fillRect(kit::Rect(kMargin + kLabelWidth - 2, static_cast<int16_t>(y_), 1, static_cast<int16_t>(height)),
+                   kBaseline);
+        drawText(g, kit::Rect(kMargin + 2, static_cast<int16_t>(y_), kLabelWidth, labelFont->lineHeight), *labelFont,
+                 kit::TextIterator(widen(std::to_string(id), buffer, 32)), left, kLabel);
+        drawText(g,
+                 kit::Rect(kMargin + 2, static_cast<int16_t>(y_ + labelFont->lineHeight), kLabelWidth,
+                           labelFont->lineHeight),
+                 *labelFont, kit::TextIterator(widen("f" + std::to_string(texts::get_font(id)), buffer, 32)), left,
+                 kLabel);
+        kit::TextLayoutOptions options;
+        options.alignment = texts::get_alignment(id);
+        options.wrapWidth = boxWidth;
+        drawText(g, kit::Rect(kMargin + kLabelWidth, static_cast<int16_t>(y_), boxWidth, static_cast<int16_t>(height)),
+                 *font, text, options, kText);
+        y_ += height + kGap;
+        if (count_ == 0) {
+            first_ = id;
+        }
+        last_ = id;
+        ++count_;
+        return true;
+    }
+
+    bool finish() { return count_ == 0 || save(); }
+    int pages() const { return page_; }
+
+private:
+    void clear()
+    {
+        hal_.frameBuffer().fill(hal_.frameBuffer().bounds(), kGround.to565());
+        y_ = kMargin;
+        count_ = 0;
+    }
+
+    bool save()
+    {
+        ++page_;
+        char name[64];
+        std::snprintf(name, sizeof name, "texts-%s-%02d.png", kCodes[language_], page_);
+        const std::filesystem::path path = dir_ / name;
+        std::string error;
+        if (!hal_.saveScreenshot(path.string(), error)) {
+            std::fprintf(stderr, "text-sheet: %s: %s\n", path.string().c_str(), error.c_str());
+            return false;
+        }
+        std::printf("%s: texts %d-%d\n", path.string().c_str(), first_, last_);
+        return true;
+    }
+
+    kit::HALHeadless hal_{kWidth, kHeight};
+    int language_;
+    std::filesystem::path dir_;
+    int y_ = kMargin;
+    int count_ = 0;
+    int page_ = 0;
+    int first_ = 0;
+    int last_ = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: text-sheet LANGUAGE [OUT_DIR]\n"
+                             "LANGUAGE: en it fr de cn pt es ru, or 0-7; OUT_DIR defaults to the current folder\n");
+        return 2;
+    }
+    const int language = parse_language(argv[1]);
+    if (language < 0) {
+        std::fprintf(stderr, "text-sheet: unknown language '%s' (en it fr de cn pt es ru, or 0-7)\n", argv[1]);
+        return 2;
+    }
+    const std::filesystem::path dir = argc == 3 ? argv[2] : ".";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        std::fprintf(stderr, "text-sheet: cannot make %s: %s\n", dir.string().c_str(), ec.message().c_str());
+        return 1;
+    }
+    // The pages of an earlier run may be more than this run writes.
+    const std::string prefix = std::string("texts-") + kCodes[language] + "-";
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0 && entry.path().extension() == ".png") {
+            std::filesystem::remove(entry.path(), ec);
+        }
+    }
+    texts::set_language(language);
+    Sheet sheet(language, dir);
+    for (uint16_t id = 0; id < texts::text_count; ++id) {
+        if (!sheet.add(id)) {
+            return 1;
+        }
+    }
+    if (!sheet.finish()) {
+        return 1;
+    }
+    std::printf("text-sheet: %d page(s) of %s texts in %s\n", sheet.pages(), kCodes[language], dir.string().c_str());
+    return 0;
+}
