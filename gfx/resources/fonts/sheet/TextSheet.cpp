@@ -54,6 +54,17 @@ char16_t* widen(const std::string& s, char16_t* out, size_t size)
     return out;
 }
 
+// Rows that the font's deepest glyph reaches below the line.
+int overhangBelow(const kit::FontData& font)
+{
+    int below = 0;
+    for (int i = 0; i < font.glyphCount; ++i) {
+        const kit::GlyphNode& g = font.glyphs[i];
+        below = std::max(below, g.height - g.top - (font.lineHeight - font.baseline));
+    }
+    return below;
+}
+
 class Sheet {
 public:
     Sheet(int language, std::filesystem::path dir) : language_(language), dir_(std::move(dir)) { clear(); }
@@ -71,7 +82,9 @@ public:
         const kit::TextIterator text(texts::get_text(id), empty, empty);
         const int boxWidth = kWidth - kLabelWidth - 2 * kMargin;
         const kit::TextExtent extent = kit::measureText(*font, text, boxWidth);
-        const int height = std::max({extent.height, int(font->lineHeight), 2 * int(labelFont->lineHeight)});
+        // Glyphs that hang below the last line (the product words' Q) show in full.
+        const int height =
+            std::max({extent.height + overhangBelow(*font), int(font->lineHeight), 2 * int(labelFont->lineHeight)});
         if (y_ + height > kHeight - kMargin && y_ > kMargin) {
             if (!save()) {
                 return false;
