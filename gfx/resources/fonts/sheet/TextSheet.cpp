@@ -4,7 +4,8 @@
 // pages from 01). LANGUAGE is the code or the language number 0-7. Each
 // text stands in a band as high as its wrapped lines, light text on the
 // instrument's dark ground, with its id and font index in front; wildcards
-// show empty.
+// show empty. The last page shows the keyboard's key labels in the key font
+// and in the entered-text font.
 #include "resources/fonts/InstrumentFonts.h"
 #include "texts/Texts.h"
 
@@ -72,14 +73,21 @@ public:
     // Adds text `id`; starts a new page when it does not fit on this one.
     bool add(uint16_t id)
     {
-        const kit::FontData* font = qrt9::font_of_index(texts::get_font(id));
+        static const char16_t empty[] = {0};
+        return addBand(std::to_string(id), texts::get_font(id), kit::TextIterator(texts::get_text(id), empty, empty),
+                       texts::get_alignment(id), id);
+    }
+
+    // Adds a band of `text` in font `index`, labelled `label`.
+    bool addBand(const std::string& label, int index, const kit::TextIterator& text, kit::Alignment alignment,
+                 int id = -1)
+    {
+        const kit::FontData* font = qrt9::font_of_index(index);
         const kit::FontData* labelFont = qrt9::font_of_index(kLabelFont);
         if (font == nullptr || labelFont == nullptr) {
-            std::fprintf(stderr, "text-sheet: text %u has no font\n", id);
+            std::fprintf(stderr, "text-sheet: %s has no font\n", label.c_str());
             return false;
         }
-        static const char16_t empty[] = {0};
-        const kit::TextIterator text(texts::get_text(id), empty, empty);
         const int boxWidth = kWidth - kLabelWidth - 2 * kMargin;
         const kit::TextExtent extent = kit::measureText(*font, text, boxWidth);
         // Glyphs that hang below the last line (the product words' Q) show in full.
@@ -105,27 +113,41 @@ public:
         g.fillRect(kit::Rect(kMargin + kLabelWidth - 2, static_cast<int16_t>(y_), 1, static_cast<int16_t>(height)),
                    kBaseline);
         drawText(g, kit::Rect(kMargin + 2, static_cast<int16_t>(y_), kLabelWidth, labelFont->lineHeight), *labelFont,
-                 kit::TextIterator(widen(std::to_string(id), buffer, 32)), left, kLabel);
+                 kit::TextIterator(widen(label, buffer, 32)), left, kLabel);
         drawText(g,
                  kit::Rect(kMargin + 2, static_cast<int16_t>(y_ + labelFont->lineHeight), kLabelWidth,
                            labelFont->lineHeight),
-                 *labelFont, kit::TextIterator(widen("f" + std::to_string(texts::get_font(id)), buffer, 32)), left,
+                 *labelFont, kit::TextIterator(widen("f" + std::to_string(index), buffer, 32)), left,
                  kLabel);
         kit::TextLayoutOptions options;
-        options.alignment = texts::get_alignment(id);
+        options.alignment = alignment;
         options.wrapWidth = boxWidth;
         drawText(g, kit::Rect(kMargin + kLabelWidth, static_cast<int16_t>(y_), boxWidth, static_cast<int16_t>(height)),
                  *font, text, options, kText);
         y_ += height + kGap;
-        if (count_ == 0) {
-            first_ = id;
+        if (id >= 0) {
+            if (first_ < 0) {
+                first_ = id;
+            }
+            last_ = id;
         }
-        last_ = id;
         ++count_;
         return true;
     }
 
     bool finish() { return count_ == 0 || save(); }
+    // Ends the page (unless it is empty); the next band starts a new one.
+    bool newPage()
+    {
+        if (count_ == 0) {
+            return true;
+        }
+        if (!save()) {
+            return false;
+        }
+        clear();
+        return true;
+    }
     int pages() const { return page_; }
 
 private:
@@ -134,6 +156,8 @@ private:
         hal_.frameBuffer().fill(hal_.frameBuffer().bounds(), kGround.to565());
         y_ = kMargin;
         count_ = 0;
+        first_ = -1;
+        last_ = -1;
     }
 
     bool save()
@@ -147,7 +171,11 @@ private:
             std::fprintf(stderr, "text-sheet: %s: %s\n", path.string().c_str(), error.c_str());
             return false;
         }
-        std::printf("%s: texts %d-%d\n", path.string().c_str(), first_, last_);
+        if (first_ >= 0) {
+            std::printf("%s: texts %d-%d\n", path.string().c_str(), first_, last_);
+        } else {
+            std::printf("%s: key labels\n", path.string().c_str());
+        }
         return true;
     }
 
@@ -157,8 +185,8 @@ private:
     int y_ = kMargin;
     int count_ = 0;
     int page_ = 0;
-    int first_ = 0;
-    int last_ = 0;
+    int first_ = -1;
+    int last_ = -1;
 };
 
 } // namespace
@@ -195,6 +223,24 @@ int main(int argc, char** argv)
     for (uint16_t id = 0; id < texts::text_count; ++id) {
         if (!sheet.add(id)) {
             return 1;
+        }
+    }
+    // The last page: what the keyboard draws and types, in its key font
+    // (font number 13, index 9) and its entered-text font (index 2).
+    static const char16_t* const keyLists[] = {
+        u"1234567890 qwertyuiop #- asdfghjkl zxcvbnm,./",
+        u"1234567890 QWERTYUIOP #- ASDFGHJKL ZXCVBNM,./",
+        u"1234567890 @#$%&*-+() !\"':;/?,.",
+        u"~\u00B1\u00D7\u00F7\u2022\u00BA`\u00B4{} \u00A9\u00A3\u20AC^\u00AE\u00A5_=[] <>\u00A1\u00A2|\\\u00BF,.",
+    };
+    if (!sheet.newPage()) {
+        return 1;
+    }
+    for (int index : {9, 2}) {
+        for (const char16_t* list : keyLists) {
+            if (!sheet.addBand("keys", index, kit::TextIterator(list), kit::Alignment::Left)) {
+                return 1;
+            }
         }
     }
     if (!sheet.finish()) {
