@@ -4,7 +4,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test test-asan bench fuzz resources-preview clean
+.PHONY: all deps build run test test-asan bench fuzz resources-preview windows clean
 
 all: build
 
@@ -50,6 +50,13 @@ fuzz: deps
 resources-preview: build
 	cmake --build build -j$(JOBS) --target bitmaps-preview texts-preview
 	@echo "contact sheets in build/preview/"
+
+# The Windows edition (32-bit x86, mingw-w64): build-windows/stage0-flasher.exe
+# and build-windows/app-flasher.exe, with the same images as the Linux editions.
+windows: build
+	cmake -C build/updater/windows/edition-images.cmake -S updater/windows/cross -B build-windows \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/updater/windows/cmake/mingw-i686.cmake
+	cmake --build build-windows -j$(JOBS)
 
 clean:
 	rm -rf build build-asan build-fuzz build-windows
