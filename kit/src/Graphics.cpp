@@ -43,6 +43,13 @@ void Graphics::fillRect(const Rect& area, Color color, uint8_t alpha) const {
     }
 }
 
+void Graphics::blendPixel(int x, int y, Color color, uint8_t alpha) const {
+    const int ax = ox_ + x, ay = oy_ + y;
+    if (alpha == 0 || !clip_.contains(ax, ay)) return;
+    uint16_t* p = fb_.row(ay) + ax;
+    *p = alpha == 255 ? color.to565() : blend565(color.to565(), *p, alpha);
+}
+
 void Graphics::drawBitmap(const BitmapData& bm, int x, int y, uint8_t alpha) const {
     if (alpha == 0 || !bm.pixels) return;
     const int ax = ox_ + x, ay = oy_ + y;

@@ -54,6 +54,7 @@ TEST(GeneratedBitmap, SizesFormatsAndSolidRectangles)
         EXPECT_EQ(b.solidHeight, c.solidH);
         EXPECT_NE(b.pixels, nullptr);
         EXPECT_EQ(b.extra, nullptr);
+        EXPECT_EQ(kitgen_test::testBitmapsTable[c.id], &b);
     }
 }
 

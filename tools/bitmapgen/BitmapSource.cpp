@@ -54,6 +54,8 @@ std::string databaseHeader(const DatabaseOutput& out, size_t count)
     text += "// Bitmap ids 0 .. " + std::to_string(count) + " - 1.\n";
     text += "constexpr uint16_t " + out.name + "Count = " + std::to_string(count) + ";\n";
     text += "extern const kit::BitmapData " + out.name + "[" + out.name + "Count];\n";
+    text += "// The same bitmaps as a table of pointers (for kit::ArrayBitmapDatabase).\n";
+    text += "extern const kit::BitmapData* const " + out.name + "Table[" + out.name + "Count];\n";
     text += closeNamespace(out.nameSpace);
     return text;
 }
@@ -93,7 +95,12 @@ std::string databaseSource(const DatabaseOutput& out, const std::vector<BitmapEn
     }
     text += "\n} // namespace\n\n";
     text += "// pixels, extra, width, height, solid x, y, width, height, format\n";
-    text += "extern const kit::BitmapData " + out.name + "[" + out.name + "Count] = {\n" + table + "};\n";
+    text += "extern const kit::BitmapData " + out.name + "[" + out.name + "Count] = {\n" + table + "};\n\n";
+    text += "extern const kit::BitmapData* const " + out.name + "Table[" + out.name + "Count] = {\n";
+    for (size_t i = 0; i < entries.size(); ++i) {
+        text += "    &" + out.name + "[" + std::to_string(i) + "],\n";
+    }
+    text += "};\n";
     text += closeNamespace(out.nameSpace);
     return text;
 }

@@ -74,7 +74,8 @@ endfunction()
 #                 BITMAPS <id> <file> <width> <height> ARGB8888|RGB565 ...)
 # Rasterises each SVG (or reads each PNG, which must have the given size)
 # into the database `const kit::BitmapData <ident>[<ident>Count]`, indexed
-# by id; the ids must run 0 .. n-1.
+# by id, and `<ident>Table`, the same as pointers (for kit::ArrayBitmapDatabase);
+# the ids must run 0 .. n-1.
 function(kit_add_bitmaps target)
   cmake_parse_arguments(B "" "NAME;NAMESPACE" "BITMAPS" ${ARGN})
   if(B_UNPARSED_ARGUMENTS)

@@ -38,6 +38,9 @@ public:
     virtual void handleTickEvent();
     // Between frames: performs a requested screen change, if any (see MVPApplication).
     virtual void handlePendingScreenTransition() {}
+    // Called before the first frame when no screen exists and none is
+    // requested: an application requests its first screen here.
+    virtual void changeToStartScreen() {}
 
     // Drawables that want handleTickEvent() every frame. The list is cleared
     // at each screen change. Registering twice has no effect.

@@ -30,6 +30,9 @@ public:
 
     // A solid rectangle; alpha 255 writes the colour, 0 draws nothing.
     void fillRect(const Rect& area, Color color, uint8_t alpha = 255) const;
+    // One pixel (relative) with coverage `alpha`, if inside the clip: for
+    // drawing code that computes its own coverage (lines, circles).
+    void blendPixel(int x, int y, Color color, uint8_t alpha) const;
     // A bitmap with its top-left corner at (x, y), with its own alpha (ARGB8888) times `alpha`.
     void drawBitmap(const BitmapData& bitmap, int x, int y, uint8_t alpha = 255) const;
     // One glyph of `font` with the pen at (penX, baselineY); returns nothing drawn outside the clip.

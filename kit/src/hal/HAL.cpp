@@ -109,6 +109,7 @@ void HAL::dispatchInput() {
 void HAL::ensureStarted() {
     if (started_ || !app_) return;
     started_ = true;
+    if (!app_->getCurrentScreen()) app_->changeToStartScreen();
     app_->handlePendingScreenTransition();
 }
 

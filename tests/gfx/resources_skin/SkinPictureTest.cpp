@@ -1,5 +1,6 @@
 // The rasterised skin picture must leave the display's window exactly where
-// the skin layout says: an opaque black 1024 x 600 hole framed by the bezel.
+// the skin layout says: a fully transparent 1024 x 600 hole (the display layer
+// looks for it) framed by the opaque bezel.
 #include "resources/skin/SkinLayout.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,6 @@ bool load_png(const char* path, Picture& out) {
     return png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr) != 0;
 }
 
-bool opaque_black(const uint8_t* p) { return p[0] == 0 && p[1] == 0 && p[2] == 0 && p[3] == 255; }
 
 class SkinPicture : public ::testing::Test {
 protected:
@@ -50,7 +50,7 @@ TEST_F(SkinPicture, DisplayWindowIsCentredAndInside) {
     EXPECT_GT(skin::displayY, 0);
 }
 
-TEST_F(SkinPicture, WindowIsOpaqueBlackAndFramedByTheBezel) {
+TEST_F(SkinPicture, WindowIsAHoleFramedByTheBezel) {
     ASSERT_EQ(picture.width, skin::pictureWidth);
     ASSERT_EQ(picture.height, skin::pictureHeight);
     const int x0 = skin::displayX, y0 = skin::displayY;
@@ -58,21 +58,19 @@ TEST_F(SkinPicture, WindowIsOpaqueBlackAndFramedByTheBezel) {
     int wrong_inside = 0;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
-            if (!opaque_black(picture.at(x, y))) ++wrong_inside;
-    EXPECT_EQ(wrong_inside, 0) << "pixels of the display window that are not opaque black";
+            if (picture.at(x, y)[3] != 0) ++wrong_inside;
+    EXPECT_EQ(wrong_inside, 0) << "pixels of the display window that are not transparent";
 
-    // The ring just outside the window is bezel: opaque, and not the window's black.
+    // The ring just outside the window is bezel: opaque.
     int wrong_ring = 0;
     for (int x = x0 - 1; x <= x1 + 1; ++x) {
         for (int y : {y0 - 1, y1 + 1}) {
-            const uint8_t* p = picture.at(x, y);
-            if (p[3] != 255 || opaque_black(p)) ++wrong_ring;
+            if (picture.at(x, y)[3] != 255) ++wrong_ring;
         }
     }
     for (int y = y0; y <= y1; ++y) {
         for (int x : {x0 - 1, x1 + 1}) {
-            const uint8_t* p = picture.at(x, y);
-            if (p[3] != 255 || opaque_black(p)) ++wrong_ring;
+            if (picture.at(x, y)[3] != 255) ++wrong_ring;
         }
     }
     EXPECT_EQ(wrong_ring, 0) << "pixels around the window that are not bezel";

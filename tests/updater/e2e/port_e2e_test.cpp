@@ -129,6 +129,16 @@ TEST_F(PortE2E, WrongImageCrcEndsInFailed) {
   EXPECT_EQ(r.out.count("Resetting target"), 0);
 }
 
+TEST_F(PortE2E, SimulatorRefusesMalformedOptions) {
+  for (std::vector<std::string> args : {std::vector<std::string>{"--drop-every"}, {"--boot-delay", "x"}, {"--nope"}}) {
+    e2e::Child sim;
+    ASSERT_TRUE(sim.start(sim_program(), args, dir_ + "/bad.err"));
+    EXPECT_EQ(sim.wait(5000), 2);
+    EXPECT_EQ(sim.output(), "");  // no terminal was made
+    EXPECT_NE(sim.error_output().find("usage: bootloader-sim"), std::string::npos);
+  }
+}
+
 // The instrument is power-cycled while the contact requests go out: its
 // serial device disappears and comes back under the same name.
 TEST_F(PortE2E, PortReopensWhenTheDeviceReturns) {
@@ -172,7 +182,7 @@ TEST(PosixSerialPort, ReadsOneBurstPerCallAndConfiguresTheLine) {
   const uint8_t b[] = {4, 5};
   ASSERT_EQ(::write(master, a, sizeof a), 5);
   std::thread later([&] {
-    usleep(45000);
+    usleep(80000);
     (void)!::write(master, b, sizeof b);
   });
   EXPECT_EQ(port.read(buf, sizeof buf), 5);

@@ -16,11 +16,12 @@
 namespace updater {
 
 const char* const kInstructionTexts[3] = {
-    "NOTE: The QRT9 must already be plugged into the computer USB port. If not, close this window, connect to "
-    "the QRT9 and restart this installer. \n\nChoose the COM port corresponding to the QRT9.\n\nPress the "
-    "\"Update Firmware\" button when ready.",
-    "The QRT9 should then be power-cycled in order to start the firmware update process. it is important that "
-    "this is done AFTER the \"Update Firmware\" button is pressed. To cycle the power, unplug any power adapter.",
+    ("NOTE: The QRT9 must already be plugged into the computer USB port. If not, close this window, connect to "
+     "the QRT9 and restart this installer. \n\nChoose the COM port corresponding to the QRT9.\n\nPress the "
+     "\"Update Firmware\" button when ready."),
+    ("The QRT9 should then be power-cycled in order to start the firmware update process. it is important that "
+     "this is done AFTER the \"Update Firmware\" button is pressed. To cycle the power, unplug any power "
+     "adapter."),
     "Then turn the unit off and on using the power button on the side.",
 };
 

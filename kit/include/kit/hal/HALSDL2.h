@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "kit/Rect.h"
 #include "kit/hal/HAL.h"
 
 struct SDL_Window;
@@ -27,7 +28,7 @@ public:
 
     const char* name() const override { return "window"; }
 
-    // Opens the window. Without a display: false, and `error` tells how to run headless.
+    // Opens the window. Without a display: false, with the reason in `error`.
     bool initialize(std::string& error) override;
 
     // The window's title; the help line follows it.
@@ -37,6 +38,9 @@ public:
     const std::string& skinPath() const { return skinPath_; }
     static std::string defaultResourceFolder();
     bool hasSkin() const;
+
+    // Where the display sits in the (unzoomed) window; known once the window is open.
+    Rect displayPlacement() const;
 
     // Integer scale of the window, 1 .. MAX_ZOOM (nearest neighbour).
     void setZoom(int zoom);
@@ -67,6 +71,7 @@ private:
     void updateTitle();
     void applyZoom();
     void saveWindowShot();
+    void saveFrameIfAsked();
 
     std::unique_ptr<Impl> impl_;
     std::string title_;

@@ -31,6 +31,8 @@ public:
     bool hasPendingScreenChange() const { return pending_ != nullptr; }
     bool isChangingScreen() const { return changing_; }
     void handlePendingScreenTransition() override;
+    // Without a pending request, nothing: the heap's construction requests the first screen.
+    void changeToStartScreen() override {}
     // The base tick also ticks the running transition.
     void handleTickEvent() override;
 

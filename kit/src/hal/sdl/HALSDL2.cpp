@@ -26,6 +26,7 @@ struct HALSDL2::Impl {
     WindowLayout layout;
     AreaFlasher flasher;
     bool uploadAll = true;   // the display texture must be filled from the whole frame buffer
+    bool redraw = true;      // the window must be drawn again though the display did not change
     bool mouseTouch = false; // the left button pressed inside the display
     Uint64 nextVSync = 0;
     bool sdlStarted = false;
@@ -61,6 +62,7 @@ std::string programName()
 HALSDL2::HALSDL2(int16_t width, int16_t height)
     : HAL(width, height), impl_(new Impl), title_(programName()), skinPath_(defaultResourceFolder() + "landscape.png")
 {
+    impl_->layout = layoutWindow(width, height, 0, 0, Rect());
 }
 
 HALSDL2::~HALSDL2() = default;
@@ -77,14 +79,15 @@ std::string HALSDL2::defaultResourceFolder()
 
 bool HALSDL2::hasSkin() const { return impl_->layout.skin; }
 
+Rect HALSDL2::displayPlacement() const { return impl_->layout.display; }
+
 bool HALSDL2::initialize(std::string& error)
 {
     if (impl_->window) {
         return true;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no display available (") + SDL_GetError() +
-                "); run with --headless to work without a window";
+        error = std::string("no display available (") + SDL_GetError() + ")";
         return false;
     }
     impl_->sdlStarted = true;
@@ -140,10 +143,10 @@ bool HALSDL2::initialize(std::string& error)
                                            getDisplayWidth(), getDisplayHeight());
     }
     if (!impl_->display) {
-        error = std::string("cannot open a window (") + SDL_GetError() +
-                "); run with --headless to work without a window";
+        error = std::string("cannot open a window (") + SDL_GetError() + ")";
         if (skin) SDL_FreeSurface(skin);
         impl_.reset(new Impl);
+        impl_->layout = layoutWindow(getDisplayWidth(), getDisplayHeight(), 0, 0, Rect());
         return false;
     }
     SDL_SetTextureScaleMode(impl_->display, SDL_ScaleModeNearest);
@@ -194,6 +197,7 @@ void HALSDL2::applyZoom()
         return;
     }
     SDL_SetWindowSize(impl_->window, impl_->layout.width * zoom_, impl_->layout.height * zoom_);
+    impl_->redraw = true;
     updateTitle();
 }
 
@@ -201,6 +205,7 @@ void HALSDL2::setFlashRedrawnAreas(bool on)
 {
     flashing_ = on;
     impl_->flasher.clear();
+    impl_->redraw = true;
 }
 
 void HALSDL2::saveNextFrames(int frames)
@@ -286,6 +291,8 @@ bool HALSDL2::pollInput()
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 return false;
             }
+            // Shown again, uncovered, resized: the window's picture must be drawn anew.
+            impl_->redraw = true;
             break;
         case SDL_KEYDOWN:
             handleKey(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0);
@@ -323,6 +330,7 @@ void HALSDL2::present(const InvalidatedRegion& drawn)
 {
     Impl& w = *impl_;
     if (!w.renderer) {
+        saveFrameIfAsked();
         return;
     }
     const FrameBuffer& fb = frameBuffer();
@@ -338,6 +346,14 @@ void HALSDL2::present(const InvalidatedRegion& drawn)
             SDL_UpdateTexture(w.display, &dst, fb.row(area.y) + area.x, pitch);
         }
     }
+
+    // An unchanged frame leaves the window as it is.
+    const bool overlay = flashing_ && (w.flasher.count() > 0 || !drawn.isEmpty());
+    if (drawn.isEmpty() && !w.redraw && !overlay && windowShotPath_.empty()) {
+        saveFrameIfAsked();
+        return;
+    }
+    w.redraw = false;
 
     // Output pixels per window pixel (2 on high-density screens).
     int windowWidth = 1, windowHeight = 1, outputWidth = 1, outputHeight = 1;
@@ -371,18 +387,24 @@ void HALSDL2::present(const InvalidatedRegion& drawn)
     }
     SDL_RenderPresent(w.renderer);
 
-    if (framesLeftToSave_ > 0) {
-        char number[16];
-        std::snprintf(number, sizeof number, "-%04d", ++savedFrameNumber_);
-        const std::string path = frameStem_ + number + ".png";
-        std::string error;
-        if (!saveScreenshot(path, error)) {
-            std::fprintf(stderr, "kit: saving frames stopped: %s\n", error.c_str());
-            framesLeftToSave_ = 0;
-        } else if (--framesLeftToSave_ == 0) {
-            std::printf("saved %d frames: %s-0001.png .. %s\n", savedFrameNumber_, frameStem_.c_str(), path.c_str());
-            std::fflush(stdout);
-        }
+    saveFrameIfAsked();
+}
+
+void HALSDL2::saveFrameIfAsked()
+{
+    if (framesLeftToSave_ <= 0) {
+        return;
+    }
+    char number[16];
+    std::snprintf(number, sizeof number, "-%04d", ++savedFrameNumber_);
+    const std::string path = frameStem_ + number + ".png";
+    std::string error;
+    if (!saveScreenshot(path, error)) {
+        std::fprintf(stderr, "kit: saving frames stopped: %s\n", error.c_str());
+        framesLeftToSave_ = 0;
+    } else if (--framesLeftToSave_ == 0) {
+        std::printf("saved %d frames: %s-0001.png .. %s\n", savedFrameNumber_, frameStem_.c_str(), path.c_str());
+        std::fflush(stdout);
     }
 }
 
