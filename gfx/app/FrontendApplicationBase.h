@@ -23,6 +23,13 @@ public:
     void goto_standby_screen();
     void goto_help_screen();
 
+    // The display layer asks for a first screen when none exists and none is
+    // requested: the splash screen.
+    void changeToStartScreen() override
+    {
+        if (!hasPendingScreenChange()) goto_splash_screen();
+    }
+
     // Requests the screen of view class V and presenter class P, which must
     // fit the heap's partitions (defined in app/FrontendHeap.h).
     template <class V, class P>

@@ -67,6 +67,10 @@ TEST_F(NavigationTest, EachRequestBuildsItsScreenBoundToTheModel)
          106},
         {"splash", &FrontendApplication::goto_splash_screen, typeid(SplashView), typeid(SplashPresenter),
          "backgroundTile", kit::TYPED_TEXT_INVALID},
+        {"main again", &FrontendApplication::goto_main_screen, typeid(MainView), typeid(MainPresenter),
+         "backgroundTile", kit::TYPED_TEXT_INVALID},
+        {"start screen", &FrontendApplication::changeToStartScreen, typeid(SplashView), typeid(SplashPresenter),
+         "backgroundTile", kit::TYPED_TEXT_INVALID},
     };
     frames(1);
     for (const auto& c : cases) {
