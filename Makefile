@@ -4,7 +4,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test test-unit test-asan bench fuzz clean
+.PHONY: all deps build run test test-asan bench fuzz resources-preview clean
 
 all: build
 
@@ -44,6 +44,12 @@ fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQRT9_FUZZ=ON -DQRT9_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build build-fuzz -j$(JOBS) --target fuzzers
 	scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
+
+# Contact sheets of the artwork and the texts: build/preview/bitmaps.png and
+# build/preview/texts-<lang>-<page>.png.
+resources-preview: build
+	cmake --build build -j$(JOBS) --target bitmaps-preview texts-preview
+	@echo "contact sheets in build/preview/"
 
 clean:
 	rm -rf build build-asan build-fuzz build-windows

@@ -15,6 +15,7 @@ namespace kit {
 
 Simulator::Simulator(int argc, const char* const* argv, int16_t width, int16_t height) {
     const char* program = argc > 0 && argv[0] ? argv[0] : "simulator";
+    program_ = program;
     std::string error;
     switch (parseSimulatorOptions(argc, argv, options_, error)) {
     case OptionsResult::Help:
@@ -70,7 +71,7 @@ int Simulator::run(Application& app) {
     }
     hal_->setApplication(app);
     if (!hal_->initialize(error)) {
-        std::fprintf(stderr, "%s; run it with --headless\n", error.c_str());
+        std::fprintf(stderr, "%s: %s; run it with --headless\n", program_.c_str(), error.c_str());
         return 2;
     }
     // The first frame builds the first screen before anything else happens.

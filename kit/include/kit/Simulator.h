@@ -36,6 +36,7 @@ public:
     int run(Application& app);
 
 private:
+    std::string program_;
     SimulatorOptions options_;
     std::unique_ptr<HAL> hal_;
     bool finished_ = false;

@@ -297,7 +297,7 @@ size_t format(Unicode* dst, size_t dstSize, Format f, va_list args) {
         if (f.atEnd()) break;
         const Unicode conv = f.next();
         // Numbers go through the C library with the same directive.
-        char spec[32];
+        char spec[64];
         char buf[320];
         auto makeSpec = [&](const char* length, char cv) {
             char w[16] = "", pr[16] = "";

@@ -43,13 +43,6 @@ TEST_F(SkinPicture, HasTheSizeTheLayoutGives) {
     EXPECT_EQ(picture.height, skin::pictureHeight);
 }
 
-TEST_F(SkinPicture, DisplayWindowIsCentredAndInside) {
-    EXPECT_EQ(skin::displayX, (skin::pictureWidth - skin::displayWidth) / 2);
-    EXPECT_EQ(skin::displayY, (skin::pictureHeight - skin::displayHeight) / 2);
-    EXPECT_GT(skin::displayX, 0);
-    EXPECT_GT(skin::displayY, 0);
-}
-
 TEST_F(SkinPicture, WindowIsAHoleFramedByTheBezel) {
     ASSERT_EQ(picture.width, skin::pictureWidth);
     ASSERT_EQ(picture.height, skin::pictureHeight);

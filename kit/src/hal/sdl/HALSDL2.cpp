@@ -57,6 +57,40 @@ std::string programName()
     return slash ? slash + 1 : path;
 }
 
+// The skin picture as ARGB8888, or null when there is none (a picture that
+// exists but cannot be read is reported).
+SDL_Surface* loadSkinPicture(const std::string& path)
+{
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) {
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_Load_RW(file, 1);
+    if (!loaded) {
+        std::fprintf(stderr, "kit: cannot load the skin picture %s (%s); showing the bare display\n", path.c_str(),
+                     IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* skin = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    return skin;
+}
+
+// The skin's screen opening: its largest fully transparent rectangle.
+Rect screenOpening(SDL_Surface* skin)
+{
+    std::vector<uint8_t> alpha(size_t(skin->w) * skin->h);
+    SDL_LockSurface(skin);
+    for (int y = 0; y < skin->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(skin->pixels) + y * skin->pitch);
+        for (int x = 0; x < skin->w; ++x) {
+            alpha[size_t(y) * skin->w + x] = uint8_t(row[x] >> 24);
+        }
+    }
+    SDL_UnlockSurface(skin);
+    return largestTransparentRect(alpha, skin->w, skin->h);
+}
+
 } // namespace
 
 HALSDL2::HALSDL2(int16_t width, int16_t height)
@@ -94,34 +128,10 @@ bool HALSDL2::initialize(std::string& error)
     impl_->imageStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
 
     // The skin picture and its screen opening decide the window's size.
-    int skinWidth = 0, skinHeight = 0;
-    Rect opening;
-    SDL_Surface* skin = nullptr;
-    SDL_RWops* file = impl_->imageStarted ? SDL_RWFromFile(skinPath_.c_str(), "rb") : nullptr;
-    if (file) {
-        SDL_Surface* loaded = IMG_Load_RW(file, 1);
-        if (!loaded) {
-            std::fprintf(stderr, "kit: cannot load the skin picture %s (%s); showing the bare display\n",
-                         skinPath_.c_str(), IMG_GetError());
-        } else {
-            skin = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    if (skin) {
-        std::vector<uint8_t> alpha(size_t(skin->w) * skin->h);
-        SDL_LockSurface(skin);
-        for (int y = 0; y < skin->h; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(skin->pixels) + y * skin->pitch);
-            for (int x = 0; x < skin->w; ++x) {
-                alpha[size_t(y) * skin->w + x] = uint8_t(row[x] >> 24);
-            }
-        }
-        SDL_UnlockSurface(skin);
-        skinWidth = skin->w;
-        skinHeight = skin->h;
-        opening = largestTransparentRect(alpha, skin->w, skin->h);
-    }
+    SDL_Surface* skin = impl_->imageStarted ? loadSkinPicture(skinPath_) : nullptr;
+    const int skinWidth = skin ? skin->w : 0;
+    const int skinHeight = skin ? skin->h : 0;
+    const Rect opening = skin ? screenOpening(skin) : Rect();
     impl_->layout = layoutWindow(getDisplayWidth(), getDisplayHeight(), skinWidth, skinHeight, opening);
     if (skin && !impl_->layout.skin) {
         std::fprintf(stderr, "kit: the skin picture %s is smaller than the display; showing the bare display\n",

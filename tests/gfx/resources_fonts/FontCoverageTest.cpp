@@ -1,0 +1,173 @@
+// Every character that the instrument shows in a font is in that font: the
+// texts of all eight languages, the values the screens format into
+// wildcards, and what the keyboard types and labels its keys with. A
+// character a font lacks is drawn as its "?".
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "kit/Font.h"
+#include "kit/FrameBuffer.h"
+#include "kit/Graphics.h"
+#include "kit/TextLayout.h"
+#include "resources/fonts/ApplicationFontProvider.h"
+#include "resources/fonts/InstrumentFonts.h"
+#include "texts/Texts.h"
+
+namespace {
+
+std::string code(char16_t c)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
+    return buf;
+}
+
+// The characters of the laid-out text (wildcards filled) that the font lacks.
+std::string missing(const kit::FontData& font, const char16_t* text, const char16_t* w1 = u"",
+                    const char16_t* w2 = u"")
+{
+    std::string out;
+    kit::TextIterator it(text, w1, w2);
+    for (char16_t c = it.next(); c != 0; c = it.next()) {
+        if (c != u'\n' && kit::findGlyph(font, c) == nullptr) {
+            out += " " + code(c);
+        }
+    }
+    return out;
+}
+
+const kit::FontData& fontOfText(uint16_t id) { return *qrt9::font_of_index(texts::get_font(id)); }
+
+// What the keyboard types: its letters, numbers and signs lists.
+const char16_t* const kKeyboardLists[] = {
+    u"1234567890qwertyuiop#-asdfghjklzxcvbnm,./ ",
+    u"1234567890QWERTYUIOP#-ASDFGHJKLZXCVBNM,./ ",
+    u"1234567890@#$%&*-+()!\"':;/?,. ",
+    u"~\u00B1\u00D7\u00F7\u2022\u00BA`\u00B4{}\u00A9\u00A3\u20AC^\u00AE\u00A5_=[]<>\u00A1\u00A2|\\\u00BF,. ",
+};
+
+class FontCoverage : public ::testing::Test {
+protected:
+    void TearDown() override { texts::set_language(0); }
+};
+
+} // namespace
+
+TEST_F(FontCoverage, EveryTextOfEveryLanguageNeedsNoFallback)
+{
+    std::vector<std::string> faults;
+    for (int language = 0; language < texts::language_count; ++language) {
+        texts::set_language(language);
+        for (uint16_t id = 0; id < texts::text_count; ++id) {
+            const std::string lacks = missing(fontOfText(id), texts::get_text(id));
+            if (!lacks.empty()) {
+                faults.push_back("text " + std::to_string(id) + " language " + std::to_string(language) +
+                                 " (font " + std::to_string(texts::get_font(id)) + "):" + lacks);
+            }
+        }
+    }
+    for (const std::string& f : faults) {
+        ADD_FAILURE() << f;
+    }
+}
+
+// Values as the screens format them into the wildcards of each text.
+TEST_F(FontCoverage, FormattedWildcardValuesNeedNoFallback)
+{
+    struct Sample {
+        uint16_t text;
+        const char16_t* value1;
+        const char16_t* value2;
+    };
+    const Sample samples[] = {
+        {62, u"45", u""},                     // humidity
+        {138, u"-12", u""},                   // temperature
+        {200, u"<2 Bar", u""},                // pressure
+        {200, u"<30 psi", u""},
+        {348, u"0ml", u"100ml x2"},           // flush and sample of a bottle test
+        {25, u"500", u""},                    // bottle size
+        {233, u"10m", u""},                   // wait time
+        {234, u"3x", u""},                    // repeat count
+        {313, u"2026", u""},                  // date and time setter
+        {329, u"UTC -3.5h", u""},
+        {22, u"192.168.8.164", u""},          // Wi-Fi info lines
+        {8, u"24:0A:C4:11:22:33", u""},
+        {14, u"GL-MT300N-V2-284", u""},
+        {291, u"21/19/18", u""},              // code text segments
+        {291, u"cpc Class 12 A-F", u""},
+        {291, u"-/-/-", u""},
+        {346, u"150", u""},                   // fluid required
+        {60, u"60s", u"50ml x \u221E"},       // volumes, main screen
+        {97, u"-250 mA DRAIN", u""},          // diagnostics
+        {97, u"1200 mA CHARGE", u""},
+        {186, u" 45.33%  21.50 'C", u""},
+        {212, u"4.21", u"123456"},
+        {204, u"100-200", u""},               // graph axis labels
+        {204, u">14", u""},
+        {175, u"Class 000", u""},             // WRD6 code text
+        {175, u"21/19/18", u""},
+        {5, u"60s", u"50ml x \u221E"},        // volumes, WRD6 screen
+        {292, u"[7/6/5/4/3/_]", u""},         // history code texts
+        {292, u"( 8  7 10  5  *)", u""},
+        {292, u"7A/6B/5C/4D/3E/2F", u""},
+        {372, u"~75%", u""},                  // battery time left
+        {372, u"4h30", u""},
+        {389, u"2018-12-11 15:45:12", u""},   // history date
+        {289, u"main.c:123 assert(x > 0) failed", u""},
+        {217, u"2018-12-11 15:45:12", u""},   // history row
+        {218, u"45", u""},
+        {219, u"-12", u""},
+        {34, u"-1234567890", u""},            // particle counts
+        {15, u"-56", u""},                    // network signal
+        {11, u"GL-MT300N-V2-284", u""},       // network name
+        {67, u"2027-01-31 : 365", u""},       // calibration due
+        {7, u"150", u""},                     // fluid for an online test
+    };
+    for (int language = 0; language < texts::language_count; ++language) {
+        texts::set_language(language);
+        for (const Sample& s : samples) {
+            EXPECT_EQ(missing(fontOfText(s.text), texts::get_text(s.text), s.value1, s.value2), "")
+                << "text " << s.text << " language " << language;
+        }
+    }
+}
+
+TEST_F(FontCoverage, KeyboardCharactersAreInTheKeyFontAndWhereTypedTextShows)
+{
+    // Key labels are drawn in font number 13; the entered text (129) and the
+    // result labels (132 results screen, 120 WRD6 screen, 220 history rows)
+    // show what was typed.
+    const kit::FontData* keyFont = qrt9::application_font_provider().getFont(13);
+    ASSERT_NE(keyFont, nullptr);
+    for (const char16_t* list : kKeyboardLists) {
+        EXPECT_EQ(missing(*keyFont, list), "") << "key labels";
+        for (uint16_t text : {129, 132, 120, 220}) {
+            EXPECT_EQ(missing(fontOfText(text), u"\u0002", list), "") << "typed into text " << text;
+        }
+    }
+}
+
+// A missing character takes the place and the picture of the font's "?".
+TEST(FontFallback, MissingCharacterIsDrawnAsQuestionMark)
+{
+    for (int index : {0, 3, 9, 11, 13}) {
+        SCOPED_TRACE("font " + std::to_string(index));
+        const kit::FontData& font = *qrt9::font_of_index(index);
+        const char16_t snowman = 0x2603;
+        ASSERT_EQ(kit::findGlyph(font, snowman), nullptr);
+        auto draw = [&](const char16_t* text) {
+            kit::FrameBuffer fb(240, 80);
+            fb.fill(fb.bounds(), 0);
+            kit::Graphics g(fb, 0, 0, fb.bounds());
+            kit::drawText(g, kit::Rect(0, 0, 240, 80), font, kit::TextIterator(text), kit::TextLayoutOptions(),
+                          kit::Color::rgb(255, 255, 255));
+            return std::vector<uint16_t>(fb.pixels(), fb.pixels() + 240 * 80);
+        };
+        const std::vector<uint16_t> withMissing = draw(u"\u2603");
+        EXPECT_EQ(withMissing, draw(u"?"));
+        EXPECT_NE(withMissing, draw(u""));
+    }
+}
