@@ -2,22 +2,17 @@
 
 #include "app/FrontendHeap.h"
 #include "kit/BitmapDatabase.h"
-#include "kit/FontProvider.h"
 #include "kit/Simulator.h"
 #include "kit/TypedTextDatabase.h"
 #include "resources/bitmaps/InstrumentBitmaps.h"
+#include "resources/fonts/ApplicationFontProvider.h"
 #include "texts/Texts.h"
 
 namespace {
 constexpr float vsync_interval_ms = 16.6667f;
 } // namespace
 
-void install_font_provider()
-{
-    // The generated fonts are not linked in yet: without a provider every
-    // text area lays out and draws nothing. Their provider is installed here.
-    kit::FontProvider::install(nullptr);
-}
+void install_font_provider() { qrt9::register_fonts(); }
 
 void register_resources()
 {
