@@ -1,0 +1,72 @@
+// One whole application tick: the simulated device and its manual flush, the
+// reply delivery check, the counter and the clock, the per-tick listener
+// calls, the Model's change detection and its three record copies, and the
+// screen's own tick (no drawing). Two cases: the instrument idle on the
+// splash screen, and a continuous test running (a new result every 200
+// ticks, the history's room reserved beforehand, since the history is
+// the one record that may grow). The counter "allocs" is
+// the number of heap allocations per tick; the run stops with an error when
+// a tick allocates.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "app/FrontendHeap.h"
+#include "app/ReplyQueue.h"
+#include "app/StartUp.h"
+#include "kit/hal/HALHeadless.h"
+#include "model/DeviceRecords.h"
+#include "model/SimulatedDevice.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t n)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+void run_ticks(benchmark::State& st, bool measuring)
+{
+    state = DeviceState{};
+    settings = DeviceSettings{};
+    pending_replies().clear();
+    register_resources();
+    kit::HALHeadless hal;
+    auto heap = std::make_unique<FrontendHeap>();
+    hal.setApplication(heap->app);
+    hal.runFrames(2);  // the splash screen and the first tick's starting values
+    if (measuring) {
+        result_history.reserve(1 << 15);  // room for the results of the ticks run
+        settings.test_type = test_online_continuous;
+        device_command = command_start_test;
+    }
+    const long before = g_allocations.load();
+    for (auto _ : st) {
+        heap->app.handleTickEvent();
+    }
+    const long allocations = g_allocations.load() - before;
+    st.counters["allocs"] = benchmark::Counter(double(allocations) / double(st.iterations()));
+    st.counters["results"] = double(result_history.size());
+    if (allocations != 0) st.SkipWithError("the application tick allocated memory");
+}
+
+void BM_ApplicationTickIdle(benchmark::State& st) { run_ticks(st, false); }
+void BM_ApplicationTickMeasuring(benchmark::State& st) { run_ticks(st, true); }
+
+} // namespace
+
+BENCHMARK(BM_ApplicationTickIdle);
+// A fixed number of ticks, so that the reserved history is never outgrown
+// (one result per 200 ticks).
+BENCHMARK(BM_ApplicationTickMeasuring)->Iterations(4000000);

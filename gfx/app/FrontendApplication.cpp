@@ -1,0 +1,62 @@
+#include "app/FrontendApplication.h"
+
+#include "app/ReplyQueue.h"
+#include "model/DeviceRecords.h"
+#include "model/Model.h"
+#include "model/ModelListener.h"
+#include "model/SimulatedDevice.h"
+#include "texts/Texts.h"
+
+namespace {
+FrontendApplication* g_application = nullptr;
+} // namespace
+
+FrontendApplication::FrontendApplication(Model& m, FrontendHeap& heap) : FrontendApplicationBase(m, heap)
+{
+    g_application = this;
+    // The display is 1024 x 600 landscape as the display layer creates it;
+    // only the language is chosen here.
+    if (settings.language >= 0 && settings.language < texts::language_count) texts::set_language(settings.language);
+}
+
+FrontendApplication::~FrontendApplication()
+{
+    if (g_application == this) g_application = nullptr;
+}
+
+FrontendApplication* FrontendApplication::instance() { return g_application; }
+
+void FrontendApplication::goto_home_screen()
+{
+    if (settings.hw_options & hw_wrd6) {
+        goto_wrd6_screen();
+    } else {
+        goto_main_screen();
+    }
+}
+
+void FrontendApplication::handleTickEvent()
+{
+    simulate_device_tick();
+    simulate_manual_flush_tick();
+    deliver_pending_reply(milliseconds_);
+
+    // The counter wraps like the 32-bit counter it is (after about 24 days).
+    milliseconds_ = static_cast<int32_t>(static_cast<uint32_t>(milliseconds_) + tick_ms);
+    if (milliseconds_ % 1000 == 0) state.clock = static_cast<int32_t>(static_cast<uint32_t>(state.clock) + 1u);
+
+    if (ModelListener* presenter = model.listener()) {
+        presenter->notify_tick();
+        presenter->notify_animation_tick();
+    }
+    model.tick();
+    model.remember_records();
+
+    MVPApplication::handleTickEvent();
+}
+
+int32_t application_milliseconds()
+{
+    const FrontendApplication* app = FrontendApplication::instance();
+    return app ? app->milliseconds() : 0;
+}

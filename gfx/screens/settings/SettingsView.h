@@ -1,0 +1,6 @@
+#pragma once
+// The settings screen.
+#include "screens/settings/SettingsViewBase.h"
+
+class SettingsView : public SettingsViewBase {
+};

@@ -1,0 +1,28 @@
+#include "screens/splash/SplashViewBase.h"
+
+#include "kit/TypedText.h"
+#include "screens/ScreenParts.h"
+
+namespace {
+
+constexpr kit::Color title_color = kit::Color::rgb(249, 176, 0);
+
+void place_title(kit::TextArea& title, kit::TypedTextId text, const char* name)
+{
+    title.setXY(45, 36);
+    title.setTypedText(kit::TypedText(text));
+    title.setColor(title_color);
+    title.resizeToCurrentText();
+    title.setName(name);
+}
+
+} // namespace
+
+SplashViewBase::SplashViewBase()
+{
+    screen_parts::add_tiled_background(*this, background, backgroundTile);
+    place_title(variantTitleWrd6, 70, "variantTitleWrd6");  // "WRD6"
+    add(variantTitleWrd6);
+    place_title(variantTitleQrt9, 69, "variantTitleQrt9");  // "QRT9"
+    add(variantTitleQrt9);
+}

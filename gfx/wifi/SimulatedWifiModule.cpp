@@ -1,0 +1,93 @@
+#include "SimulatedWifiModule.h"
+
+#include <cstring>
+
+#include "JsonQuery.h"
+
+#define QRT9_MODULE_ID "ZX_QRT_AB1413C8"
+
+const char kSimulatedModuleId[] = QRT9_MODULE_ID;
+
+const char kCannedScanReply[] =
+    "{\"id\":2,\"src\":\"" QRT9_MODULE_ID "\",\"result\":["
+    "{\"ssid\":\"GL-B1300-bde\",\"bssid\":\"94:83:c4:02:eb:de\",\"auth\":3,\"channel\":6,\"rssi\":-34},"
+    "{\"ssid\":\"TALKTALKDCAFF9\",\"bssid\":\"1c:59:9b:dc:b0:00\",\"auth\":4,\"channel\":2,\"rssi\":-53},"
+    "{\"ssid\":\"Solax_048AC501\",\"bssid\":\"c8:93:46:cb:fd:4f\",\"auth\":0,\"channel\":7,\"rssi\":-92},"
+    "{\"ssid\":\"ZX-WIFI-DATA\",\"bssid\":\"94:12:c4:33:eb:22\",\"auth\":3,\"channel\":9,\"rssi\":-95},"
+    "{\"ssid\":\"ZX-GUEST\",\"bssid\":\"46:ab:23:02:43:de\",\"auth\":4,\"channel\":1,\"rssi\":-98},"
+    "{\"ssid\":\"ZX-BACKUP\",\"bssid\":\"12:34:65:78:aa:df\",\"auth\":4,\"channel\":3,\"rssi\":-99},"
+    "{\"ssid\":\"ZX-DATA2-FF\",\"bssid\":\"45:83:32:02:3b:1e\",\"auth\":4,\"channel\":9,\"rssi\":-102},"
+    "{\"ssid\":\"GL-B1303-12\",\"bssid\":\"fe:df:c8:12:34:12\",\"auth\":4,\"channel\":11,\"rssi\":-106}"
+    "]}";
+
+const char kCannedStatusReply[] =
+    "{\"id\":108,\"src\":\"" QRT9_MODULE_ID "\",\"result\":{"
+    "\"id\":\"" QRT9_MODULE_ID "\","
+    "\"app\":\"qrt9-wifi\","
+    "\"fw_version\":\"1.0\","
+    "\"fw_id\":\"20221220-123442/1.0-g2826f91-release\","
+    "\"os_version\":\"202210021802\","
+    "\"os_id\":\"20221220-123442/2.20.0-52-g027cd3d4-master\","
+    "\"mac\":\"98F4AB1413C8\","
+    "\"arch\":\"esp32\","
+    "\"uptime\":24455,"
+    "\"public_key\":null,"
+    "\"ram_size\":198428,"
+    "\"ram_free\":95276,"
+    "\"ram_min_free\":75356,"
+    "\"fs_size\":2097152,"
+    "\"fs_free\":1925120,"
+    "\"wifi\":{\"sta_ip\":\"192.168.8.164\",\"ap_ip\":\"\",\"status\":\"got ip\",\"ssid\":\"GL-MT300N-V2-284\"}"
+    "}}";
+
+// The module masks stored passwords in what it reports.
+const char kCannedConfigReply[] =
+    "{\"id\":1,\"src\":\"" QRT9_MODULE_ID "\",\"result\":{"
+    "\"ap\":{\"enable\":false,\"ssid\":\"Module_??????\",\"pass\":\"********\",\"hidden\":false,\"channel\":6,"
+    "\"max_connections\":10,\"ip\":\"192.168.4.1\",\"netmask\":\"255.255.255.0\",\"gw\":\"192.168.4.1\","
+    "\"dhcp_start\":\"192.168.4.2\",\"dhcp_end\":\"192.168.4.100\",\"trigger_on_gpio\":-1,\"disable_after\":0,"
+    "\"hostname\":\"\",\"bandwidth_20mhz\":false,\"protocol\":\"BGN\"},"
+    "\"sta\":{\"enable\":true,\"ssid\":\"GL-MT300N-V2-284\",\"pass\":\"********\",\"bssid\":\"\",\"channel\":0,"
+    "\"last_bssid\":\"94:83:c4:00:c2:84\",\"last_channel\":6,\"user\":\"\",\"anon_identity\":\"\",\"cert\":\"\","
+    "\"key\":\"\",\"ca_cert\":\"\",\"ip\":\"\",\"netmask\":\"\",\"gw\":\"\",\"nameserver\":\"\","
+    "\"dhcp_hostname\":\"\",\"protocol\":\"BGN\",\"listen_interval_ms\":0},"
+    "\"sta1\":{\"enable\":false,\"ssid\":\"\",\"pass\":\"\",\"bssid\":\"\",\"channel\":0,\"last_bssid\":\"\","
+    "\"last_channel\":0,\"user\":\"\",\"anon_identity\":\"\",\"cert\":\"\",\"key\":\"\",\"ca_cert\":\"\",\"ip\":\"\","
+    "\"netmask\":\"\",\"gw\":\"\",\"nameserver\":\"\",\"dhcp_hostname\":\"\",\"protocol\":\"BGN\","
+    "\"listen_interval_ms\":0},"
+    "\"sta2\":{\"enable\":false,\"ssid\":\"\",\"pass\":\"\",\"bssid\":\"\",\"channel\":0,\"last_bssid\":\"\","
+    "\"last_channel\":0,\"user\":\"\",\"anon_identity\":\"\",\"cert\":\"\",\"key\":\"\",\"ca_cert\":\"\",\"ip\":\"\","
+    "\"netmask\":\"\",\"gw\":\"\",\"nameserver\":\"\",\"dhcp_hostname\":\"\",\"protocol\":\"BGN\","
+    "\"listen_interval_ms\":0},"
+    "\"sta_rssi_thr\":-95,\"sta_connect_timeout\":15,\"sta_roam_rssi_thr\":-80,\"sta_roam_interval\":0,"
+    "\"sta_ps_mode\":1"
+    "}}";
+
+bool SimulatedWifiModule::send_request(const char* request, ReplyHandler handler, std::uintptr_t context)
+{
+    if (request == nullptr) {
+        return false;
+    }
+    const auto length = static_cast<int32_t>(std::strlen(request));
+    char method[100];
+    if (json_read_string(request, length, "$.method", method, sizeof method) < 0) {
+        return false;
+    }
+    const char* reply = nullptr;
+    if (std::strcmp(method, "wifi.scan") == 0) {
+        reply = kCannedScanReply;
+    } else if (std::strcmp(method, "sys.getinfo") == 0) {
+        reply = kCannedStatusReply;
+    } else {
+        char key[100];
+        if (std::strcmp(method, "config.get") == 0 &&
+            json_read_string(request, length, "$.params.key", key, sizeof key) >= 0 && std::strcmp(key, "wifi") == 0) {
+            reply = kCannedConfigReply;
+        }
+    }
+    // A caller that gave no handler wants no reply.
+    if (reply != nullptr && handler != nullptr) {
+        queue_reply(handler, reply, context);
+    }
+    return true;
+}
