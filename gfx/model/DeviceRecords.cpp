@@ -1,0 +1,4 @@
+#include "model/DeviceRecords.h"
+
+DeviceState state;
+DeviceSettings settings;

@@ -1,0 +1,254 @@
+#include "model/SimulatedDevice.h"
+
+#include <cmath>
+#include <limits>
+
+#include "codes/CodeStandards.h"
+#include "codes/ReportingFormat.h"
+#include "model/CrtRandom.h"
+#include "model/DeviceRecords.h"
+#include "model/TimeOfDay.h"
+
+int32_t device_command = command_none;
+std::vector<MeasurementResult> result_history;
+
+namespace {
+
+enum class MeasuringPhase { idle, measuring, result_shown };
+
+// The back end's own state, which only these routines touch.
+MeasuringPhase measuring_phase = MeasuringPhase::idle;
+bool manual_flush_on = false;
+CrtRandom random_source;
+
+constexpr int32_t base_counts[8] = {33334500, 10235000, 3120456, 1245600, 456700, 56700, 30000, 5000};
+constexpr int32_t synthetic_time_base = 1605055360;  // 2020-11-11 00:42:40 UTC
+constexpr int32_t calibration_interval_s = 7776000;  // 90 days
+constexpr int start_history_size = 64;
+constexpr int progress_step = 10;
+constexpr int progress_full = 1000;
+
+// Truncation toward zero of a device reading; NaN and values beyond the
+// 32-bit range, which a float field can hold, become 0 or saturate.
+int32_t truncate_reading(float v)
+{
+    if (std::isnan(v)) {
+        return 0;
+    }
+    if (v >= 2147483647.0f) {
+        return std::numeric_limits<int32_t>::max();
+    }
+    if (v <= -2147483648.0f) {
+        return std::numeric_limits<int32_t>::min();
+    }
+    return static_cast<int32_t>(v);
+}
+
+bool flag(uint32_t word, uint32_t bit)
+{
+    return (word & bit) != 0;
+}
+
+void update_fluid_required()
+{
+    const DeviceSettings& s = settings;
+    if (s.test_type == test_bottle && !flag(s.ui_flags, ui_manual_bottle_sample)) {
+        const int k = (s.bottle_size_ml >= 500 && flag(s.ui_flags, ui_verification_test)) ? 2 : 1;
+        state.fluid_required_ml = static_cast<float>(int64_t{s.sample_volume_ml} * k + s.flush_volume_ml);
+    } else {
+        state.fluid_required_ml = static_cast<float>(s.sample_volume_ml);
+    }
+}
+
+// The end of sampling: a new synthetic result in the current reporting format.
+void complete_measurement()
+{
+    state.activity = activity_emptying;
+    state.progress_permille = 0;
+    const int32_t clock = state.clock;
+    simulate_measurement(static_cast<int32_t>(result_history.size()));
+    state.reporting_format = settings.reporting_format;
+    compute_codes(state.codes, state.counts, static_cast<uint32_t>(state.reporting_format),
+                  flag(settings.ui_flags, ui_exclude_size_a));
+    state.test_number += 1;
+    state.status |= status_result_active | status_result_ready | status_result_bit2;
+    build_result();
+    result_history.push_back(state.current_result);
+    // The device clock keeps running; only the result carries the synthetic time.
+    state.clock = clock;
+    measuring_phase = MeasuringPhase::result_shown;
+}
+
+void end_result_phase()
+{
+    state.progress_permille = 0;
+    state.status &= ~(status_result_active | status_result_ready);
+    if (settings.test_type == test_online_continuous) {
+        state.activity = activity_sampling;
+        measuring_phase = MeasuringPhase::measuring;
+    } else {
+        state.activity = activity_idle;
+        measuring_phase = MeasuringPhase::idle;
+    }
+}
+
+} // namespace
+
+void simulate_measurement(int32_t index)
+{
+    int32_t a = (index <= 66) ? index : 132 - index;
+    if (a < 0) {
+        a = 33;
+    }
+    const double r = random_source.next();
+    const double f = std::exp(((r / 32767.0 - 0.5) * 0.2 + 1.0) * ((a - 66) / 3.0));
+    for (int i = 0; i < 8; ++i) {
+        state.counts[i] = static_cast<int32_t>(f * base_counts[i]);
+    }
+    state.test_number = a;
+    // Bits 0..2 announce the result; the manual flush bit belongs to the
+    // flush switch and survives.
+    state.status = (state.status & status_manual_flush) | 7u;
+    state.sample_volume_ml_f = 100.0f;
+    state.clock = synthetic_time_base + 50 * a;
+    state.rh_x100 = ((66 - a) * 123) % 1234 + 3500;
+    state.temperature_x100 = ((66 - a) * 93) % 2345 + 4500;
+    state.pressure_bar = static_cast<float>((3 * a) % 47 + 100);
+}
+
+void build_result()
+{
+    MeasurementResult& r = state.current_result;
+    r.timestamp = state.clock;
+    r.test_number = state.test_number;
+    for (std::size_t i = 0; i < r.device_name.size(); ++i) {
+        r.device_name[i] = static_cast<char>(settings.device_name[i] & 0xFF);
+    }
+    r.counts = state.counts;
+    r.code_limits = settings.code_limits;
+    r.env_limits = settings.env_limits;
+    r.reporting_format = settings.reporting_format;
+    r.rh_x100 = state.rh_x100;
+    r.temperature_x100 = state.temperature_x100;
+    r.ui_flags = settings.ui_flags;
+    r.flow_ml_min = truncate_reading(state.pump_flow_ml_min);
+    r.led_level = state.led_level;
+    r.sample_volume_ml = truncate_reading(state.sample_volume_ml_f);
+    r.pressure_bar = state.pressure_bar;
+    r.test_type = settings.test_type;
+    r.status = state.status;
+}
+
+void init_simulated_device()
+{
+    device_command = command_none;
+    result_history.clear();
+    result_history.reserve(256);
+    measuring_phase = MeasuringPhase::idle;
+    manual_flush_on = false;
+    random_source.reset();
+
+    DeviceSettings& s = settings;
+    if (s.serial_number == 0) {
+        s.serial_number = 99999999;
+    }
+    if (s.brightness_percent < 30 || s.brightness_percent > 100) {
+        s.brightness_percent = 50;
+    }
+    s.device_name[31] = u'\0';
+    s.ui_flags |= ui_simulation | ui_show_water_content;
+
+    s.code_limits[0] = 17;
+    s.code_limits[1] = 8;
+    s.code_limits[2] = 4;
+    s.code_limits[8] = 20;
+    s.code_limits[9] = 15;
+    s.code_limits[10] = 7;
+    s.code_limits[48] = 8;
+    s.code_limits[56] = 10;
+
+    s.hw_options = 0x1C03;
+    s.sample_volume_ml = 100;
+    s.bottle_size_ml = 100;
+    s.flush_time_s = 120;
+    s.reporting_format = format_iso4406;
+
+    state.clock = time_of_day();
+    // 32-bit device time: wraps like the instrument's clock field would.
+    s.calibration_due = static_cast<int32_t>(static_cast<uint32_t>(state.clock) + calibration_interval_s);
+
+    state.pressure_switch = 1;
+    state.pressure_bar = 123.0f;
+    state.status = 0x13;
+
+    state.current_result.counts = {4194304, 1048576, 262144, 65536, 16384, 4096, 1024, 256};
+    compute_codes(state.codes, state.current_result.counts, format_iso4406, false);
+
+    s.display_flags &= ~display_diagnostics;
+
+    state.battery_charge_mah = 3200.0f;
+    state.battery_percent = 30;
+    state.discharge_current_a = 1.0f;
+
+    set_device_name(s.device_name, flag(s.hw_options, hw_wrd6) ? "WRD6 PC SIMULATOR" : "QRT9 PC SIMULATOR");
+
+    for (int index = 0; index < start_history_size; ++index) {
+        simulate_measurement(index);
+        build_result();
+        result_history.push_back(state.current_result);
+    }
+
+    state.clock = time_of_day();
+}
+
+void simulate_device_tick()
+{
+    state.sample_volume_ml_f = static_cast<float>(settings.sample_volume_ml);
+    update_fluid_required();
+
+    if (device_command == command_stop_test) {
+        // Left in the mailbox: it holds the sequence stopped until replaced.
+        state.activity = activity_idle;
+        state.progress_permille = 0;
+        state.status &= ~status_result_ready;
+        measuring_phase = MeasuringPhase::idle;
+    }
+
+    switch (measuring_phase) {
+    case MeasuringPhase::idle:
+        if (device_command == command_start_test) {
+            device_command = command_none;
+            state.progress_permille = 0;
+            state.activity = activity_sampling;
+            measuring_phase = MeasuringPhase::measuring;
+        }
+        break;
+    case MeasuringPhase::measuring:
+        state.progress_permille += progress_step;
+        if (state.progress_permille >= progress_full) {
+            complete_measurement();
+        }
+        break;
+    case MeasuringPhase::result_shown:
+        state.progress_permille += progress_step;
+        if (state.progress_permille >= progress_full) {
+            end_result_phase();
+        }
+        break;
+    }
+}
+
+void simulate_manual_flush_tick()
+{
+    if (!manual_flush_on) {
+        if (device_command == command_start_manual_flush) {
+            state.status |= status_manual_flush;
+            device_command = command_none;
+            manual_flush_on = true;
+        }
+    } else if (device_command == command_stop_manual_flush) {
+        state.status &= ~status_manual_flush;
+        device_command = command_none;
+        manual_flush_on = false;
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Input scripts: plain text, one command a line, '#' starts a comment.
+//   tap X Y                  press, one frame, release, one frame
+//   press X Y                press, one frame
+//   drag X1 Y1 X2 Y2 [STEPS] press, STEPS moves (default 10), release; a frame after each
+//   release                  release, one frame
+//   key CODE                 key event (0..255), one frame
+//   wait TICKS               run TICKS frames
+//   shot FILE.png            save the display
+//   dump FILE                write the widget tree as JSON lines ("-": standard output)
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+class HAL;
+
+struct ScriptCommand {
+    enum Kind { Tap, Press, Drag, Release, Key, Wait, Shot, Dump } kind;
+    int line;                 // 1-based line in the script
+    long args[5] = {};
+    int argCount = 0;
+    std::string path;
+};
+
+// Parses a whole script; on the first malformed line returns false with
+// "LINE: reason" in `error`. Nothing is skipped silently.
+bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error);
+
+// Runs the commands on `hal` (which drives its application). On a failing
+// command (file not writable) returns false with "LINE: reason" in `error`.
+bool runScript(HAL& hal, const std::vector<ScriptCommand>& commands, std::string& error);
+
+} // namespace kit

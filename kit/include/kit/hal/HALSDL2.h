@@ -1,0 +1,89 @@
+#pragma once
+// The window display (library kit_sdl): the display inside the skin picture
+// "landscape.png" from the resource folder next to the executable (without
+// it, the bare display), paced by a simulated vertical sync, the mouse as the
+// touch screen and the digit keys as key events. Function keys give the
+// simulator conveniences: help (F1), flashing redrawn areas (F2), zoom (F3),
+// saving the next frames (F5), pause and single step (F9, F10), screenshots
+// (F12; Shift+F12 for the whole window).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "kit/Rect.h"
+#include "kit/hal/HAL.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace kit {
+
+class HALSDL2 : public HAL {
+public:
+    static constexpr int MAX_ZOOM = 4;
+
+    HALSDL2(int16_t width, int16_t height);
+    ~HALSDL2() override;
+
+    const char* name() const override { return "window"; }
+
+    // Opens the window. Without a display: false, with the reason in `error`.
+    bool initialize(std::string& error) override;
+
+    // The window's title; the help line follows it.
+    void setTitle(const std::string& title);
+    // The skin picture; by default <folder of the executable>/resources/landscape.png.
+    void setSkinPath(const std::string& path) { skinPath_ = path; }
+    const std::string& skinPath() const { return skinPath_; }
+    static std::string defaultResourceFolder();
+    bool hasSkin() const;
+
+    // Where the display sits in the (unzoomed) window; known once the window is open.
+    Rect displayPlacement() const;
+
+    // Integer scale of the window, 1 .. MAX_ZOOM (nearest neighbour).
+    void setZoom(int zoom);
+    int getZoom() const { return zoom_; }
+
+    void setFlashRedrawnAreas(bool on);
+    bool isFlashingRedrawnAreas() const { return flashing_; }
+
+    // Saves the display of each of the next `frames` frames as a PNG file in
+    // the current folder, named with the date and time and the frame number.
+    void saveNextFrames(int frames);
+    void setFramesToSave(int frames) { framesPerSave_ = frames; }
+
+    // Saves the display as a PNG named with the date and time in the current
+    // folder and prints its path. Returns the path, empty on failure.
+    std::string takeScreenshot();
+    // Saves the whole window (skin, zoom, overlays) after the next frame is drawn.
+    void requestWindowShot(const std::string& path) { windowShotPath_ = path; }
+
+protected:
+    bool pollInput() override;
+    void present(const InvalidatedRegion& drawn) override;
+    void waitForVSync() override;
+
+private:
+    struct Impl;
+    void handleKey(int key, int modifiers, bool repeat);
+    void updateTitle();
+    void applyZoom();
+    void saveWindowShot();
+    void saveFrameIfAsked();
+
+    std::unique_ptr<Impl> impl_;
+    std::string title_;
+    std::string skinPath_;
+    int zoom_ = 1;
+    bool flashing_ = false;
+    bool showHelp_ = false;
+    int framesPerSave_ = 60;
+    int framesLeftToSave_ = 0;
+    int savedFrameNumber_ = 0;
+    std::string frameStem_;
+    std::string windowShotPath_;
+};
+
+} // namespace kit

@@ -1,0 +1,85 @@
+#include "kit/SimulatorOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace kit {
+
+namespace {
+bool parseLong(const char* s, long min, long max, long& out) {
+    if (!s || !*s) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long v = std::strtol(s, &end, 10);
+    if (errno != 0 || *end != '\0' || v < min || v > max) return false;
+    out = v;
+    return true;
+}
+} // namespace
+
+const char* simulatorUsage() {
+    return "Options:\n"
+           "  --headless            run without a window (the display lives in memory)\n"
+           "  --ticks N             run N frames, then end (headless default: 1)\n"
+           "  --script FILE         run an input script first (tap X Y, press X Y, drag X1 Y1 X2 Y2 [STEPS],\n"
+           "                        release, key CODE, wait TICKS, shot FILE.png, dump FILE; '#' comments)\n"
+           "  --screenshot FILE.png save the display as PNG at the end\n"
+           "  --dump-tree           print the widget tree as JSON lines at the end\n"
+           "  --zoom N              window scale 1..4 (nearest neighbour)\n"
+           "  --help                show this text\n"
+           "Window keys: F1 help, F2 flash redrawn areas, F9 pause, F10 single step, F12 screenshot.\n";
+}
+
+OptionsResult parseSimulatorOptions(int argc, const char* const* argv, SimulatorOptions& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                error = std::string(a) + " needs " + what;
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (!std::strcmp(a, "--headless")) {
+            o.headless = true;
+        } else if (!std::strcmp(a, "--dump-tree")) {
+            o.dumpTree = true;
+        } else if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) {
+            o.help = true;
+            return OptionsResult::Help;
+        } else if (!std::strcmp(a, "--ticks")) {
+            const char* v = value("a number of frames");
+            long n;
+            if (!v) return OptionsResult::Error;
+            if (!parseLong(v, 0, 100000000L, n)) {
+                error = std::string("--ticks needs a number of frames (0 or more), not '") + v + "'";
+                return OptionsResult::Error;
+            }
+            o.ticks = n;
+        } else if (!std::strcmp(a, "--zoom")) {
+            const char* v = value("a scale 1..4");
+            long n;
+            if (!v) return OptionsResult::Error;
+            if (!parseLong(v, 1, 4, n)) {
+                error = std::string("--zoom needs a scale 1..4, not '") + v + "'";
+                return OptionsResult::Error;
+            }
+            o.zoom = int(n);
+        } else if (!std::strcmp(a, "--script")) {
+            const char* v = value("a file");
+            if (!v) return OptionsResult::Error;
+            o.script = v;
+        } else if (!std::strcmp(a, "--screenshot")) {
+            const char* v = value("a file name");
+            if (!v) return OptionsResult::Error;
+            o.screenshot = v;
+        } else {
+            error = std::string("unknown option '") + a + "' (--help lists the options)";
+            return OptionsResult::Error;
+        }
+    }
+    return OptionsResult::Ok;
+}
+
+} // namespace kit

@@ -1,0 +1,190 @@
+#include "kit/hal/HAL.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <png.h>
+#include <vector>
+
+#include "kit/Application.h"
+#include "kit/Color.h"
+
+namespace kit {
+
+namespace {
+// A release while the touch still moves at least this fast (pixels per frame) is a swipe.
+constexpr int SWIPE_VELOCITY = 3;
+
+int iabs(int v) { return v < 0 ? -v : v; }
+} // namespace
+
+HAL::HAL(int16_t width, int16_t height) : fb_(width, height) { Application::setDisplaySize(width, height); }
+
+HAL::~HAL() = default;
+
+bool HAL::initialize(std::string&) { return true; }
+
+void HAL::pushInput(const InputEvent& e) {
+    if (e.kind == InputEvent::TouchMove && queued_ > 0 && queue_[queued_ - 1].kind == InputEvent::TouchMove) {
+        queue_[queued_ - 1] = e;  // only the latest position of a run of moves matters
+        return;
+    }
+    if (queued_ == INPUT_QUEUE_SIZE) {
+        std::fprintf(stderr, "kit: input queue full, an input event was dropped\n");
+        return;
+    }
+    queue_[queued_++] = e;
+}
+
+void HAL::queueTouchDown(int16_t x, int16_t y) {
+    if (touchDown_) queueTouchUp();
+    touchDown_ = true;
+    pushInput({InputEvent::TouchDown, 0, x, y});
+}
+
+void HAL::queueTouchMove(int16_t x, int16_t y) {
+    if (touchDown_) pushInput({InputEvent::TouchMove, 0, x, y});
+}
+
+void HAL::queueTouchUp() {
+    if (!touchDown_) return;
+    touchDown_ = false;
+    pushInput({InputEvent::TouchUp, 0, 0, 0});
+}
+
+void HAL::queueKey(uint8_t keyCode) { pushInput({InputEvent::Key, keyCode, 0, 0}); }
+
+void HAL::dispatch(const InputEvent& e) {
+    switch (e.kind) {
+    case InputEvent::TouchDown:
+        pressed_ = true;
+        dragging_ = false;
+        pressX_ = lastX_ = e.x;
+        pressY_ = lastY_ = e.y;
+        velocityX_ = velocityY_ = 0;
+        app_->handleClickEvent(ClickEvent(ClickEvent::PRESSED, e.x, e.y));
+        break;
+    case InputEvent::TouchMove:
+        if (!pressed_) break;
+        if (!dragging_ && iabs(e.x - pressX_) <= DRAG_THRESHOLD && iabs(e.y - pressY_) <= DRAG_THRESHOLD) break;
+        dragging_ = true;
+        velocityX_ = int16_t(e.x - lastX_);
+        velocityY_ = int16_t(e.y - lastY_);
+        {
+            const DragEvent drag(lastX_, lastY_, e.x, e.y);
+            lastX_ = e.x;
+            lastY_ = e.y;
+            app_->handleDragEvent(drag);
+        }
+        break;
+    case InputEvent::TouchUp:
+        if (!pressed_) break;
+        pressed_ = false;
+        if (dragging_ && (iabs(velocityX_) >= SWIPE_VELOCITY || iabs(velocityY_) >= SWIPE_VELOCITY)) {
+            if (iabs(velocityX_) >= iabs(velocityY_)) {
+                app_->handleGestureEvent(GestureEvent(GestureEvent::SWIPE_HORIZONTAL, velocityX_, lastX_, lastY_));
+            } else {
+                app_->handleGestureEvent(GestureEvent(GestureEvent::SWIPE_VERTICAL, velocityY_, lastX_, lastY_));
+            }
+        }
+        dragging_ = false;
+        app_->handleClickEvent(ClickEvent(ClickEvent::RELEASED, lastX_, lastY_));
+        break;
+    case InputEvent::Key:
+        app_->handleKeyEvent(e.key);
+        break;
+    }
+}
+
+void HAL::dispatchInput() {
+    bool moved = false;
+    for (int i = 0; i < queued_; ++i) {
+        moved = moved || queue_[i].kind == InputEvent::TouchMove;
+        dispatch(queue_[i]);
+    }
+    queued_ = 0;
+    // A frame without movement means the touch stands still: no swipe from an old move.
+    if (!moved) velocityX_ = velocityY_ = 0;
+}
+
+void HAL::ensureStarted() {
+    if (started_ || !app_) return;
+    started_ = true;
+    if (!app_->getCurrentScreen()) app_->changeToStartScreen();
+    app_->handlePendingScreenTransition();
+}
+
+bool HAL::runFrame() {
+    ensureStarted();
+    if (!pollInput()) quit_ = true;
+    if (quit_) return false;
+    const bool advance = !paused_ || stepRequested_;
+    stepRequested_ = false;
+    drawn_.clear();
+    if (app_) {
+        if (advance) {
+            dispatchInput();
+            app_->handleTickEvent();
+            app_->handlePendingScreenTransition();
+        }
+        app_->render(fb_, drawn_);
+    }
+    present(drawn_);
+    waitForVSync();
+    accumulatedMs_ += vsyncMs_;
+    ++frames_;
+    return !quit_;
+}
+
+long HAL::run(long maxFrames) {
+    long n = 0;
+    while ((maxFrames < 0 || n < maxFrames) && runFrame()) ++n;
+    return n;
+}
+
+bool HAL::saveScreenshot(const std::string& path, std::string& error, int zoom) const {
+    if (zoom < 1) zoom = 1;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        error = "cannot write " + path;
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        error = "cannot write " + path + ": out of memory";
+        return false;
+    }
+    const int w = fb_.width() * zoom, h = fb_.height() * zoom;
+    std::vector<png_byte> row(size_t(w) * 3);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        error = "cannot write " + path;
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < h; ++y) {
+        const uint16_t* src = fb_.row(y / zoom);
+        for (int x = 0; x < w; ++x) {
+            const Color c = colorFrom565(src[x / zoom]);
+            row[size_t(x) * 3] = c.r;
+            row[size_t(x) * 3 + 1] = c.g;
+            row[size_t(x) * 3 + 2] = c.b;
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    if (std::fclose(f) != 0) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+} // namespace kit

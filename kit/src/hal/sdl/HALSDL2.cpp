@@ -1,0 +1,451 @@
+#include "kit/hal/HALSDL2.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include <unistd.h>
+
+#include "AreaFlasher.h"
+#include "ShotNames.h"
+#include "WindowKeys.h"
+#include "WindowLayout.h"
+
+namespace kit {
+
+struct HALSDL2::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* display = nullptr;
+    SDL_Texture* skin = nullptr;
+    WindowLayout layout;
+    AreaFlasher flasher;
+    bool uploadAll = true;   // the display texture must be filled from the whole frame buffer
+    bool redraw = true;      // the window must be drawn again though the display did not change
+    bool mouseTouch = false; // the left button pressed inside the display
+    Uint64 nextVSync = 0;
+    bool sdlStarted = false;
+    bool imageStarted = false;
+
+    ~Impl()
+    {
+        if (skin) SDL_DestroyTexture(skin);
+        if (display) SDL_DestroyTexture(display);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (imageStarted) IMG_Quit();
+        if (sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+namespace {
+
+std::string programName()
+{
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) {
+        return "kit";
+    }
+    path[n] = 0;
+    const char* slash = std::strrchr(path, '/');
+    return slash ? slash + 1 : path;
+}
+
+} // namespace
+
+HALSDL2::HALSDL2(int16_t width, int16_t height)
+    : HAL(width, height), impl_(new Impl), title_(programName()), skinPath_(defaultResourceFolder() + "landscape.png")
+{
+    impl_->layout = layoutWindow(width, height, 0, 0, Rect());
+}
+
+HALSDL2::~HALSDL2() = default;
+
+std::string HALSDL2::defaultResourceFolder()
+{
+    std::string folder;
+    if (char* base = SDL_GetBasePath()) {
+        folder = base;
+        SDL_free(base);
+    }
+    return folder + "resources/";
+}
+
+bool HALSDL2::hasSkin() const { return impl_->layout.skin; }
+
+Rect HALSDL2::displayPlacement() const { return impl_->layout.display; }
+
+bool HALSDL2::initialize(std::string& error)
+{
+    if (impl_->window) {
+        return true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display available (") + SDL_GetError() + ")";
+        return false;
+    }
+    impl_->sdlStarted = true;
+    impl_->imageStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+
+    // The skin picture and its screen opening decide the window's size.
+    int skinWidth = 0, skinHeight = 0;
+    Rect opening;
+    SDL_Surface* skin = nullptr;
+    SDL_RWops* file = impl_->imageStarted ? SDL_RWFromFile(skinPath_.c_str(), "rb") : nullptr;
+    if (file) {
+        SDL_Surface* loaded = IMG_Load_RW(file, 1);
+        if (!loaded) {
+            std::fprintf(stderr, "kit: cannot load the skin picture %s (%s); showing the bare display\n",
+                         skinPath_.c_str(), IMG_GetError());
+        } else {
+            skin = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    if (skin) {
+        std::vector<uint8_t> alpha(size_t(skin->w) * skin->h);
+        SDL_LockSurface(skin);
+        for (int y = 0; y < skin->h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(skin->pixels) + y * skin->pitch);
+            for (int x = 0; x < skin->w; ++x) {
+                alpha[size_t(y) * skin->w + x] = uint8_t(row[x] >> 24);
+            }
+        }
+        SDL_UnlockSurface(skin);
+        skinWidth = skin->w;
+        skinHeight = skin->h;
+        opening = largestTransparentRect(alpha, skin->w, skin->h);
+    }
+    impl_->layout = layoutWindow(getDisplayWidth(), getDisplayHeight(), skinWidth, skinHeight, opening);
+    if (skin && !impl_->layout.skin) {
+        std::fprintf(stderr, "kit: the skin picture %s is smaller than the display; showing the bare display\n",
+                     skinPath_.c_str());
+    }
+
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    impl_->window = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     impl_->layout.width * zoom_, impl_->layout.height * zoom_,
+                                     SDL_WINDOW_ALLOW_HIGHDPI);
+    if (impl_->window) {
+        impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
+        if (!impl_->renderer) {
+            impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+        }
+    }
+    if (impl_->renderer) {
+        impl_->display = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                                           getDisplayWidth(), getDisplayHeight());
+    }
+    if (!impl_->display) {
+        error = std::string("cannot open a window (") + SDL_GetError() + ")";
+        if (skin) SDL_FreeSurface(skin);
+        impl_.reset(new Impl);
+        impl_->layout = layoutWindow(getDisplayWidth(), getDisplayHeight(), 0, 0, Rect());
+        return false;
+    }
+    SDL_SetTextureScaleMode(impl_->display, SDL_ScaleModeNearest);
+    if (skin && impl_->layout.skin) {
+        impl_->skin = SDL_CreateTextureFromSurface(impl_->renderer, skin);
+        if (impl_->skin) {
+            SDL_SetTextureScaleMode(impl_->skin, SDL_ScaleModeNearest);
+            SDL_SetTextureBlendMode(impl_->skin, SDL_BLENDMODE_BLEND);
+        }
+    }
+    if (skin) SDL_FreeSurface(skin);
+    impl_->uploadAll = true;
+    updateTitle();
+    return true;
+}
+
+void HALSDL2::setTitle(const std::string& title)
+{
+    title_ = title;
+    updateTitle();
+}
+
+void HALSDL2::updateTitle()
+{
+    if (!impl_->window) {
+        return;
+    }
+    std::string text = title_;
+    if (isPaused()) {
+        text += " [paused]";
+    }
+    if (zoom_ > 1) {
+        text += " [x" + std::to_string(zoom_) + "]";
+    }
+    text += showHelp_ ? std::string("  -  ") + windowHelpLine() : "  -  F1 help";
+    SDL_SetWindowTitle(impl_->window, text.c_str());
+}
+
+void HALSDL2::setZoom(int zoom)
+{
+    zoom_ = std::clamp(zoom, 1, MAX_ZOOM);
+    applyZoom();
+}
+
+void HALSDL2::applyZoom()
+{
+    if (!impl_->window) {
+        return;
+    }
+    SDL_SetWindowSize(impl_->window, impl_->layout.width * zoom_, impl_->layout.height * zoom_);
+    impl_->redraw = true;
+    updateTitle();
+}
+
+void HALSDL2::setFlashRedrawnAreas(bool on)
+{
+    flashing_ = on;
+    impl_->flasher.clear();
+    impl_->redraw = true;
+}
+
+void HALSDL2::saveNextFrames(int frames)
+{
+    framesLeftToSave_ = std::max(frames, 0);
+    savedFrameNumber_ = 0;
+    frameStem_ = timestampedName("frame", std::time(nullptr));
+    if (framesLeftToSave_ > 0) {
+        std::printf("saving the next %d frames as %s-NNNN.png\n", framesLeftToSave_, frameStem_.c_str());
+        std::fflush(stdout);
+    }
+}
+
+std::string HALSDL2::takeScreenshot()
+{
+    const std::string path = unusedPath(timestampedName("screenshot", std::time(nullptr)), ".png");
+    std::string error;
+    if (!saveScreenshot(path, error)) {
+        std::fprintf(stderr, "kit: screenshot failed: %s\n", error.c_str());
+        return "";
+    }
+    std::printf("screenshot: %s\n", path.c_str());
+    std::fflush(stdout);
+    return path;
+}
+
+void HALSDL2::handleKey(int key, int modifiers, bool repeat)
+{
+    const WindowAction action = windowActionOf(SDL_Keycode(key), Uint16(modifiers));
+    if (repeat && action != WindowAction::Step) {
+        return;
+    }
+    switch (action) {
+    case WindowAction::Help:
+        showHelp_ = !showHelp_;
+        if (showHelp_) {
+            std::fputs(windowHelpText(), stdout);
+            std::fflush(stdout);
+        }
+        updateTitle();
+        return;
+    case WindowAction::FlashAreas:
+        setFlashRedrawnAreas(!flashing_);
+        return;
+    case WindowAction::Zoom:
+        setZoom(zoom_ == 1 ? 2 : 1);
+        return;
+    case WindowAction::SaveFrames:
+        saveNextFrames(framesPerSave_);
+        return;
+    case WindowAction::Pause:
+        setPaused(!isPaused());
+        updateTitle();
+        return;
+    case WindowAction::Step:
+        if (isPaused()) {
+            stepOnce();
+        }
+        return;
+    case WindowAction::Screenshot:
+        takeScreenshot();
+        return;
+    case WindowAction::WindowShot:
+        windowShotPath_ = unusedPath(timestampedName("window", std::time(nullptr)), ".png");
+        return;
+    case WindowAction::None:
+        break;
+    }
+    const int code = applicationKeyCode(SDL_Keycode(key));
+    if (code >= 0 && !repeat) {
+        queueKey(uint8_t(code));
+    }
+}
+
+bool HALSDL2::pollInput()
+{
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                return false;
+            }
+            // Shown again, uncovered, resized: the window's picture must be drawn anew.
+            impl_->redraw = true;
+            break;
+        case SDL_KEYDOWN:
+            handleKey(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                int16_t x, y;
+                if (windowToDisplay(impl_->layout, zoom_, e.button.x, e.button.y, x, y)) {
+                    impl_->mouseTouch = true;
+                    queueTouchDown(x, y);
+                }
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (impl_->mouseTouch) {
+                int16_t x, y;
+                windowToDisplay(impl_->layout, zoom_, e.motion.x, e.motion.y, x, y); // clamped to the display
+                queueTouchMove(x, y);
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && impl_->mouseTouch) {
+                impl_->mouseTouch = false;
+                queueTouchUp();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+void HALSDL2::present(const InvalidatedRegion& drawn)
+{
+    Impl& w = *impl_;
+    if (!w.renderer) {
+        saveFrameIfAsked();
+        return;
+    }
+    const FrameBuffer& fb = frameBuffer();
+    const int pitch = fb.stride() * int(sizeof(uint16_t));
+    if (w.uploadAll) {
+        SDL_UpdateTexture(w.display, nullptr, fb.pixels(), pitch);
+        w.uploadAll = false;
+    } else {
+        for (const Rect& r : drawn) {
+            const Rect area = r & fb.bounds();
+            if (area.isEmpty()) continue;
+            const SDL_Rect dst{area.x, area.y, area.width, area.height};
+            SDL_UpdateTexture(w.display, &dst, fb.row(area.y) + area.x, pitch);
+        }
+    }
+
+    // An unchanged frame leaves the window as it is.
+    const bool overlay = flashing_ && (w.flasher.count() > 0 || !drawn.isEmpty());
+    if (drawn.isEmpty() && !w.redraw && !overlay && windowShotPath_.empty()) {
+        saveFrameIfAsked();
+        return;
+    }
+    w.redraw = false;
+
+    // Output pixels per window pixel (2 on high-density screens).
+    int windowWidth = 1, windowHeight = 1, outputWidth = 1, outputHeight = 1;
+    SDL_GetWindowSize(w.window, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(w.renderer, &outputWidth, &outputHeight);
+    const int scale = zoom_ * std::max(1, outputWidth / std::max(1, windowWidth));
+    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(w.renderer);
+    if (w.skin) {
+        const SDL_Rect all{0, 0, w.layout.width * scale, w.layout.height * scale};
+        SDL_RenderCopy(w.renderer, w.skin, nullptr, &all);
+    }
+    const Rect& d = w.layout.display;
+    const SDL_Rect displayRect{d.x * scale, d.y * scale, d.width * scale, d.height * scale};
+    SDL_RenderCopy(w.renderer, w.display, nullptr, &displayRect);
+
+    if (flashing_) {
+        w.flasher.nextFrame(drawn);
+        SDL_SetRenderDrawBlendMode(w.renderer, SDL_BLENDMODE_BLEND);
+        for (int i = 0; i < w.flasher.count(); ++i) {
+            const Rect& r = w.flasher.area(i);
+            const SDL_Rect box{(d.x + r.x) * scale, (d.y + r.y) * scale, r.width * scale, r.height * scale};
+            SDL_SetRenderDrawColor(w.renderer, 255, 0, 255, Uint8(w.flasher.alpha(i) / 2));
+            SDL_RenderFillRect(w.renderer, &box);
+            SDL_SetRenderDrawColor(w.renderer, 255, 0, 255, w.flasher.alpha(i));
+            SDL_RenderDrawRect(w.renderer, &box);
+        }
+    }
+    if (!windowShotPath_.empty()) {
+        saveWindowShot();
+    }
+    SDL_RenderPresent(w.renderer);
+
+    saveFrameIfAsked();
+}
+
+void HALSDL2::saveFrameIfAsked()
+{
+    if (framesLeftToSave_ <= 0) {
+        return;
+    }
+    char number[16];
+    std::snprintf(number, sizeof number, "-%04d", ++savedFrameNumber_);
+    const std::string path = frameStem_ + number + ".png";
+    std::string error;
+    if (!saveScreenshot(path, error)) {
+        std::fprintf(stderr, "kit: saving frames stopped: %s\n", error.c_str());
+        framesLeftToSave_ = 0;
+    } else if (--framesLeftToSave_ == 0) {
+        std::printf("saved %d frames: %s-0001.png .. %s\n", savedFrameNumber_, frameStem_.c_str(), path.c_str());
+        std::fflush(stdout);
+    }
+}
+
+void HALSDL2::saveWindowShot()
+{
+    const std::string path = windowShotPath_;
+    windowShotPath_.clear();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(impl_->renderer, &width, &height);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) {
+        std::fprintf(stderr, "kit: window screenshot failed: %s\n", SDL_GetError());
+        return;
+    }
+    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0 ||
+        IMG_SavePNG(shot, path.c_str()) != 0) {
+        std::fprintf(stderr, "kit: window screenshot %s failed: %s\n", path.c_str(), SDL_GetError());
+    } else {
+        std::printf("window screenshot: %s\n", path.c_str());
+        std::fflush(stdout);
+    }
+    SDL_FreeSurface(shot);
+}
+
+void HALSDL2::waitForVSync()
+{
+    Impl& w = *impl_;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 period = Uint64(double(getVSyncInterval()) * double(frequency) / 1000.0);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (w.nextVSync == 0 || now > w.nextVSync + period) {
+        // First frame, or far behind (a breakpoint, a slow frame): start afresh
+        // rather than racing to catch up.
+        w.nextVSync = now + period;
+    } else {
+        w.nextVSync += period;
+    }
+    for (Uint64 t = SDL_GetPerformanceCounter(); t < w.nextVSync; t = SDL_GetPerformanceCounter()) {
+        const Uint64 leftMs = (w.nextVSync - t) * 1000 / frequency;
+        SDL_Delay(leftMs > 1 ? Uint32(leftMs - 1) : 0);
+    }
+}
+
+} // namespace kit

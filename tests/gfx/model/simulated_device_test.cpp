@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "codes/CodeStandards.h"
+#include "model/DeviceRecords.h"
+#include "model/SimulatedDevice.h"
+#include "model/TimeOfDay.h"
+
+namespace {
+
+constexpr int32_t fixed_now = 1700000000;
+constexpr int32_t time_base = 1605055360;
+
+class SimulatedDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous_source_ = set_time_of_day_source([] { return fixed_now; });
+        restart();
+    }
+
+    // Fresh records and a freshly started simulation.
+    static void restart()
+    {
+        state = DeviceState{};
+        settings = DeviceSettings{};
+        init_simulated_device();
+    }
+
+    void TearDown() override { set_time_of_day_source(previous_source_); }
+
+    static void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            simulate_device_tick();
+            simulate_manual_flush_tick();
+        }
+    }
+
+private:
+    TimeOfDaySource previous_source_ = nullptr;
+};
+
+TEST_F(SimulatedDeviceTest, StartUpRepairsAndSetsTheSettings)
+{
+    EXPECT_EQ(settings.ui_flags, 0x180u);
+    EXPECT_EQ(settings.hw_options, 0x1C03u);
+    EXPECT_EQ(settings.sample_volume_ml, 100);
+    EXPECT_EQ(settings.bottle_size_ml, 100);
+    EXPECT_EQ(settings.flush_time_s, 120);
+    EXPECT_EQ(settings.display_flags, 0u);
+    EXPECT_EQ(settings.calibration_due, fixed_now + 7776000);
+    EXPECT_EQ(std::u16string(settings.device_name.data()), u"QRT9 PC SIMULATOR");
+    std::array<uint8_t, 64> limits;
+    limits.fill(0x80);
+    limits[0] = 17;
+    limits[1] = 8;
+    limits[2] = 4;
+    limits[8] = 20;
+    limits[9] = 15;
+    limits[10] = 7;
+    limits[48] = 8;
+    limits[56] = 10;
+    EXPECT_EQ(settings.code_limits, limits);
+
+    struct Case { int32_t serial, brightness, serial_after, brightness_after; };
+    for (const Case& c : {Case{0, 29, 99999999, 50}, Case{5, 101, 5, 50}, Case{7, 30, 7, 30}, Case{8, 100, 8, 100}}) {
+        settings = DeviceSettings{};
+        settings.serial_number = c.serial;
+        settings.brightness_percent = c.brightness;
+        settings.ui_flags = 0;
+        init_simulated_device();
+        EXPECT_EQ(settings.serial_number, c.serial_after);
+        EXPECT_EQ(settings.brightness_percent, c.brightness_after);
+        EXPECT_EQ(settings.ui_flags, 0x180u);
+    }
+}
+
+TEST_F(SimulatedDeviceTest, StartUpState)
+{
+    EXPECT_EQ(state.clock, fixed_now);
+    EXPECT_EQ(state.pressure_switch, 1);
+    EXPECT_EQ(state.codes, (ContaminationCodes{{23, 21, 19, 17, 15, 13, 11, 9}}));
+    EXPECT_EQ(state.reporting_format, 0);
+    EXPECT_EQ(state.battery_charge_mah, 3200.0f);
+    EXPECT_EQ(state.battery_percent, 30);
+    EXPECT_EQ(state.discharge_current_a, 1.0f);
+    // The last synthetic measurement (a = 63) is what the state shows.
+    EXPECT_EQ(state.status, 7u);
+    EXPECT_EQ(state.pressure_bar, 101.0f);
+    EXPECT_EQ(state.test_number, 63);
+    EXPECT_EQ(device_command, 0);
+}
+
+TEST_F(SimulatedDeviceTest, SixtyFourSeededResults)
+{
+    ASSERT_EQ(result_history.size(), 64u);
+    for (int i = 0; i < 64; ++i) {
+        const MeasurementResult& r = result_history[i];
+        EXPECT_EQ(r.timestamp, time_base + 50 * i);
+        EXPECT_EQ(r.test_number, i);
+        EXPECT_EQ(r.status, 7u);
+        EXPECT_EQ(r.rh_x100, ((66 - i) * 123) % 1234 + 3500);
+        EXPECT_EQ(r.temperature_x100, ((66 - i) * 93) % 2345 + 4500);
+        EXPECT_EQ(r.pressure_bar, static_cast<float>((3 * i) % 47 + 100));
+        EXPECT_EQ(r.sample_volume_ml, 100);
+        EXPECT_EQ(r.code_limits, settings.code_limits);
+        EXPECT_EQ(std::string(r.device_name.data()), "QRT9 PC SIMULATOR");
+        EXPECT_EQ(r.test_type, 1);
+        EXPECT_EQ(r.reporting_format, 0);
+    }
+    EXPECT_EQ(result_history.back().timestamp, 1605058510);
+    // Counts drawn from the unseeded sequence (41, 18467, ...), computed independently.
+    using C = std::array<int32_t, 8>;
+    EXPECT_EQ(result_history[0].counts, C{});
+    EXPECT_EQ(result_history[1].counts, C{});
+    EXPECT_EQ(result_history[30].counts, (C{456, 140, 42, 17, 6, 0, 0, 0}));
+    EXPECT_EQ(result_history[62].counts, (C{8381313, 2573392, 784578, 313181, 114828, 14256, 7542, 1257}));
+    EXPECT_EQ(result_history[63].counts, (C{13401275, 4114717, 1254498, 500761, 183604, 22794, 12060, 2010}));
+    EXPECT_EQ(result_history[0].rh_x100, 4214);
+    EXPECT_EQ(result_history[0].temperature_x100, 5948);
+    // A second start draws the same numbers again.
+    const auto first = result_history;
+    init_simulated_device();
+    EXPECT_EQ(result_history, first);
+}
+
+TEST_F(SimulatedDeviceTest, FullMeasuringCycle)
+{
+    settings.test_type = test_online;
+    settings.reporting_format = 7;
+    state.clock = fixed_now + 5;
+    device_command = command_start_test;
+    ticks(1);
+    EXPECT_EQ(device_command, 0);
+    EXPECT_EQ(state.activity, activity_sampling);
+    EXPECT_EQ(state.progress_permille, 0);
+
+    ticks(99);
+    EXPECT_EQ(state.progress_permille, 990);
+    EXPECT_EQ(result_history.size(), 64u);
+
+    state.status = 0;
+    ticks(1);
+    EXPECT_EQ(state.activity, activity_emptying);
+    EXPECT_EQ(state.progress_permille, 0);
+    EXPECT_EQ(state.status, 7u);
+    EXPECT_EQ(state.clock, fixed_now + 5);  // the device clock is left running
+    ASSERT_EQ(result_history.size(), 65u);
+    const MeasurementResult& r = result_history.back();
+    EXPECT_EQ(r, state.current_result);
+    EXPECT_EQ(r.test_number, 65);
+    EXPECT_EQ(r.timestamp, time_base + 50 * 64);
+    EXPECT_EQ(r.counts, (std::array<int32_t, 8>{18272934, 5610508, 1710536, 682799, 250348, 31081, 16445, 2740}));
+    EXPECT_EQ(r.reporting_format, 7);
+    EXPECT_EQ(r.test_type, 0);
+    EXPECT_EQ(state.reporting_format, 7);
+    EXPECT_EQ(state.codes, (ContaminationCodes{{25, 23, 21, 20, 19, 15, 15, 12}}));
+
+    ticks(99);
+    EXPECT_EQ(state.progress_permille, 990);
+    EXPECT_EQ(state.status & 3u, 3u);
+    ticks(1);
+    EXPECT_EQ(state.progress_permille, 0);
+    EXPECT_EQ(state.status, 4u);  // bits 0 and 1 end with the result phase
+    EXPECT_EQ(state.activity, activity_idle);
+
+    ticks(300);
+    EXPECT_EQ(result_history.size(), 65u);
+    EXPECT_EQ(state.activity, activity_idle);
+    EXPECT_EQ(state.progress_permille, 0);
+}
+
+TEST_F(SimulatedDeviceTest, ContinuousTestRepeatsAndIndicesRunBackDown)
+{
+    ASSERT_EQ(settings.test_type, test_online_continuous);
+    settings.repeat_count = 2;  // no influence on the simulation
+    device_command = command_start_test;
+    ticks(1 + 200 * 3);
+    EXPECT_EQ(result_history.size(), 67u);
+    EXPECT_EQ(state.activity, activity_sampling);
+    EXPECT_EQ(result_history[65].test_number, 66);
+    EXPECT_EQ(result_history[65].counts[0], 23227576);
+    EXPECT_EQ(result_history[66].test_number, 67);
+    EXPECT_EQ(result_history[66].timestamp, time_base + 50 * 66);
+}
+
+TEST_F(SimulatedDeviceTest, MeasurementIndexMapping)
+{
+    struct Case { int32_t index; int32_t a; };
+    for (const Case& c : {Case{0, 0}, Case{66, 66}, Case{67, 65}, Case{100, 32}, Case{132, 0},
+                          Case{133, 33}, Case{1000, 33}, Case{-5, 33}}) {
+        simulate_measurement(c.index);
+        EXPECT_EQ(state.test_number, c.a) << c.index;
+        EXPECT_EQ(state.clock, time_base + 50 * c.a) << c.index;
+    }
+    // At a = 66 the exponent is 0 whatever the random number: the base counts.
+    simulate_measurement(66);
+    EXPECT_EQ(state.counts, (std::array<int32_t, 8>{33334500, 10235000, 3120456, 1245600, 456700, 56700, 30000, 5000}));
+}
+
+TEST_F(SimulatedDeviceTest, StartCommandWaitsForTheSequenceToEnd)
+{
+    settings.test_type = test_online;
+    device_command = command_start_test;
+    ticks(50);
+    device_command = command_start_test;
+    ticks(150);
+    EXPECT_EQ(device_command, command_start_test);
+    EXPECT_EQ(result_history.size(), 65u);
+    ticks(1);  // the result phase ends: back to idle
+    EXPECT_EQ(state.activity, activity_idle);
+    EXPECT_EQ(device_command, command_start_test);
+    ticks(1);
+    EXPECT_EQ(device_command, 0);
+    EXPECT_EQ(state.activity, activity_sampling);
+}
+
+TEST_F(SimulatedDeviceTest, StopCommandStaysAndHoldsTheSequence)
+{
+    struct Case { const char* what; int ticks_before; uint32_t status_after; };
+    for (const Case& c : {Case{"while sampling", 50, 7u - 2u}, Case{"while showing the result", 150, 7u - 2u}}) {
+        restart();
+        settings.test_type = test_online_continuous;
+        device_command = command_start_test;
+        ticks(c.ticks_before);
+        state.status = 7;
+        const std::size_t history = result_history.size();
+        device_command = command_stop_test;
+        for (int i = 0; i < 300; ++i) {
+            ticks(1);
+            EXPECT_EQ(state.activity, activity_idle) << c.what;
+            EXPECT_EQ(state.progress_permille, 0) << c.what;
+            if (HasFailure()) {
+                return;
+            }
+        }
+        EXPECT_EQ(device_command, command_stop_test) << c.what;
+        EXPECT_EQ(state.status, c.status_after) << c.what;
+        EXPECT_EQ(result_history.size(), history) << c.what;
+        device_command = command_start_test;
+        ticks(1);
+        EXPECT_EQ(state.activity, activity_sampling) << c.what;
+    }
+}
+
+TEST_F(SimulatedDeviceTest, ManualFlushSwitch)
+{
+    state.status = 0;
+    device_command = command_stop_manual_flush;  // while off: not taken
+    ticks(3);
+    EXPECT_EQ(device_command, command_stop_manual_flush);
+    EXPECT_EQ(state.status, 0u);
+
+    device_command = command_start_manual_flush;
+    ticks(1);
+    EXPECT_EQ(device_command, 0);
+    EXPECT_EQ(state.status, status_manual_flush);
+
+    device_command = command_start_manual_flush;  // while on: not taken
+    ticks(1);
+    EXPECT_EQ(device_command, command_start_manual_flush);
+
+    // A measurement finishing while the flush runs leaves the flush bit alone.
+    device_command = command_start_test;
+    ticks(101);
+    ASSERT_EQ(result_history.size(), 65u);
+    EXPECT_EQ(state.status, status_manual_flush | 7u);
+
+    device_command = command_stop_manual_flush;
+    ticks(1);
+    EXPECT_EQ(device_command, 0);
+    EXPECT_EQ(state.status & status_manual_flush, 0u);
+}
+
+TEST_F(SimulatedDeviceTest, UnknownCommandDoesNothingAndStays)
+{
+    for (int32_t command : {2, 42, -1, 105}) {
+        restart();
+        const DeviceState before = state;
+        device_command = command;
+        ticks(250);
+        EXPECT_EQ(device_command, command);
+        EXPECT_EQ(state.activity, before.activity);
+        EXPECT_EQ(state.progress_permille, before.progress_permille);
+        EXPECT_EQ(state.status, before.status);
+        EXPECT_EQ(result_history.size(), 64u);
+    }
+}
+
+TEST_F(SimulatedDeviceTest, FluidRequired)
+{
+    struct Case {
+        const char* what;
+        int32_t test_type, bottle_size, sample, flush;
+        uint32_t ui_flags;
+        float required;
+    };
+    const Case cases[] = {
+        {"bottle, verification, 500 ml", test_bottle, 500, 100, 30, ui_verification_test, 230.0f},
+        {"bottle, verification, 499 ml", test_bottle, 499, 100, 30, ui_verification_test, 130.0f},
+        {"bottle, no verification", test_bottle, 1000, 100, 30, 0, 130.0f},
+        {"bottle, manual sample", test_bottle, 500, 100, 30, ui_verification_test | ui_manual_bottle_sample, 100.0f},
+        {"online", test_online, 500, 60, 30, ui_verification_test, 60.0f},
+        {"continuous", test_online_continuous, 500, 25, 30, 0, 25.0f},
+    };
+    for (const Case& c : cases) {
+        settings.test_type = c.test_type;
+        settings.bottle_size_ml = c.bottle_size;
+        settings.sample_volume_ml = c.sample;
+        settings.flush_volume_ml = c.flush;
+        settings.ui_flags = c.ui_flags;
+        ticks(1);
+        EXPECT_EQ(state.fluid_required_ml, c.required) << c.what;
+        EXPECT_EQ(state.sample_volume_ml_f, static_cast<float>(c.sample)) << c.what;
+    }
+}
+
+TEST_F(SimulatedDeviceTest, BuildResultTakesItsFields)
+{
+    set_device_name(settings.device_name, "AB");
+    settings.device_name[2] = u'\u0416';  // non-Latin: only its low byte is kept
+    settings.device_name[3] = u'\0';
+    settings.env_limits = {4000, 1000, 6000, 5000};
+    settings.ui_flags = 0x1F40;
+    state.pump_flow_ml_min = 12.9f;
+    state.sample_volume_ml_f = 99.99f;
+    state.led_level = 321;
+    state.test_number = 9;
+    state.clock = 77;
+    build_result();
+    const MeasurementResult& r = state.current_result;
+    EXPECT_EQ(r.device_name[0], 'A');
+    EXPECT_EQ(r.device_name[2], '\x16');
+    EXPECT_EQ(r.device_name[3], '\0');
+    EXPECT_EQ(r.env_limits, settings.env_limits);
+    EXPECT_EQ(r.ui_flags, 0x1F40u);
+    EXPECT_EQ(r.flow_ml_min, 12);
+    EXPECT_EQ(r.sample_volume_ml, 99);
+    EXPECT_EQ(r.led_level, 321);
+    EXPECT_EQ(r.test_number, 9);
+    EXPECT_EQ(r.timestamp, 77);
+
+    // Readings a float can hold but an integer cannot.
+    struct Case { float reading; int32_t kept; };
+    for (const Case& c : {Case{std::numeric_limits<float>::quiet_NaN(), 0}, Case{-7.9f, -7},
+                          Case{1e20f, std::numeric_limits<int32_t>::max()},
+                          Case{-1e20f, std::numeric_limits<int32_t>::min()}}) {
+        state.pump_flow_ml_min = c.reading;
+        build_result();
+        EXPECT_EQ(state.current_result.flow_ml_min, c.kept) << c.reading;
+    }
+}
+
+} // namespace

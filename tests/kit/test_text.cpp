@@ -1,0 +1,277 @@
+// Text layout and drawing with a hand-made font: measuring, alignment,
+// wildcards, line feeds, wrapping, rotation, fallback glyphs, glyph formats.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "KitTestSupport.h"
+#include "TestApp.h"
+#include "kit/Blend.h"
+#include "kit/Font.h"
+#include "kit/TextLayout.h"
+#include "kit/widgets/ButtonWithLabel.h"
+#include "kit/widgets/TextArea.h"
+
+using kit::Alignment;
+using kit::Color;
+using kit::Rect;
+using kit::TextIterator;
+using kit::Unicode;
+using kittest::Scene;
+
+namespace {
+
+constexpr uint16_t WHITE = 0xFFFF;
+
+// The text as rows of '#' (pixel set) and '.', for readable expectations.
+std::vector<std::string> picture(const Scene& s, const Rect& r) {
+    std::vector<std::string> rows;
+    for (int y = r.y; y < r.bottom(); ++y) {
+        std::string row;
+        for (int x = r.x; x < r.right(); ++x) row += s.px(x, y) ? '#' : '.';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Columns that hold any set pixel in rows [y0, y1).
+std::string columns(const Scene& s, int y0, int y1) {
+    std::string out;
+    for (int x = 0; x < s.hal.getDisplayWidth(); ++x) {
+        bool any = false;
+        for (int y = y0; y < y1; ++y) any = any || s.px(x, y) != 0;
+        out += any ? '#' : '.';
+    }
+    return out;
+}
+
+struct TextScene : Scene {
+    kittest::InstalledResources res;
+    TextScene(int16_t w, int16_t h) : Scene(w, h) {}
+    kit::TypedText text(const Unicode* s, Alignment a = Alignment::Left, kit::FontId font = 0) {
+        res.texts.entries.push_back({s, font, a});
+        return kit::TypedText(kit::TypedTextId(res.texts.entries.size() - 1));
+    }
+};
+
+} // namespace
+
+TEST(Font, GlyphLookupFallbackAndKerning) {
+    const kit::FontData& f = kittest::testFont();
+    ASSERT_NE(kit::findGlyph(f, u'B'), nullptr);
+    EXPECT_EQ(kit::findGlyph(f, u'Z'), nullptr);
+    EXPECT_EQ(kit::findGlyphOrFallback(f, u'Z')->unicode, u'?');
+    EXPECT_EQ(kit::kerning(f, u'A', *kit::findGlyph(f, u'B')), -1);
+    EXPECT_EQ(kit::kerning(f, u'B', *kit::findGlyph(f, u'B')), 0);
+}
+
+TEST(Font, GlyphAlphaInBothPixelFormats) {
+    // 'h' holds the levels top to bottom: 4 bpp 15,10,5,0; 2 bpp 3,2,1,0.
+    const uint8_t want4[] = {255, 170, 85, 0};
+    const uint8_t want2[] = {255, 170, 85, 0};
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(kit::glyphAlpha(kittest::testFont(), *kit::findGlyph(kittest::testFont(), u'h'), 0, row), want4[row]);
+        const kit::FontData& f2 = kittest::testFontPacked2bpp();
+        EXPECT_EQ(kit::glyphAlpha(f2, *kit::findGlyph(f2, u'h'), 0, row), want2[row]);
+    }
+    // Packed rows: 'A' is 3 pixels wide, so its second row starts mid-byte.
+    const kit::FontData& f2 = kittest::testFontPacked2bpp();
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 3; ++col) EXPECT_EQ(kit::glyphAlpha(f2, *kit::findGlyph(f2, u'A'), col, row), 255);
+}
+
+TEST(TextLayout, MeasuresWithKerningWildcardsLinesAndFallback) {
+    const kit::FontData& f = kittest::testFont();
+    const Unicode wild[] = u"BB";
+    struct Case {
+        const Unicode* text;
+        const Unicode* w1;
+        int width, lines;
+    } cases[] = {
+        {u"AB", nullptr, 4 + 3 - 1, 1},                 // kerning pulls B one pixel in
+        {u"A\u0002A", wild, 4 + 3 - 1 + 3 + 4, 1},       // the wildcard's text counts (and kerns)
+        {u"A\u0002", nullptr, 4, 1},                     // no buffer: the placeholder shows nothing
+        {u"AAA\nB", nullptr, 12, 2},                     // widest line
+        {u"Z", nullptr, 2, 1},                           // missing glyph measures as '?'
+        {u"", nullptr, 0, 1},
+        {u"A\n", nullptr, 4, 2},
+    };
+    for (const Case& c : cases) {
+        const kit::TextExtent e = kit::measureText(f, TextIterator(c.text, c.w1));
+        EXPECT_EQ(e.width, c.width) << std::string(c.text, c.text + 2);
+        EXPECT_EQ(e.lines, c.lines);
+        EXPECT_EQ(e.height, c.lines * kittest::LINE_HEIGHT);
+    }
+    EXPECT_EQ(kit::measureText(f, TextIterator(nullptr)).lines, 0);
+}
+
+TEST(TextLayout, WrapsBetweenWordsCjkCharactersAndInsideLongWords) {
+    const kit::FontData& f = kittest::testFont();
+    struct Case {
+        const Unicode* text;
+        int wrapWidth;
+        std::u16string flattenedLines;  // lines joined by '|'
+    } cases[] = {
+        {u"AA AA AA", 18, u"AA AA|AA"},        // "AA AA" = 8+2+8 = 18 fits exactly
+        {u"AA AA AA", 17, u"AA|AA|AA"},
+        {u"AAAAA", 9, u"AA|AA|A"},             // a word wider than the line breaks between characters
+        {u"\u4E00\u4E00\u4E00", 10, u"\u4E00\u4E00|\u4E00"},
+        {u"A\u4E00\u4E00", 10, u"A\u4E00|\u4E00"},
+        {u"AA\nAA AA", 100, u"AA|AA AA"},
+    };
+    for (const Case& c : cases) {
+        Unicode out[64];
+        kit::wrapText(f, TextIterator(c.text), c.wrapWidth, out, 64);
+        std::u16string got(out);
+        for (auto& u : got) if (u == u'\n') u = u'|';
+        EXPECT_EQ(got, c.flattenedLines) << c.wrapWidth;
+        const kit::TextExtent e = kit::measureText(f, TextIterator(c.text), c.wrapWidth);
+        EXPECT_LE(e.width, c.wrapWidth);
+    }
+}
+
+TEST(TextArea, AlignsEachLineInTheWidth) {
+    struct Case {
+        Alignment a;
+        const char* line1;  // columns of "AA" (width 8) then "B" (width 3) in a 14-wide area
+        const char* line2;
+    } cases[] = {
+        {Alignment::Left, "###.###.......", "##............"},
+        {Alignment::Center, "...###.###....", ".....##......."},
+        {Alignment::Right, "......###.###.", "...........##."},
+    };
+    for (const Case& c : cases) {
+        TextScene s(14, 12);
+        kit::TextArea t;
+        t.setTypedText(s.text(u"AA\nB", c.a));
+        t.setColor(Color::hex(0xFFFFFF));
+        t.setPosition(0, 0, 14, 12);
+        s.screen.add(t);
+        s.hal.runFrames(1);
+        EXPECT_EQ(columns(s, 0, 6), c.line1) << int(c.a);
+        EXPECT_EQ(columns(s, 6, 12), c.line2) << int(c.a);
+        // Glyphs sit on the baseline: rows 1..4 of each line.
+        EXPECT_EQ(columns(s, 0, 1), std::string(14, '.'));
+        EXPECT_EQ(columns(s, 5, 6), std::string(14, '.'));
+        EXPECT_EQ(s.px(int(std::string(c.line1).find('#')), 1), WHITE);
+    }
+}
+
+TEST(TextArea, WildcardsAreReadAtDrawTimeAndResizeMeasures) {
+    TextScene s(40, 10);
+    Unicode buffer[8] = u"A";
+    kit::TextAreaWithOneWildcard t;
+    t.setTypedText(s.text(u"B\u0002"));
+    t.setWildcard(buffer);
+    t.setColor(Color::hex(0xFFFFFF));
+    t.resizeToCurrentText();
+    EXPECT_EQ(t.getWidth(), 3 + 4);
+    EXPECT_EQ(t.getHeight(), kittest::LINE_HEIGHT);
+    s.screen.add(t);
+    s.hal.runFrames(1);
+    EXPECT_EQ(columns(s, 0, 6).substr(0, 8), "##.###..");
+    buffer[1] = u'A';
+    t.resizeToCurrentText();
+    t.invalidate();
+    s.hal.runFrames(1);
+    EXPECT_EQ(columns(s, 0, 6).substr(0, 12), "##.###.###..");
+
+    kit::TextAreaWithTwoWildcards two;
+    const Unicode w1[] = u"AB", w2[] = u"B";
+    two.setTypedText(s.text(u"\u0002 \u0002"));
+    two.setWildcard1(w1);
+    two.setWildcard2(w2);
+    kit::WidgetInfo info;
+    two.describe(info);
+    EXPECT_EQ(std::u16string(info.text), u"AB B");
+}
+
+TEST(TextArea, WrapsInsideItsWidthAndFallbackGlyphIsDrawn) {
+    TextScene s(12, 18);
+    kit::TextArea t;
+    t.setTypedText(s.text(u"AA Z"));
+    t.setColor(Color::hex(0xFFFFFF));
+    t.setPosition(0, 0, 10, 18);
+    s.screen.add(t);
+    s.hal.runFrames(1);
+    EXPECT_EQ(columns(s, 0, 6), "###.###.....");
+    EXPECT_EQ(columns(s, 6, 12), "#...........");  // 'Z' drawn as '?' on the second line
+    t.setWrapping(false);
+    t.invalidate();
+    s.hal.runFrames(1);
+    EXPECT_EQ(columns(s, 6, 12), "............");
+    EXPECT_EQ(columns(s, 0, 6), "###.###.....");  // the '?' at column 10 is clipped at the area's width
+}
+
+TEST(TextArea, Rotation270ReadsUpwardsAndSwapsTheMeasuredSize) {
+    TextScene s(10, 12);
+    kit::TextArea t;
+    t.setTypedText(s.text(u"Ah"));
+    t.setColor(Color::hex(0xFFFFFF));
+    t.setRotation(kit::TextRotation::Rotate270);
+    t.resizeToCurrentText();
+    EXPECT_EQ(t.getWidth(), kittest::LINE_HEIGHT);
+    EXPECT_EQ(t.getHeight(), 4 + 2);
+    s.screen.add(t);
+    s.hal.runFrames(1);
+    // Unrotated, "Ah" is A in columns 0-2 and h (fading downwards) in column 4,
+    // rows 1-4. Turned, the text starts at the bottom and its top is at the left.
+    EXPECT_EQ(picture(s, Rect(0, 0, 6, 6)), (std::vector<std::string>{
+                                                 "......",
+                                                 ".###..",  // h: bright at the left
+                                                 "......",
+                                                 ".####.",  // A
+                                                 ".####.",
+                                                 ".####.",
+                                             }));
+    EXPECT_GT(s.px(1, 1), s.px(3, 1));
+}
+
+TEST(TextArea, ColourAndAlphaAreApplied) {
+    TextScene s(4, 6);
+    kit::TextArea t;
+    t.setTypedText(s.text(u"h"));
+    t.setColor(Color::hex(0xFF0000));
+    t.setAlpha(128);
+    t.resizeToCurrentText();
+    s.screen.add(t);
+    s.hal.runFrames(1);
+    EXPECT_EQ(s.px(0, 1), kit::blend565(0xF800, 0, 128));               // glyph alpha 255 x 128
+    EXPECT_EQ(s.px(0, 2), kit::blend565(0xF800, 0, kit::mulAlpha(170, 128)));
+    EXPECT_EQ(s.px(0, 4), 0);                                            // glyph alpha 0
+}
+
+TEST(TextArea, FollowsTheDatabaseAtDrawTime) {
+    TextScene s(20, 6);
+    kit::TextArea t;
+    t.setTypedText(s.text(u"A"));
+    t.setColor(Color::hex(0xFFFFFF));
+    t.setPosition(0, 0, 20, 6);
+    s.screen.add(t);
+    s.hal.runFrames(1);
+    EXPECT_EQ(columns(s, 0, 6).substr(0, 4), "###.");
+    s.res.texts.entries[0].text = u"B";  // e.g. another language
+    t.invalidate();
+    s.hal.runFrames(1);
+    EXPECT_EQ(columns(s, 0, 6).substr(0, 4), "##..");
+}
+
+TEST(ButtonWithLabel, CentresTheLabelAndUsesThePressedColour) {
+    TextScene s(20, 20);
+    kit::ButtonWithLabel b;
+    b.setBitmaps(kit::BITMAP_INVALID, kit::BITMAP_INVALID);
+    b.setPosition(0, 0, 20, 20);
+    b.setLabelText(s.text(u"B"));
+    b.setLabelColor(Color::hex(0xFF0000));
+    b.setLabelColorPressed(Color::hex(0x0000FF));
+    s.screen.add(b);
+    s.hal.runFrames(1);
+    // "B" is 3 wide, 6 high: x from (20-3)/2 = 8, line top (20-6)/2 = 7, pixels on rows 8..11.
+    EXPECT_EQ(s.px(8, 8), 0xF800);
+    EXPECT_EQ(s.px(9, 11), 0xF800);
+    EXPECT_EQ(s.px(8, 7), 0);
+    EXPECT_EQ(s.px(7, 8), 0);
+    s.hal.press(1, 1);
+    EXPECT_EQ(s.px(8, 8), 0x001F);
+}

@@ -1,0 +1,97 @@
+// Placement of the display in the window and the mapping of mouse positions.
+#include "WindowLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using kit::Rect;
+
+// An alpha map: opaque, with transparent rectangles cut out.
+std::vector<uint8_t> alphaMap(int w, int h, std::initializer_list<Rect> holes)
+{
+    std::vector<uint8_t> a(size_t(w) * h, 255);
+    for (const Rect& r : holes) {
+        for (int y = r.y; y < r.bottom(); ++y) {
+            for (int x = r.x; x < r.right(); ++x) {
+                a[size_t(y) * w + x] = 0;
+            }
+        }
+    }
+    return a;
+}
+
+TEST(WindowLayout, LargestTransparentRectangle)
+{
+    struct Case {
+        const char* name;
+        int w, h;
+        std::initializer_list<Rect> holes;
+        Rect expected;
+    } cases[] = {
+        {"opaque", 8, 6, {}, Rect()},
+        {"one hole", 8, 6, {Rect(2, 1, 4, 3)}, Rect(2, 1, 4, 3)},
+        // Corners cut for rounded edges are smaller than the opening.
+        {"opening and corners", 20, 12, {Rect(0, 0, 2, 2), Rect(18, 10, 2, 2), Rect(3, 3, 14, 6)}, Rect(3, 3, 14, 6)},
+        // Two touching holes: an L shape; the larger part wins.
+        {"L shape", 10, 10, {Rect(0, 0, 10, 3), Rect(0, 3, 3, 7)}, Rect(0, 0, 10, 3)},
+        {"all transparent", 5, 4, {Rect(0, 0, 5, 4)}, Rect(0, 0, 5, 4)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kit::largestTransparentRect(alphaMap(c.w, c.h, c.holes), c.w, c.h), c.expected) << c.name;
+    }
+}
+
+TEST(WindowLayout, DisplaySitsInTheSkinsOpening)
+{
+    struct Case {
+        const char* name;
+        int skinW, skinH;
+        Rect opening;
+        int windowW, windowH;
+        Rect display;
+        bool skin;
+    } cases[] = {
+        {"no skin", 0, 0, Rect(), 1024, 600, Rect(0, 0, 1024, 600), false},
+        {"opening of display size", 1104, 680, Rect(40, 30, 1024, 600), 1104, 680, Rect(40, 30, 1024, 600), true},
+        {"larger opening: centred in it", 1200, 700, Rect(100, 50, 1034, 610), 1200, 700, Rect(105, 55, 1024, 600), true},
+        {"opening too small: centred in the skin", 1104, 680, Rect(40, 40, 1000, 600), 1104, 680,
+         Rect(40, 40, 1024, 600), true},
+        {"skin smaller than the display: not used", 800, 480, Rect(), 1024, 600, Rect(0, 0, 1024, 600), false},
+    };
+    for (const Case& c : cases) {
+        const kit::WindowLayout l = kit::layoutWindow(1024, 600, c.skinW, c.skinH, c.opening);
+        EXPECT_EQ(l.width, c.windowW) << c.name;
+        EXPECT_EQ(l.height, c.windowH) << c.name;
+        EXPECT_EQ(l.display, c.display) << c.name;
+        EXPECT_EQ(l.skin, c.skin) << c.name;
+    }
+}
+
+TEST(WindowLayout, MousePositionsMapToTheDisplay)
+{
+    const kit::WindowLayout l = kit::layoutWindow(1024, 600, 1104, 680, Rect(40, 40, 1024, 600));
+    struct Case {
+        int zoom, wx, wy;
+        bool inside;
+        int x, y;
+    } cases[] = {
+        {1, 40, 40, true, 0, 0},
+        {1, 1063, 639, true, 1023, 599},
+        {1, 1064, 300, false, 1023, 260},  // right of the display: clamped
+        {1, 39, 39, false, 0, 0},
+        {2, 80, 80, true, 0, 0},
+        {2, 81, 83, true, 0, 1},           // a zoomed pixel is 2 x 2 window pixels
+        {2, 79, 100, false, 0, 10},
+        {2, 2127, 1279, true, 1023, 599},
+        {1, -5, -5, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int16_t x = -1, y = -1;
+        EXPECT_EQ(kit::windowToDisplay(l, c.zoom, c.wx, c.wy, x, y), c.inside) << c.zoom << ": " << c.wx << "," << c.wy;
+        EXPECT_EQ(x, c.x) << c.zoom << ": " << c.wx << "," << c.wy;
+        EXPECT_EQ(y, c.y) << c.zoom << ": " << c.wx << "," << c.wy;
+    }
+}
+
+} // namespace

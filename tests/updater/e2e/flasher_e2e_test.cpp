@@ -1,0 +1,165 @@
+// Both editions of the update tool in command-line mode against
+// bootloader-sim on a pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "child_process.h"
+
+namespace {
+
+struct EditionCase {
+  const char* program_env;
+  const char* image_env;
+  const char* demo_env;
+  uint32_t base;
+  size_t demo_length;
+  size_t chunks_of_demo;
+};
+
+const EditionCase kEditions[] = {
+    {"QRT9_STAGE0_FLASHER", "QRT9_STAGE0_IMAGE", "QRT9_STAGE0_DEMO", 0x08000000, 2915, 1},
+    {"QRT9_APP_FLASHER", "QRT9_APP_IMAGE", "QRT9_APP_DEMO", 0x08008000, 1571696, 96},
+};
+
+std::string padded(std::string bytes) {
+  size_t size = ((bytes.size() - 1) / 16384 + 1) * 16384;
+  bytes.resize(size, '\0');
+  return bytes;
+}
+
+int count(const std::string& text, const std::string& needle) {
+  int n = 0;
+  for (size_t p = text.find(needle); p != std::string::npos; p = text.find(needle, p + 1)) ++n;
+  return n;
+}
+
+std::string hex(uint32_t v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%#x", v);
+  return buf;
+}
+
+class FlasherE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sim_ = e2e::program_from_env("QRT9_BOOTLOADER_SIM");
+    ASSERT_FALSE(sim_.empty());
+    dir_ = e2e::make_temp_dir();
+    ASSERT_FALSE(dir_.empty());
+  }
+  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+  std::string start_sim(e2e::Child& sim, const std::vector<std::string>& args) {
+    EXPECT_TRUE(sim.start(sim_, args, dir_ + "/sim.err"));
+    return sim.read_line();
+  }
+
+  struct Run {
+    int code;
+    std::string out, err;
+  };
+  Run run(const std::string& program, const std::vector<std::string>& args, int timeout_ms = 30000) {
+    e2e::Child tool;
+    EXPECT_TRUE(tool.start(program, args, dir_ + "/tool.err")) << program;
+    int code = tool.wait(timeout_ms);
+    return {code, tool.output(), tool.error_output()};
+  }
+
+  std::string sim_;
+  std::string dir_;
+};
+
+TEST_F(FlasherE2E, BothEditionsProgramTheirImage) {
+  for (const auto& e : kEditions) {
+    SCOPED_TRACE(e.program_env);
+    const std::string program = e2e::program_from_env(e.program_env);
+    const std::string image = e2e::read_file(e2e::program_from_env(e.image_env));
+    const bool demo = e2e::program_from_env(e.demo_env) == "1";
+    ASSERT_FALSE(image.empty());
+    if (demo) {
+      EXPECT_EQ(image.size(), e.demo_length);
+    }
+
+    Run version = run(program, {"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_NE(version.out.find("flash base " + hex(e.base)), std::string::npos) << version.out;
+    EXPECT_EQ(version.out.find("(demo image)") != std::string::npos, demo);
+
+    e2e::Child sim;
+    const std::string dump = dir_ + "/dump.bin";
+    std::string pty = start_sim(sim, {"--dump", dump, "--exit-after-reset"});
+    Run r = run(program, {"--port", pty});
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_EQ(sim.wait(5000), 0);
+    const std::string expected = padded(image);
+    EXPECT_EQ(e2e::read_file(dump), expected);
+    EXPECT_NE(r.out.find("\nFlash Image Base " + hex(e.base) + "\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Flash Image Size " + hex(static_cast<uint32_t>(expected.size())) + " bytes\n"),
+              std::string::npos);
+    EXPECT_NE(r.out.find(" . Opening serial port " + pty + " at 921600 baud\n"), std::string::npos);
+    EXPECT_EQ(count(r.out, "PROG ADDR"), static_cast<int>(expected.size() / 16384));
+    if (demo) {
+      EXPECT_EQ(static_cast<size_t>(count(r.out, "PROG ADDR")), e.chunks_of_demo);
+    }
+    EXPECT_EQ(r.out.find("demo image") != std::string::npos, demo);
+    EXPECT_NE(r.err.find("Programming Completed"), std::string::npos);
+  }
+}
+
+TEST_F(FlasherE2E, ExitCodes) {
+  const std::string program = e2e::program_from_env("QRT9_STAGE0_FLASHER");
+  const std::string empty = dir_ + "/empty.bin";
+  e2e::write_file(empty, "");
+  struct Case {
+    const char* name;
+    std::vector<std::string> sim_args;  // empty: no simulator
+    std::vector<std::string> args;      // "PTY" stands for the simulator's terminal
+    int code;
+    const char* err_text;
+  } cases[] = {
+      {"wrong image CRC", {"--wrong-crc"}, {"--port", "PTY"}, 1, "FAILED"},
+      {"silent instrument", {"--boot-delay", "1000000"}, {"--port", "PTY", "--timeout", "0.5"}, 3, "Timed out"},
+      {"missing port", {}, {"--port", "/dev/qrt9-no-such-port"}, 2, "Unable to open serial port"},
+      {"not a serial port", {}, {"--port", "/dev/null"}, 2, "not a serial device"},
+      {"bad option", {}, {"--speed", "fast"}, 2, "unknown option --speed"},
+      {"bad timeout", {}, {"--port", "/dev/null", "--timeout", "0"}, 2, "--timeout needs"},
+      {"missing image", {}, {"--port", "/dev/null", "--image", "/nonexistent/qrt9.bin"}, 2, "cannot read the image"},
+      {"empty image", {}, {"--port", "/dev/null", "--image", empty}, 2, "is empty"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    e2e::Child sim;
+    std::string pty;
+    if (!c.sim_args.empty()) pty = start_sim(sim, c.sim_args);
+    std::vector<std::string> args = c.args;
+    for (auto& a : args)
+      if (a == "PTY") a = pty;
+    Run r = run(program, args);
+    EXPECT_EQ(r.code, c.code) << r.out << r.err;
+    EXPECT_NE(r.err.find(c.err_text), std::string::npos) << r.err;
+    if (c.code == 3) {
+      EXPECT_GE(count(r.out, "CONTACTING...\n"), 2);
+    }
+    EXPECT_EQ(r.err.find("Programming Completed"), std::string::npos);
+  }
+}
+
+TEST_F(FlasherE2E, AnotherImageFileQuietly) {
+  const std::string program = e2e::program_from_env("QRT9_APP_FLASHER");
+  std::string image(40000, '\0');
+  for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<char>(i * 31 + 7);
+  const std::string file = dir_ + "/other.bin";
+  e2e::write_file(file, image);
+  e2e::Child sim;
+  const std::string dump = dir_ + "/dump.bin";
+  std::string pty = start_sim(sim, {"--dump", dump, "--exit-after-reset"});
+  Run r = run(program, {"--port", pty, "--image", file, "--quiet"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "");  // quiet: no log
+  EXPECT_NE(r.err.find("warning: sending " + file), std::string::npos) << r.err;
+  EXPECT_EQ(sim.wait(5000), 0);
+  EXPECT_EQ(e2e::read_file(dump), padded(image));
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "updater/flasher_options.h"
+#include "updater/port_list.h"
+#include "updater/update_dialog.h"
+
+using namespace updater;
+
+namespace {
+
+bool parse(std::vector<const char*> args, FlasherOptions* o, std::string* error) {
+  std::vector<char*> argv{const_cast<char*>("app-flasher")};
+  for (const char* a : args) argv.push_back(const_cast<char*>(a));
+  return parse_flasher_options(static_cast<int>(argv.size()), argv.data(), o, error);
+}
+
+TEST(FlasherOptions, AcceptedCommandLines) {
+  FlasherOptions o;
+  std::string error;
+  ASSERT_TRUE(parse({"--port", "/dev/ttyACM0", "--timeout=2.5", "--image", "fw.bin", "--quiet"}, &o, &error)) << error;
+  EXPECT_EQ(o.port, "/dev/ttyACM0");
+  EXPECT_TRUE(o.has_timeout);
+  EXPECT_DOUBLE_EQ(o.timeout_s, 2.5);
+  EXPECT_EQ(o.image_path, "fw.bin");
+  EXPECT_TRUE(o.quiet);
+  FlasherOptions dialog;
+  ASSERT_TRUE(parse({"--add-port", "/dev/pts/3", "--add-port=/dev/pts/4", "--verbose"}, &dialog, &error));
+  EXPECT_EQ(dialog.add_ports, (std::vector<std::string>{"/dev/pts/3", "/dev/pts/4"}));
+  EXPECT_TRUE(dialog.port.empty());
+}
+
+TEST(FlasherOptions, RefusedCommandLines) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* reason;
+  } cases[] = {
+      {{"--port"}, "needs a serial port path"},
+      {{"--port="}, "needs a serial port path"},
+      {{"--port", "/dev/x", "--timeout", "-1"}, "--timeout needs"},
+      {{"--port", "/dev/x", "--timeout", "soon"}, "--timeout needs"},
+      {{"--port", "/dev/x", "--timeout", "inf"}, "--timeout needs"},
+      {{"--timeout", "5"}, "only applies with --port"},
+      {{"--quiet"}, "only applies with --port"},
+      {{"--port", "/dev/x", "--add-port", "/dev/y"}, "only applies to the dialog"},
+      {{"--list-ports=yes"}, "takes no value"},
+      {{"--flash"}, "unknown option --flash"},
+  };
+  for (const auto& c : cases) {
+    FlasherOptions o;
+    std::string error;
+    EXPECT_FALSE(parse(c.args, &o, &error)) << testing::PrintToString(c.args);
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
+}
+
+TEST(PortList, UsableSortedByTextDeniedAndBusyApart) {
+  std::map<std::string, PortAccess> access{{"/dev/ttyUSB0", PortAccess::Usable},
+                                           {"/dev/ttyACM1", PortAccess::Usable},
+                                           {"/dev/ttyACM10", PortAccess::Usable},
+                                           {"/dev/ttyACM2", PortAccess::Denied},
+                                           {"/dev/ttyS0", PortAccess::Unavailable}};
+  std::vector<PortInfo> candidates{{"/dev/ttyUSB0", "FTDI"}, {"/dev/ttyACM10", "QRT9"}, {"/dev/ttyS0", ""},
+                                   {"/dev/ttyACM2", "QRT9"}, {"/dev/ttyACM1", "QRT9"}, {"/dev/ttyUSB0", "again"}};
+  PortScan scan = classify_ports(candidates, [&](const std::string& p) { return access.at(p); });
+  std::vector<std::string> usable;
+  for (const auto& p : scan.usable) usable.push_back(p.path);
+  EXPECT_EQ(usable, (std::vector<std::string>{"/dev/ttyACM1", "/dev/ttyACM10", "/dev/ttyUSB0"}));
+  ASSERT_EQ(scan.denied.size(), 1u);
+  std::string hint = port_permission_hint(scan);
+  EXPECT_NE(hint.find("/dev/ttyACM2"), std::string::npos);
+  EXPECT_NE(hint.find("\"dialout\""), std::string::npos);
+  scan.denied.clear();
+  EXPECT_EQ(port_permission_hint(scan), "");
+}
+
+TEST(UpdateDialog, DialogUnitsToPixels) {
+  struct Case {
+    DialogRect units, pixels;
+  } cases[] = {{{0, 0, 347, 185}, {0, 0, 521, 301}}, {{173, 133, 100, 14}, {260, 216, 150, 23}},
+               {{13, 66, 301, 27}, {20, 107, 452, 44}}};
+  for (const auto& c : cases) {
+    DialogRect px = dialog_units_to_pixels(c.units);
+    EXPECT_EQ(px.x, c.pixels.x);
+    EXPECT_EQ(px.y, c.pixels.y);
+    EXPECT_EQ(px.width, c.pixels.width);
+    EXPECT_EQ(px.height, c.pixels.height);
+  }
+}
+
+}  // namespace

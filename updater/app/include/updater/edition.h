@@ -1,0 +1,23 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace updater {
+
+// What tells the two editions of the update tool apart: texts, the flash
+// base address and the image they carry. Each edition's main() fills one.
+struct Edition {
+  const char* program;  // "stage0-flasher" or "app-flasher"
+  const char* caption;
+  const char* button;
+  uint32_t base_address;
+  bool demo_image;  // the build carries a generated stand-in, not a release image
+  const uint8_t* image;
+  size_t image_length;
+  const char* version;
+};
+
+// Runs the tool: the dialog, or the command-line mode with --port.
+int flasher_main(const Edition& edition, int argc, char** argv);
+
+}  // namespace updater

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "updater/edition.h"
+#include "updater/flash_job.h"
+#include "updater/posix_serial_port.h"
+#include "updater/steady_ticks.h"
+
+namespace updater {
+
+// Reads an image file that replaces the built-in one. False with a clear
+// reason for a missing, unreadable, empty or oversized file.
+bool read_image_file(const std::string& path, std::vector<uint8_t>* bytes, std::string* error);
+
+// One update tool's job with its port and clock, as both front ends drive
+// it: open a port, start a run, step it from a timer, close the port.
+class FlashSession {
+ public:
+  FlashSession(const uint8_t* image, size_t length, uint32_t base_address, JobOutput& output);
+
+  // The start-up lines of the log: platform, image base and padded size.
+  void log_startup(const Edition& edition, const std::string& image_file);
+  // Closes a port that is open, then opens and configures `path`.
+  bool open_port(const std::string& path, std::string* error);
+  void close_port();
+  // The system error number of the last failed open_port.
+  int open_error() const { return open_error_; }
+  bool port_open() const { return port_ != nullptr; }
+  // Starts a run from the beginning.
+  void start();
+  void step();
+  const FlashJob& job() const { return job_; }
+  TickSource& ticks() { return ticks_; }
+
+ private:
+  FlashJob job_;
+  SteadyTicks ticks_;
+  std::unique_ptr<PosixSerialPort> port_;
+  JobOutput& output_;
+  int open_error_ = 0;
+};
+
+}  // namespace updater

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "updater/edition.h"
+
+namespace updater {
+
+struct FlasherOptions {
+  std::string port;        // command-line mode when set
+  bool list_ports = false;
+  std::string image_path;  // sent instead of the built-in image
+  bool has_timeout = false;
+  double timeout_s = 0;    // no progress for this long: give up
+  bool quiet = false;
+  bool verbose = false;    // status texts to standard error too
+  bool help = false;
+  bool version = false;
+  std::vector<std::string> add_ports;  // listed in the dialog besides the scan
+};
+
+// False with the reason in `error` for an unknown option, a missing value,
+// a bad number, or options that make no sense together.
+bool parse_flasher_options(int argc, char** argv, FlasherOptions* options, std::string* error);
+std::string flasher_usage(const Edition& edition);
+std::string flasher_version(const Edition& edition);
+
+}  // namespace updater

@@ -1,0 +1,113 @@
+#include "updater/flasher_options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "updater/text_format.h"
+
+namespace updater {
+
+bool parse_flasher_options(int argc, char** argv, FlasherOptions* o, std::string* error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    std::string value;
+    bool inline_value = false;
+    size_t eq = arg.find('=');
+    if (arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+      inline_value = true;
+    }
+    auto take = [&](const char* what) {
+      if (!inline_value) {
+        if (i + 1 >= argc) {
+          *error = arg + " needs " + what;
+          return false;
+        }
+        value = argv[++i];
+      }
+      if (value.empty()) {
+        *error = arg + " needs " + what;
+        return false;
+      }
+      return true;
+    };
+    auto no_value = [&] {
+      if (inline_value) *error = arg + " takes no value";
+      return !inline_value;
+    };
+    if (arg == "--port") {
+      if (!take("a serial port path")) return false;
+      o->port = value;
+    } else if (arg == "--image") {
+      if (!take("a file")) return false;
+      o->image_path = value;
+    } else if (arg == "--add-port") {
+      if (!take("a serial port path")) return false;
+      o->add_ports.push_back(value);
+    } else if (arg == "--timeout") {
+      if (!take("a number of seconds")) return false;
+      errno = 0;
+      char* end = nullptr;
+      double s = std::strtod(value.c_str(), &end);
+      if (errno || *end || !std::isfinite(s) || s <= 0 || s > 86400 * 7) {
+        *error = "--timeout needs a number of seconds above 0, not \"" + value + "\"";
+        return false;
+      }
+      o->has_timeout = true;
+      o->timeout_s = s;
+    } else if (arg == "--list-ports") {
+      if (!no_value()) return false;
+      o->list_ports = true;
+    } else if (arg == "--quiet" || arg == "-q") {
+      if (!no_value()) return false;
+      o->quiet = true;
+    } else if (arg == "--verbose" || arg == "-v") {
+      if (!no_value()) return false;
+      o->verbose = true;
+    } else if (arg == "--help" || arg == "-h") {
+      o->help = true;
+    } else if (arg == "--version") {
+      o->version = true;
+    } else {
+      *error = "unknown option " + std::string(argv[i]);
+      return false;
+    }
+  }
+  if (o->port.empty() && (o->has_timeout || o->quiet)) {
+    *error = std::string(o->has_timeout ? "--timeout" : "--quiet") + " only applies with --port";
+    return false;
+  }
+  if (!o->port.empty() && !o->add_ports.empty()) {
+    *error = "--add-port only applies to the dialog, not with --port";
+    return false;
+  }
+  return true;
+}
+
+std::string flasher_usage(const Edition& e) {
+  return format_text(
+      "usage: %s [--port PATH [--image FILE] [--timeout SECONDS] [--quiet]]\n"
+      "       %s --list-ports | --help | --version\n"
+      "%s: sends its built-in image to a QRT9 over its USB serial port.\n"
+      "Without --port the dialog opens. With --port the update runs without a window:\n"
+      "start it, then switch the QRT9 off and on.\n"
+      "  --port PATH        serial port of the QRT9 (see --list-ports), e.g. /dev/ttyACM0\n"
+      "  --image FILE       send FILE instead of the built-in image\n"
+      "  --timeout SECONDS  give up when nothing moves on for that long (default: wait)\n"
+      "  --quiet            no log and no progress; only errors and the outcome\n"
+      "  --verbose          also show the status texts on standard error\n"
+      "  --add-port PATH    dialog: list PATH too (a port the scan does not find)\n"
+      "  --list-ports       list the serial ports, with their USB descriptions\n"
+      "exit codes: 0 completed, 1 verification failed, 2 usage or port error, 3 timeout\n",
+      e.program, e.program, e.caption);
+}
+
+std::string flasher_version(const Edition& e) {
+  return format_text("%s %s, flash base %#x, image %zu bytes%s\n", e.program, e.version, e.base_address,
+                     e.image_length, e.demo_image ? " (demo image)" : "");
+}
+
+}  // namespace updater
