@@ -146,9 +146,6 @@ int lookup_token(int token, const char* text, int32_t offset, int32_t length, vo
         return kGoOn;
     }
     if (token == kJsonKey) {
-        if (s.depth == s.matched) {
-            return kStop;  // a sibling of the matched member: only the first is followed
-        }
         if (s.depth == s.matched + 1 && s.next_is_member() && text[s.candidate] == '{') {
             const int32_t end = name_end(s.path, s.path_length, s.position + 1);
             if (name_equals(s.path, s.position + 1, end, text + offset + 1, length - 2)) {
@@ -160,7 +157,10 @@ int lookup_token(int token, const char* text, int32_t offset, int32_t length, vo
     }
     if (token == kJsonComma) {
         if (s.depth == s.matched) {
-            return kStop;  // the matched element ended before the path did
+            // The matched member or element ended before the path did; its
+            // siblings are not searched (of two equal keys only the first
+            // is followed).
+            return kStop;
         }
         if (s.depth == s.matched + 1 && s.next_is_index() && text[s.candidate] == '[') {
             ++s.element_index;
