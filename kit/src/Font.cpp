@@ -46,4 +46,14 @@ uint8_t glyphAlpha(const FontData& font, const GlyphNode& glyph, int col, int ro
     return uint8_t(v * (255 / mask));
 }
 
+int depthBelowLine(const FontData& font) {
+    int deepest = 0;
+    for (uint16_t i = 0; i < font.glyphCount; ++i) {
+        const GlyphNode& g = font.glyphs[i];
+        const int bottom = int(font.baseline) - int(g.top) + int(g.height);
+        if (bottom - int(font.lineHeight) > deepest) deepest = bottom - int(font.lineHeight);
+    }
+    return deepest;
+}
+
 } // namespace kit

@@ -66,6 +66,21 @@ TEST(Font, GlyphLookupFallbackAndKerning) {
     EXPECT_EQ(kit::kerning(f, u'B', *kit::findGlyph(f, u'B')), 0);
 }
 
+TEST(Font, DepthBelowLineIsTheDeepestGlyphsOverhang) {
+    // The hand-made font keeps every glyph inside its line.
+    EXPECT_EQ(kit::depthBelowLine(kittest::testFont()), 0);
+    // 'Q' starts 2 rows above the baseline (row 3) and is 6 rows high, so its
+    // last row is row 8: 3 rows below a line of 6.
+    const uint8_t pixels[] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const kit::GlyphNode glyphs[] = {
+        {0, u'A', 1, 4, 4, 0, 2, 0, 0, 0},
+        {0, u'Q', 1, 6, 2, 0, 2, 0, 0, 0},
+    };
+    const kit::FontData deep = {glyphs, 2, pixels, nullptr, 0, kittest::LINE_HEIGHT, kittest::BASELINE,
+                                4, true, 0, 0, u'?', 0};
+    EXPECT_EQ(kit::depthBelowLine(deep), 3);
+}
+
 TEST(Font, GlyphAlphaInBothPixelFormats) {
     // 'h' holds the levels top to bottom: 4 bpp 15,10,5,0; 2 bpp 3,2,1,0.
     const uint8_t want4[] = {255, 170, 85, 0};

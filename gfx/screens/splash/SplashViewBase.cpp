@@ -1,5 +1,6 @@
 #include "screens/splash/SplashViewBase.h"
 
+#include "kit/Font.h"
 #include "kit/TypedText.h"
 #include "screens/ScreenParts.h"
 
@@ -13,6 +14,10 @@ void place_title(kit::TextArea& title, kit::TypedTextId text, const char* name)
     title.setTypedText(kit::TypedText(text));
     title.setColor(title_color);
     title.resizeToCurrentText();
+    // The product words' font lets the tail of the Q hang below its line: give
+    // it room, or "QRT9" reads "ORT9".
+    if (const kit::FontData* font = title.getTypedText().getFont())
+        title.setHeight(int16_t(title.getHeight() + kit::depthBelowLine(*font)));
     title.setName(name);
 }
 
