@@ -18,6 +18,18 @@ function(qrt9_add_subdirs dir)
   endforeach()
 endfunction()
 
+# qrt9_add_child_dirs(): adds every immediate child of the current folder that
+# has a CMakeLists.txt, in name order.
+function(qrt9_add_child_dirs)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
 # qrt9_unit_test(NAME SOURCES src... LIBS lib... [LABELS label...])
 # A GoogleTest program run by ctest with the label "unit" (the sanitizer
 # build runs exactly these). The target "unit_tests" builds all of them.

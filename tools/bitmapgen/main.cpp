@@ -137,18 +137,5 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& e) {
-        // One line, whatever the libraries put into their messages.
-        std::string message = e.what();
-        for (char& c : message) {
-            c = (c == '\n' || c == '\r') ? ' ' : c;
-        }
-        while (!message.empty() && message.back() == ' ') {
-            message.pop_back();
-        }
-        std::fprintf(stderr, "bitmapgen: error: %s\n", message.c_str());
-        return 1;
-    }
+    return genutil::runReportingErrors("bitmapgen", run, argc, argv);
 }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <sstream>
 
@@ -121,6 +122,24 @@ std::string baseName(const std::string& path)
 {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+int runReportingErrors(const char* program, int (*run)(int, char**), int argc, char** argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        // One line, whatever the libraries put into their messages.
+        std::string message = e.what();
+        for (char& c : message) {
+            c = (c == '\n' || c == '\r') ? ' ' : c;
+        }
+        while (!message.empty() && message.back() == ' ') {
+            message.pop_back();
+        }
+        std::fprintf(stderr, "%s: error: %s\n", program, message.c_str());
+        return 1;
+    }
 }
 
 } // namespace genutil

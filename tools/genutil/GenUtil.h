@@ -36,4 +36,8 @@ std::string readFile(const std::string& path);
 // The last component of a path.
 std::string baseName(const std::string& path);
 
+// Runs a generator's `run` and turns an exception into one line on standard
+// error ("<program>: error: ...") and exit code 1.
+int runReportingErrors(const char* program, int (*run)(int, char**), int argc, char** argv);
+
 } // namespace genutil
