@@ -79,29 +79,29 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, 
         std::vector<std::string> tok;
         for (std::string w; words >> w;) tok.push_back(w);
         if (tok.empty()) continue;
-        const CommandSpec* spec = nullptr;
+        const CommandSpec* def = nullptr;
         for (const CommandSpec& s : SPECS) {
-            if (tok[0] == s.name) spec = &s;
+            if (tok[0] == s.name) def = &s;
         }
         const std::string where = std::to_string(lineNo) + ": ";
-        if (!spec) {
+        if (!def) {
             error = where + "unknown command '" + tok[0] + "'";
             return false;
         }
         ScriptCommand c{};
-        c.kind = spec->kind;
+        c.kind = def->kind;
         c.line = lineNo;
         const int given = int(tok.size()) - 1;
-        if (spec->takesPath) {
+        if (def->takesPath) {
             if (given != 1) {
                 error = where + tok[0] + " needs one file name";
                 return false;
             }
             c.path = tok[1];
         } else {
-            if (given < spec->minArgs || given > spec->maxArgs) {
-                error = where + tok[0] + " takes " + std::to_string(spec->minArgs) +
-                        (spec->maxArgs != spec->minArgs ? " or " + std::to_string(spec->maxArgs) : std::string()) +
+            if (given < def->minArgs || given > def->maxArgs) {
+                error = where + tok[0] + " takes " + std::to_string(def->minArgs) +
+                        (def->maxArgs != def->minArgs ? " or " + std::to_string(def->maxArgs) : std::string()) +
                         " numbers, not " + std::to_string(given);
                 return false;
             }

@@ -20,29 +20,29 @@ std::string freetypeMessage(FT_Error error)
 
 } // namespace
 
-FaceSet::FaceSet(const std::vector<std::string>& specs)
+FaceSet::FaceSet(const std::vector<std::string>& faceNames)
 {
     if (FT_Error error = FT_Init_FreeType(&library_)) {
         throw GenError("cannot start FreeType: " + freetypeMessage(error));
     }
     try {
-        for (const std::string& spec : specs) {
-            std::string path = spec;
+        for (const std::string& faceName : faceNames) {
+            std::string path = faceName;
             long index = 0;
-            const size_t at = spec.rfind('@');
-            if (at != std::string::npos && at + 1 < spec.size() &&
-                spec.find_first_not_of("0123456789", at + 1) == std::string::npos) {
-                path = spec.substr(0, at);
-                index = genutil::parseNumber(spec.substr(at + 1), 0, 255, "face index of " + spec);
+            const size_t at = faceName.rfind('@');
+            if (at != std::string::npos && at + 1 < faceName.size() &&
+                faceName.find_first_not_of("0123456789", at + 1) == std::string::npos) {
+                path = faceName.substr(0, at);
+                index = genutil::parseNumber(faceName.substr(at + 1), 0, 255, "face index of " + faceName);
             }
             FT_Face face = nullptr;
             if (FT_Error error = FT_New_Face(library_, path.c_str(), index, &face)) {
-                throw GenError("cannot open typeface " + spec + ": " + freetypeMessage(error));
+                throw GenError("cannot open typeface " + faceName + ": " + freetypeMessage(error));
             }
             faces_.push_back(face);
-            names_.push_back(genutil::baseName(spec));
+            names_.push_back(genutil::baseName(faceName));
             if (!FT_IS_SCALABLE(face)) {
-                throw GenError("typeface " + spec + " is not scalable");
+                throw GenError("typeface " + faceName + " is not scalable");
             }
         }
     } catch (...) {

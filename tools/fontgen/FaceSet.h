@@ -27,7 +27,7 @@ struct RenderedGlyph {
 class FaceSet {
 public:
     // Opens each "PATH" or "PATH@INDEX" (a face of a collection file).
-    explicit FaceSet(const std::vector<std::string>& specs);
+    explicit FaceSet(const std::vector<std::string>& faceNames);
     ~FaceSet();
     FaceSet(const FaceSet&) = delete;
     FaceSet& operator=(const FaceSet&) = delete;

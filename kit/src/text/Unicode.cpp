@@ -297,13 +297,13 @@ size_t format(Unicode* dst, size_t dstSize, Format f, va_list args) {
         if (f.atEnd()) break;
         const Unicode conv = f.next();
         // Numbers go through the C library with the same directive.
-        char spec[64];
+        char directive[64];
         char buf[320];
         auto makeSpec = [&](const char* length, char cv) {
             char w[16] = "", pr[16] = "";
             if (width >= 0) std::snprintf(w, sizeof w, "%d", width);
             if (precision >= 0) std::snprintf(pr, sizeof pr, ".%d", precision);
-            std::snprintf(spec, sizeof spec, "%%%s%s%s%s%c", flags, w, pr, length, cv);
+            std::snprintf(directive, sizeof directive, "%%%s%s%s%s%c", flags, w, pr, length, cv);
         };
         switch (conv) {
         case u'd':
@@ -311,7 +311,7 @@ size_t format(Unicode* dst, size_t dstSize, Format f, va_list args) {
             long long v = longs >= 2 ? va_arg(args, long long) : longs == 1 ? va_arg(args, long) : va_arg(args, int);
             if (shorts) v = static_cast<short>(v);
             makeSpec("ll", 'd');
-            std::snprintf(buf, sizeof buf, spec, v);
+            std::snprintf(buf, sizeof buf, directive, v);
             out.putAscii(buf);
             break;
         }
@@ -324,7 +324,7 @@ size_t format(Unicode* dst, size_t dstSize, Format f, va_list args) {
                                                 : va_arg(args, unsigned int);
             if (shorts) v = static_cast<unsigned short>(v);
             makeSpec("ll", char(conv));
-            std::snprintf(buf, sizeof buf, spec, v);
+            std::snprintf(buf, sizeof buf, directive, v);
             out.putAscii(buf);
             break;
         }
@@ -336,7 +336,7 @@ size_t format(Unicode* dst, size_t dstSize, Format f, va_list args) {
         case u'E': {
             const double v = va_arg(args, double);
             makeSpec("", char(conv));
-            std::snprintf(buf, sizeof buf, spec, v);
+            std::snprintf(buf, sizeof buf, directive, v);
             out.putAscii(buf);
             break;
         }
