@@ -62,4 +62,11 @@ void place_text(kit::TextArea& area, const kit::Rect& box, kit::TypedTextId text
     area.setName(name);
 }
 
+void place_radio(kit::RadioButton& radio, int16_t x, int16_t y, const char* name)
+{
+    radio.setBitmaps(28, 30, 27, 29);
+    radio.setXY(x, y);
+    radio.setName(name);
+}
+
 } // namespace dialog_parts

@@ -11,6 +11,7 @@
 #include "kit/Rect.h"
 #include "kit/widgets/Box.h"
 #include "kit/widgets/ButtonWithIcon.h"
+#include "kit/widgets/RadioButton.h"
 #include "kit/widgets/TextArea.h"
 
 namespace dialog_parts {
@@ -37,5 +38,9 @@ void place_dialog_button(kit::ButtonWithIcon& button, int16_t x, int16_t y, kit:
 
 // A white text of `text` in `box`.
 void place_text(kit::TextArea& area, const kit::Rect& box, kit::TypedTextId text, const char* name);
+
+// A chooser's radio button at (x, y): bitmaps 28 normal, 30 pressed, 27
+// selected, 29 selected and pressed.
+void place_radio(kit::RadioButton& radio, int16_t x, int16_t y, const char* name);
 
 } // namespace dialog_parts
