@@ -131,6 +131,23 @@ TEST_F(KeyboardTest, ModeLabelAndKeyLabelsFollowTheMode)
     EXPECT_FALSE(keyboard_->letters_mode());
 }
 
+TEST_F(KeyboardTest, ALongTitleGrowsUpwardsAndHideHidesIt)
+{
+    const kit::Drawable* title = find_in_keyboard("title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->isVisible());
+    keyboard_->set_title(10);  // "Enter wifi password": one line
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(title->getRect(), kit::Rect(0, 40, 920, 48));
+    keyboard_->set_title(338);  // the time-zone prompt needs two lines
+    EXPECT_GT(title->getHeight(), 48);
+    EXPECT_GE(title->getY(), 0);
+    EXPECT_EQ(title->getY() + title->getHeight(), 88);
+    open();
+    tap(close_key);
+    EXPECT_FALSE(title->isVisible());
+}
+
 TEST_F(KeyboardTest, TheBufferHoldsAtMost124Characters)
 {
     const std::u16string full_but_one(123, u'a');

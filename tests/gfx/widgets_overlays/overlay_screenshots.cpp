@@ -156,7 +156,7 @@ int main(int argc, char** argv)
             s.hal.release();
             s.press_at(keyboard::areas[0].rect);
             s.hal.release();
-            keyboard.set_title(355);
+            keyboard.set_title(338);
             s.press_at(keyboard::keys[41].rect);  // lower case, space bar held
             s.shot("keyboard_lower");
             s.hal.release();
