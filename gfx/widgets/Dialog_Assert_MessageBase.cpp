@@ -6,7 +6,7 @@ Dialog_Assert_MessageBase::Dialog_Assert_MessageBase()
 {
     dialog_parts::prepare_overlay(*this, "assertDialog");
     dialog_parts::add_shade(*this, shade);
-    dialog_parts::add_panel(*this, panelFrame, panel, kit::Rect(49, 50, 800, 480));
+    dialog_parts::add_panel(*this, shade, panelFrame, panel, kit::Rect(49, 50, 800, 480));
 
     faultImage.setBitmap(38);
     faultImage.setXY(75, 75);
