@@ -2,7 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "JsonFormat.h"
@@ -50,6 +52,41 @@ void read_scan_reply_list(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 8);
 }
 BENCHMARK(read_scan_reply_list);
+
+// A scan reply listing `count` networks, as a module in a crowded place
+// might send.
+std::string crowded_scan_reply(int count)
+{
+    std::string reply = "{\"id\":2,\"src\":\"ZX_QRT_AB1413C8\",\"result\":[";
+    for (int i = 0; i < count; ++i) {
+        char element[160];
+        std::snprintf(element, sizeof element,
+                      "%s{\"ssid\":\"Network-%05d\",\"bssid\":\"94:83:c4:%02x:%02x:de\",\"auth\":%d,"
+                      "\"channel\":%d,\"rssi\":%d}",
+                      i == 0 ? "" : ",", i, (i >> 8) & 0xff, i & 0xff, i % 5, 1 + i % 13, -30 - i % 70);
+        reply += element;
+    }
+    reply += "]}";
+    return reply;
+}
+
+// The whole list of a crowded reply; bytes processed are the reply's, so the
+// figure reads as time per 100 KB of reply.
+void read_crowded_scan_reply(benchmark::State& state)
+{
+    const std::string reply = crowded_scan_reply(static_cast<int>(state.range(0)));
+    std::vector<WifiNetwork> networks;
+    for (auto _ : state) {
+        read_scan_reply(reply.data(), static_cast<int32_t>(reply.size()), networks);
+        benchmark::DoNotOptimize(networks.data());
+    }
+    if (networks.size() != static_cast<size_t>(state.range(0))) {
+        state.SkipWithError("the crowded reply did not give one entry per network");
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(reply.size()));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(read_crowded_scan_reply)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 class Panel : public ScanReplyTarget {
 public:
