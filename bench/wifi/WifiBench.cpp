@@ -11,7 +11,9 @@
 #include "JsonQuery.h"
 #include "ScanReplyTarget.h"
 #include "SimulatedWifiModule.h"
+#include "WifiModule.h"
 #include "WifiModuleStatus.h"
+#include "WifiRequests.h"
 #include "WifiScanReply.h"
 
 namespace {
@@ -107,15 +109,25 @@ void handle_canned_scan_reply(benchmark::State& state)
 }
 BENCHMARK(handle_canned_scan_reply);
 
+// Takes every request and does nothing with it.
+class AcceptingModule : public WifiModule {
+public:
+    bool send_request(const char* request, ReplyHandler, std::uintptr_t) override
+    {
+        benchmark::DoNotOptimize(request);
+        return true;
+    }
+};
+
+// Formatting, sending and wiping the request that carries the password.
 void format_config_set(benchmark::State& state)
 {
-    char request[200];
+    AcceptingModule module;
+    install_wifi_module(&module);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(json_format_to_buffer(request, sizeof request,
-                                                       "{%Q:%Q, %Q:{%Q:{%Q:{%Q:{%Q:%Q, %Q:%Q}}}}\n", "method",
-                                                       "config.set", "params", "config", "wifi", "sta", "pass",
-                                                       "pa\"ssword", "ssid", "GL-MT300N-V2-284"));
+        benchmark::DoNotOptimize(send_config_set("pa\"ssword", "GL-MT300N-V2-284"));
     }
+    install_wifi_module(nullptr);
 }
 BENCHMARK(format_config_set);
 
