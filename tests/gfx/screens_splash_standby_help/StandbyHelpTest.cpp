@@ -108,14 +108,14 @@ TEST_F(StandbyHelpTest, HelpGuideScrollsWithItsMarkersAndHasTheSideMenu)
     const int16_t gap = int16_t(marker->getY() - warning->getY());
     const int16_t top = warning->getY();
 
+    // The markers belong to the guide, so they scroll with their warnings.
+    EXPECT_EQ(marker->getParent(), area);
     hal_.drag(400, 500, 400, 100, 20);
     frames(60);  // any fling ends
     save_display(hal_, "help-de-scrolled");
-    if (area->getMaxScrollPosition() > 0) {
-        EXPECT_GT(area->getScrollPosition(), 0);
-        EXPECT_LT(warning->getY(), top);
-    }
-    EXPECT_EQ(marker->getY() - warning->getY(), gap) << "the marker moves with its warning";
+    EXPECT_EQ(area->getScrollPosition(), area->getMaxScrollPosition());
+    EXPECT_EQ(warning->getY(), top - area->getScrollPosition());
+    EXPECT_EQ(marker->getY() - warning->getY(), gap);
     // Scrolled to the end, the last step ends inside the display.
     const kit::Drawable* last = find("pressureHoseSteps");
     const kit::Rect shown = last->getAbsoluteRect();

@@ -9,6 +9,7 @@
 #include "AppFixture.h"
 #include "WidgetLookup.h"
 #include "kit/widgets/Slider.h"
+#include "kit/widgets/TextArea.h"
 #include "widgets/side_menu.h"
 
 namespace {
@@ -230,6 +231,38 @@ TEST_F(SideMenuTest, WorksWithoutItsInitialiserAndReadsTheUsbStateAtOnce)
     state.usb_state = 0;
     frames(1);
     EXPECT_FALSE(shown("plugIcon"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SideMenuTest, GaugeTextsFitTheGauge)
+{
+    struct Case {
+        int32_t percent;
+        bool charging;
+        float charge_mah;
+        const char* look;  // screenshot name
+    } const cases[] = {
+        {100, true, 3200.0f, "side-menu-charging-100"},
+        {5, false, 3200.0f * 4.9f, "side-menu-4h50"},
+        {60, false, 3200.0f * 80.0f, "side-menu-80h"},
+        {15, false, 900.0f, "side-menu-50m"},
+    };
+    state.usb_state = 4;
+    state.discharge_current_a = 1.0f;
+    for (const auto& c : cases) {
+        state.battery_percent = c.percent;
+        state.battery_charging = c.charging ? 1 : 0;
+        state.battery_charge_mah = c.charge_mah;
+        enter_help();
+        const auto* text = dynamic_cast<const kit::TextArea*>(find_below(*find("batteryGauge"), "valueText"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_GT(text->getTextWidth(), 0) << c.look;
+        EXPECT_LE(text->getTextWidth(), text->getWidth()) << c.look;
+        save_display(hal_, c.look);
+    }
 }
 
 } // namespace
