@@ -7,6 +7,7 @@
 #include "AppFixture.h"
 #include "WidgetLookup.h"
 #include "kit/widgets/TextArea.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -130,6 +131,18 @@ TEST_F(SplashTest, WithoutADateOnlyUncalibratedShows)
         }
     }
     EXPECT_EQ(view()->countdown(), SplashView::countdown_start);
+    // In each language the word stands inside the band, beside the logo.
+    for (int language : {0, 3, 4, 7}) {
+        texts::set_language(language);
+        enter_splash(no_date);
+        const kit::Rect word = find("uncalibratedText")->getRect();
+        EXPECT_GE(word.x, 51 + 147) << language;
+        EXPECT_LE(word.x + word.width, 1024) << language;
+        EXPECT_GE(word.y, 191) << language;
+        EXPECT_LE(word.y + word.height, 191 + 87) << language;
+        save_display(hal_, "splash-uncalibrated-" + std::to_string(language));
+    }
+    texts::set_language(0);
 }
 
 TEST_F(SplashTest, CountdownStartsAgainOnEachVisit)
