@@ -98,7 +98,8 @@ datetime_setterBase::datetime_setterBase()
     cells[zone].area.setXY(int16_t(121 + cell_layout[zone].x), int16_t(122 + cell_layout[zone].y));
     panel.add(cells[zone].area);
 
-    dateGroup.setPosition(121, 254, 341, 133);
+    // Wider than its cells so that the day label ("ДЕНЬ") is not cut off.
+    dateGroup.setPosition(121, 254, 420, 133);
     dateGroup.setName("dateGroup");
     place(dateTitle, 170, 0, 337, "dateTitle");  // "Date"
     dateGroup.add(dateTitle);

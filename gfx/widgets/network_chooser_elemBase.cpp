@@ -21,7 +21,7 @@ network_chooser_elemBase::network_chooser_elemBase()
 
     name.setTypedText(kit::TypedText(text_sample_name));
     name.setColor(kit::colors::WHITE);
-    name.setPosition(9, 13, 520, 36);
+    name.setPosition(9, 13, 480, 36);
     name.setWrapping(false);
     name.setWildcard(nameText);
     name.setName("name");
@@ -29,7 +29,8 @@ network_chooser_elemBase::network_chooser_elemBase()
 
     signal.setTypedText(kit::TypedText(text_sample_signal));
     signal.setColor(kit::colors::WHITE);
-    signal.setPosition(532, 13, 100, 36);
+    // Right-aligned, ending 4 pixels inside the row, wide enough for "-106dBm".
+    signal.setPosition(496, 13, 136, 36);
     signal.setWrapping(false);
     signal.setWildcard(signalText);
     signal.setName("signal");

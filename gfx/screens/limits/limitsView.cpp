@@ -8,6 +8,7 @@
 namespace {
 
 constexpr kit::TypedTextId text_limit_prompt = 254;
+constexpr kit::TypedTextId text_size_label = 250;  // "\nµm(c):"
 constexpr kit::TypedTextId text_fahrenheit_header = 283;  // "\nºF"
 constexpr kit::TypedTextId text_celsius_header = 284;     // "\nºC"
 
@@ -45,14 +46,23 @@ void limitsView::show_format(int32_t format)
     for (int p = 0; p < code_positions; ++p) {
         const limits::PositionHeader& h = f.headers[p];
         const char16_t* text = h.text != limits::no_header_text ? texts::get_text(h.text) : h.literal;
-        positionHeaders[p].invalidate();
+        kit::TextAreaWithOneWildcard& header = positionHeaders[p];
+        header.invalidate();
         copy_text(headerTexts[p], header_text_size, text);
-        positionHeaders[p].setVisible(text != nullptr);
-        positionHeaders[p].invalidate();
+        header.setVisible(text != nullptr);
+        // Centred over the cell, its last line just above the upper row.
+        header.resizeToCurrentText();
+        header.setXY(int16_t(code_cell_x[p] + cell_size / 2 - header.getWidth() / 2),
+                     int16_t(header_bottom - header.getHeight()));
+        header.invalidate();
         set_position_visible(p, (f.hidden_cells & (1u << p)) == 0);
     }
     sizeLabel.invalidate();
+    copy_text(sizeLabelText, header_text_size, texts::get_text(text_size_label));
     sizeLabel.setVisible(f.size_label);
+    // Right-aligned before the first cell, on the headers' lines.
+    sizeLabel.resizeHeightToCurrentText();
+    sizeLabel.setXY(sizeLabel.getX(), int16_t(header_bottom - sizeLabel.getHeight()));
     sizeLabel.invalidate();
     formatTitle.setTypedText(kit::TypedText(limits::format_name_text(format)));
     formatTitle.invalidate();

@@ -8,17 +8,24 @@ namespace {
 
 constexpr kit::TypedTextId text_contamination_limits = 286;
 constexpr kit::TypedTextId text_first_format_name = 152;   // "ISO 4406"
-constexpr kit::TypedTextId text_size_label = 250;          // "\nµm(c):"
-constexpr kit::TypedTextId text_header_wildcard = 249;
+// The position headers and the size label show their wording in the small
+// font of the graph's axis labels (a single wildcard, left- and right-aligned):
+// the range headers of the class formats ("50-100\n38-70") fit the 65-pixel
+// pitch of the cells only there.
+constexpr kit::TypedTextId text_header_wildcard = 85;
+constexpr kit::TypedTextId text_size_label_wildcard = 188;
 constexpr kit::TypedTextId text_upper = 252;
 constexpr kit::TypedTextId text_lower = 253;
-constexpr kit::TypedTextId text_cell_wildcard = 247;
+// The cells show their value centred in the headers' font, which holds every
+// digit and the minus sign and fits "-127" into a cell.
+constexpr kit::TypedTextId text_cell_wildcard = 249;
 constexpr kit::TypedTextId text_humidity_header = 255;     // "\nRH%"
 constexpr kit::TypedTextId text_celsius_header = 284;      // "\nºC"
 constexpr kit::TypedTextId text_empty_hint = 287;
 
 constexpr kit::BitmapId bitmap_cell = 3;
 constexpr kit::BitmapId bitmap_cell_pressed = 4;
+constexpr kit::BitmapId bitmap_thermometer = 60;
 
 constexpr kit::Color humidity_color = kit::Color::rgb(9, 148, 255);
 constexpr kit::Color temperature_color = kit::Color::rgb(255, 0, 0);
@@ -27,9 +34,7 @@ constexpr kit::Color unit_fill_pressed = kit::Color::rgb(0x00, 0x99, 0xCC);
 constexpr kit::Color unit_border = kit::Color::rgb(0x99, 0x99, 0x99);
 constexpr kit::Color unit_border_pressed = kit::Color::rgb(0x33, 0x66, 0x99);
 
-constexpr int16_t header_width = 64;    // centred over its cell, as wide as the cell pitch allows
-constexpr int16_t header_height = 50;   // two lines
-constexpr int16_t cell_text_height = 24;
+constexpr int16_t cell_text_height = 25;
 
 const char* const upper_cell_names[limitsViewBase::code_positions] = {
     "upperCell0", "upperCell1", "upperCell2", "upperCell3", "upperCell4", "upperCell5", "upperCell6", "upperCell7"};
@@ -69,14 +74,19 @@ limitsViewBase::limitsViewBase()
     formatTitle.setName("formatTitle");
     add(formatTitle);
 
-    place_text(sizeLabel, 93, header_y, text_size_label, kit::colors::WHITE, "sizeLabel");
+    sizeLabel.setTypedText(kit::TypedText(text_size_label_wildcard));
+    sizeLabel.setColor(kit::colors::WHITE);
+    sizeLabel.setWildcard(sizeLabelText);
+    sizeLabel.setWrapping(false);
+    sizeLabel.setPosition(93, header_y, int16_t(code_cell_x[0] - 4 - 93), int16_t(header_bottom - header_y));
+    sizeLabel.setName("sizeLabel");
     add(sizeLabel);
 
     for (int p = 0; p < code_positions; ++p) {
         kit::TextAreaWithOneWildcard& h = positionHeaders[p];
         h.setTypedText(kit::TypedText(text_header_wildcard));
         h.setColor(kit::colors::WHITE);
-        h.setPosition(int16_t(header_x[p] - 5), header_y, header_width, header_height);
+        h.setPosition(header_x[p], header_y, cell_size, int16_t(header_bottom - header_y));
         h.setWrapping(false);
         h.setWildcard(headerTexts[p]);
         h.setName(header_names[p]);
@@ -109,6 +119,8 @@ limitsViewBase::limitsViewBase()
     unitButton.setPosition(69, 0, 60, 93);
     unitButton.setBoxWithBorderColors(unit_fill, unit_fill_pressed, unit_border, unit_border_pressed);
     unitButton.setBorderSize(1);
+    unitButton.setIconBitmaps(bitmap_thermometer, bitmap_thermometer);
+    unitButton.setIconXY(16, 5);
     unitButton.setAction(buttonCallback);
     unitButton.setName("unitButton");
     envGroup.add(unitButton);

@@ -39,6 +39,8 @@ public:
     static constexpr int16_t row_cell_y[rows] = {330, 250};
     static constexpr int16_t header_x[code_positions] = {161, 226, 291, 356, 421, 486, 551, 616};
     static constexpr int16_t header_y = 193;
+    // The headers and the size label end here, just above the upper row.
+    static constexpr int16_t header_bottom = 243;
     static constexpr int16_t env_group_x = 736;
     static constexpr int16_t env_group_y = 154;
     static constexpr int16_t env_cell_x[2] = {0, 69};   // humidity, temperature (in the group)
@@ -61,7 +63,7 @@ protected:
     side_menu sideMenu;
     kit::TextArea contaminationTitle;
     kit::ClickListener<kit::TextArea> formatTitle;
-    kit::TextArea sizeLabel;
+    kit::TextAreaWithOneWildcard sizeLabel;
     kit::TextAreaWithOneWildcard positionHeaders[code_positions];
     kit::TextArea upperLabel;
     kit::TextArea lowerLabel;
@@ -78,6 +80,7 @@ protected:
     // The wildcard buffers of the cells and the position headers.
     char16_t cellTexts[rows][positions][cell_text_size] = {};
     char16_t headerTexts[code_positions][header_text_size] = {};
+    char16_t sizeLabelText[header_text_size] = {};
 
     // The cell button of `row` and `position` (0..9).
     kit::FlexButton& cell(int row, int position);
