@@ -2,8 +2,9 @@
 // busiest state, on the headless display:
 //  - one frame-buffer fill of 1024x600 (the yardstick),
 //  - a full redraw of the limits screen with every cell filled,
-//  - a full redraw of the Wi-Fi panel with the network chooser open on the
-//    canned list of eight networks, one of them selected,
+//  - a full redraw of the Wi-Fi panel showing the module's status, and one
+//    with the network chooser open over it on the canned list of eight
+//    networks, one of them selected,
 //  - one application tick while the limits screen is shown.
 // The counter "allocs" is the number of heap allocations per iteration; the
 // tick run stops with an error when a tick allocates.
@@ -126,7 +127,9 @@ void BM_LimitsFullRedraw(benchmark::State& st)
 }
 BENCHMARK(BM_LimitsFullRedraw)->Unit(benchmark::kMicrosecond);
 
-void BM_WifiPanelFullRedraw(benchmark::State& st)
+// The panel with the module's status, and over it (chooser == true) the
+// network chooser open on the canned list with one row selected.
+void wifi_panel_redraw(benchmark::State& st, bool chooser)
 {
     App a;
     a.heap->app.request_screen<PanelView, PanelPresenter>();
@@ -134,12 +137,17 @@ void BM_WifiPanelFullRedraw(benchmark::State& st)
     std::strcpy(wifi_module_status.ssid, "GL-MT300N-V2-284");
     std::strcpy(wifi_module_status.sta_ip, "192.168.8.164");
     std::strcpy(wifi_module_status.status, "got ip");
+    std::strcpy(wifi_module_status.fw_version, "1.0");
+    std::strcpy(wifi_module_status.id, "ZX_QRT_AB1413C8");
+    std::strcpy(wifi_module_status.mac, "98F4AB1413C8");
     auto& view = static_cast<PanelView&>(*a.heap->app.getCurrentScreen());
     view.panel.refresh_status();
-    // Open the chooser (network button), let the canned list arrive, select a row.
-    a.hal.tap(97 + 102 + 320, 39 + 128 + 30);
-    handle_scan_reply(kCannedScanReply, int32_t(std::strlen(kCannedScanReply)), view.panel.reply_handle());
-    a.hal.tap(181 + 14 + 300, 43 + 94 + 60 + 30);
+    if (chooser) {
+        a.hal.tap(97 + 102 + 320, 39 + 128 + 30);  // the network button: chooser and scan
+        handle_scan_reply(kCannedScanReply, int32_t(std::strlen(kCannedScanReply)), view.panel.reply_handle());
+        a.hal.tap(181 + 14 + 300, 43 + 94 + 60 + 30);  // the second row
+    }
+    pending_replies().clear();  // the scan request's own reply would replace the list mid-run
     a.hal.runFrames(2);
     const long before = g_allocations.load();
     for (auto _ : st) {
@@ -148,9 +156,12 @@ void BM_WifiPanelFullRedraw(benchmark::State& st)
     }
     count_allocations(st, before);
     st.counters["rows"] = double(view.panel.networks().size());
-    pending_replies().clear();
 }
+
+void BM_WifiPanelFullRedraw(benchmark::State& st) { wifi_panel_redraw(st, false); }
+void BM_WifiPanelWithChooserFullRedraw(benchmark::State& st) { wifi_panel_redraw(st, true); }
 BENCHMARK(BM_WifiPanelFullRedraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WifiPanelWithChooserFullRedraw)->Unit(benchmark::kMicrosecond);
 
 void BM_LimitsScreenTick(benchmark::State& st)
 {
