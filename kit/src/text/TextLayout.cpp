@@ -99,6 +99,15 @@ Line nextLine(const FontData& font, const TextIterator& it, int wrapWidth) {
 
 } // namespace
 
+int linesInHeight(const FontData& font, int height) {
+    if (font.lineHeight == 0 || height < int(font.baseline) + int(font.lineHeight)) return 1;
+    return (height - font.baseline) / font.lineHeight + 1;
+}
+
+int heightOfLines(const FontData& font, int lines) {
+    return lines > 0 ? (lines - 1) * font.lineHeight + font.baseline : 0;
+}
+
 int textWidth(const FontData& font, const Unicode* text) {
     return nextLine(font, TextIterator(text), 0).width;
 }
@@ -182,9 +191,9 @@ void drawText(const Graphics& g, const Rect& box, const FontData& font, const Te
     const int layoutWidth = rotated ? box.height : box.width;
     const int layoutHeight = rotated ? box.width : box.height;
     const int lineHeight = font.lineHeight;
-    // The lines the box holds (at least one); the last of them ends with an
-    // ellipsis when more text follows.
-    const int linesShown = lineHeight > 0 && layoutHeight / lineHeight > 1 ? layoutHeight / lineHeight : 1;
+    // The lines the box holds: those whose baseline lies inside it (at least
+    // one); the last of them ends with an ellipsis when more text follows.
+    const int linesShown = linesInHeight(font, layoutHeight);
     // The visible band of lines along v.
     const int vFrom = rotated ? clip.x : clip.y;
     const int vTo = rotated ? clip.right() : clip.bottom();
