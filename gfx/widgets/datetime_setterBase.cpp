@@ -48,6 +48,7 @@ datetime_setterBase::datetime_setterBase()
     dialog_parts::prepare_overlay(*this, "datetime_setter");
     dialog_parts::add_shade(*this, dimmer);
     dimmer.setName("dimmer");
+    dimmer.setHole(kit::Rect(97, 39, 831, 523));  // the opaque panel
 
     panel.setPosition(97, 39, 831, 523);
     panel.setName("panel");

@@ -14,6 +14,7 @@
 #include "kit/widgets/ButtonWithIcon.h"
 #include "kit/widgets/Image.h"
 #include "kit/widgets/TextArea.h"
+#include "widgets/Dialog_Shade.h"
 
 class datetime_setterBase : public kit::Container {
 public:
@@ -35,7 +36,7 @@ protected:
         kit::TextAreaWithOneWildcard text;
     };
 
-    kit::Box dimmer;
+    Dialog_Shade dimmer;
     kit::Container panel;
     kit::Box panelFrame;
     kit::Box panelInner;

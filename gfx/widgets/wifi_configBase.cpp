@@ -45,7 +45,7 @@ wifi_configBase::wifi_configBase()
 {
     dialog_parts::prepare_overlay(*this, "wifi_config");
     dialog_parts::add_shade(*this, shade);
-    shade.set_covered(kit::Rect(97, 39, 831, 523));  // the panel
+    shade.setHole(kit::Rect(97, 39, 831, 523));  // the opaque panel
 
     panel.setPosition(97, 39, 831, 523);
     panel.setName("panel");
@@ -102,7 +102,7 @@ wifi_configBase::wifi_configBase()
     networkChooser.setName("networkChooser");
     dialog_parts::add_shade(networkChooser, chooserShade);
     chooserShade.setName("chooserShade");
-    chooserShade.set_covered(kit::Rect(181, 43, 664, 513));  // the chooser's frame
+    chooserShade.setHole(kit::Rect(181, 43, 664, 513));  // the chooser's opaque frame
     chooserPanel.setPosition(181, 43, 664, 514);
     chooserPanel.setName("chooserPanel");
     chooserFrame.setPosition(0, 0, 664, 513);

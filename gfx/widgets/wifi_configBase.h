@@ -19,7 +19,7 @@
 #include "kit/widgets/ScrollList.h"
 #include "kit/widgets/TextArea.h"
 #include "widgets/network_chooser_elem.h"
-#include "widgets/wifi_config_shade.h"
+#include "widgets/Dialog_Shade.h"
 #include "widgets/wifi_indicator.h"
 
 class wifi_configBase : public kit::Container {
@@ -42,7 +42,7 @@ protected:
     // Hides the panel and redraws.
     virtual void close_panel();
 
-    wifi_config_shade shade;
+    Dialog_Shade shade;
     kit::Container panel;
     kit::Box panelFrame;
     kit::Box panelInner;
@@ -54,7 +54,7 @@ protected:
     kit::ButtonWithIcon closeButton;
 
     kit::Container networkChooser;
-    wifi_config_shade chooserShade;
+    Dialog_Shade chooserShade;
     kit::Container chooserPanel;
     kit::BoxWithBorder chooserFrame;
     kit::ButtonWithIcon selectButton;
