@@ -40,6 +40,7 @@ detailed_countsBase::detailed_countsBase()
         label.setPosition(0, 0, 90, row_height);
         label.setTypedText(kit::TypedText(channel_labels[row]));
         label.setColor(white);
+        label.setWrapping(false);
         label.setName(label_names[row]);
         r.add(label);
 
@@ -48,6 +49,7 @@ detailed_countsBase::detailed_countsBase()
         count.setTypedText(kit::TypedText(count_text));
         count.setColor(white);
         count.setWildcard(countBuffers[row]);
+        count.setWrapping(false);
         count.setName(count_names[row]);
         r.add(count);
 
@@ -59,11 +61,13 @@ detailed_countsBase::detailed_countsBase()
     unitHeader.setPosition(90, 0, 140, row_height);
     unitHeader.setTypedText(kit::TypedText(unit_text));
     unitHeader.setColor(white);
+    unitHeader.setWrapping(false);
     unitHeader.setName("unitHeader");
     headerRow.add(unitHeader);
     sizeHeader.setPosition(0, 0, 90, row_height);
     sizeHeader.setTypedText(kit::TypedText(size_text_um));
     sizeHeader.setColor(white);
+    sizeHeader.setWrapping(false);
     sizeHeader.setName("sizeHeader");
     headerRow.add(sizeHeader);
     add(headerRow);

@@ -19,6 +19,7 @@ constexpr kit::TypedTextId code_segment_text = 292;  // "<>"
 constexpr kit::TypedTextId celsius_text = 219;       // "<> ºC"
 constexpr kit::TypedTextId fahrenheit_text = 223;    // "<> ºF"
 constexpr int32_t no_reading = 0x8000;
+constexpr int16_t date_width = 110;
 constexpr uint32_t status_valid = 1u << 0;  // of a stored result: valid for display
 
 kit::Color code_colour(code::alarmstate s)
@@ -88,6 +89,11 @@ void history_element::show(const MeasurementResult& result)
     const CalendarTime t = split_time(result.timestamp, settings.utc_offset);
     kit::unicode::snprintf(dateBuffer, date_buffer_size, "%4d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day,
                            t.hour, t.minute, t.second);
+    // Date and time are one line; where the font makes it wider than its
+    // 110-px place it reaches into the label's place, whose text stands right.
+    dateText.invalidate();
+    dateText.setWidth(std::max<int16_t>(date_width, dateText.getTextWidth()));
+    dateText.invalidate();
 
     char name[33] = {};
     std::copy_n(result.device_name.begin(), 32, name);

@@ -11,6 +11,7 @@ history_elementBase::history_elementBase()
     dateText.setTypedText(kit::TypedText(217));  // "<>"
     dateText.setColor(kit::Color::rgb(255, 255, 255));
     dateText.setWildcard(dateBuffer);
+    dateText.setWrapping(false);
     dateText.setName("dateText");
     add(dateText);
 

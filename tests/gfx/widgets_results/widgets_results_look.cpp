@@ -120,7 +120,7 @@ int main(int argc, char** argv)
     const auto limits = mixed_limits();
 
     for (const auto& lang : languages) {
-        for (int pageNo = 0; pageNo < 2; ++pageNo) {
+        for (int pageNo = 0; pageNo < 3; ++pageNo) {
             auto page = std::make_unique<Page>();
             texts::set_language(lang.language);
             Page& p = *page;
@@ -130,7 +130,7 @@ int main(int argc, char** argv)
             if (pageNo == 0) {
                 for (int t = 0; t < 3; ++t) {
                     detailed_counts& dc = p.counts[t];
-                    dc.setXY(int16_t(4 + 246 * t), 200);
+                    dc.setXY(int16_t(236 * t), 200);
                     p.scene.screen.add(dc);
                     dc.initialize();
                     compute_codes(codes, newest.counts, uint32_t(formats[t]), false);
@@ -139,36 +139,29 @@ int main(int argc, char** argv)
                     dc.setColours(channel_colours(formats[t], limits, codes));
                     dc.updateCounts();
                 }
-                p.ports.setXY(740, 250);
+                p.ports.setXY(704, 290);
                 p.scene.screen.add(p.ports);
                 p.ports.initialize();
             } else {
+                // The detail area of the main screen: 572 x 376, clipping the graph.
                 p.detailArea.setPosition(0, 159, 572, 376);
                 p.scene.screen.add(p.detailArea);
-                compute_codes(codes, newest.counts, 0, false);
-                p.curve.setXY(0, 0);
-                p.detailArea.add(p.curve);
-                p.curve.showCodes(codes, 0, true, channel_colours(0, limits, codes));
-                // The bars of a second format below the rows, at the right.
-                compute_codes(codes, newest.counts, 2, false);
-                p.bars.setXY(500, 225);
-                p.scene.screen.add(p.bars);
-                p.bars.showCodes(codes, 2, false, channel_colours(2, limits, codes));
+                Graph& g = pageNo == 1 ? p.curve : p.bars;
+                const int32_t f = pageNo == 1 ? 0 : 2;
+                compute_codes(codes, newest.counts, uint32_t(f), false);
+                p.detailArea.add(g);
+                g.showCodes(codes, f, pageNo == 1, channel_colours(f, limits, codes));
             }
-            // Top left: code and class texts of three formats.
-            const int32_t textFormats[3] = {0, 2, 1};
-            for (int t = 0; t < 3; ++t) {
-                multicolour_text& code = p.codeText[t];
-                multicolour_text& cls = p.classText[t];
-                code.setSegmentText(175);
-                cls.setSegmentText(291);
-                code.setXY(4, int16_t(4 + 52 * t));
-                cls.setXY(200, int16_t(4 + 52 * t));
-                if (pageNo == 1 && t > 0) continue;  // room for the graph
-                p.scene.screen.add(code);
-                p.scene.screen.add(cls);
-                fill_texts(code, cls, textFormats[pageNo == 1 ? 1 : t], newest, limits, codes);
-            }
+            // Top left, as in the main screen's code panel: the code text and
+            // below it the class text of one format per page.
+            const int32_t textFormats[3] = {2, 1, 9};
+            p.codeText[0].setSegmentText(175);
+            p.classText[0].setSegmentText(291);
+            p.codeText[0].setXY(4, 39);
+            p.classText[0].setXY(4, 92);
+            p.scene.screen.add(p.codeText[0]);
+            p.scene.screen.add(p.classText[0]);
+            fill_texts(p.codeText[0], p.classText[0], textFormats[pageNo], newest, limits, codes);
             // Right: four history rows as the main screen's list shows them.
             settings.display_flags = pageNo == 0 ? 4u : 5u;  // °C, then °F
             for (int r = 0; r < 4; ++r) {
