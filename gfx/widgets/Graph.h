@@ -10,7 +10,8 @@
 //         from 4 to 70 µm(c); a curve asked for another format is drawn as bars.
 //
 // Every drawable is a preallocated member; showCodes() rebuilds the child
-// list from them and allocates nothing.
+// list from them and allocates nothing. The graph starts hidden; showCodes()
+// shows it, the owner hides it when the count table takes its place.
 #include <array>
 #include <cstdint>
 
