@@ -361,6 +361,10 @@ SettingsViewBase::SettingsViewBase()
     calibrationText.setWildcard(calibrationBuffer);
     headerBar.add(calibrationText);
     text(uncalibratedText, 704, 12, 64, red, "uncalibratedText");
+    // A wording longer than the room up to the side menu moves left to end there.
+    if (uncalibratedText.getX() + uncalibratedText.getWidth() > headerBar.getWidth()) {
+        uncalibratedText.setXY(int16_t(headerBar.getWidth() - uncalibratedText.getWidth()), 12);
+    }
     headerBar.add(uncalibratedText);
     image(headerImage, 16, 7, bmp_ready, "headerImage");
     headerBar.add(headerImage);
