@@ -33,7 +33,11 @@ public:
     explicit SettingsPresenter(SettingsView& v) : view(v) {}
 
     void activate() override;
-    void deactivate() override {}
+    // Leaving the screen stores the settings.
+    void deactivate() override { store_settings(); }
+    // Stores the settings. This program keeps nothing between runs: the
+    // settings live in memory only, so there is nothing to write.
+    void store_settings() {}
 
     // Operations of the view.
     void toggle_rh_display();
