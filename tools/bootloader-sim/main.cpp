@@ -114,6 +114,11 @@ class Simulator {
         for (const auto& reply : replies) {
           const bool stall = reply.kind == bootsim::RequestKind::Program && options_.stall_ms > 0 && !stalled_;
           if (stall) fill_line();
+          const bool ignored = reply.kind == bootsim::RequestKind::Reset && options_.ignore_reset;
+          if (ignored) {
+            on_reset();
+            continue;
+          }
           if (!send(reply)) return 1;
           if (stall) {
             stalled_ = true;

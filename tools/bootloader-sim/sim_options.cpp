@@ -33,6 +33,7 @@ const char* sim_usage() {
          "                       with the line full, so the next request stops mid-frame\n"
          "  --dump FILE          write the programmed flash range to FILE at reset\n"
          "  --exit-after-reset   end shortly after acknowledging a reset\n"
+         "  --ignore-reset       never acknowledge a reset (the dump is still written)\n"
          "  --verbose            log every request on standard error\n"
          "faults, on the 1st, (N+1)th, (2N+1)th ... reply:\n"
          "  --drop-every N       send no reply\n"
@@ -74,6 +75,7 @@ bool parse_sim_options(int argc, char** argv, SimOptions* o, std::string* error)
     else if (!std::strcmp(arg, "--stall-ms")) ok = number(&o->stall_ms);
     else if (!std::strcmp(arg, "--dump")) ok = text(&o->dump_path);
     else if (!std::strcmp(arg, "--exit-after-reset")) o->exit_after_reset = true;
+    else if (!std::strcmp(arg, "--ignore-reset")) o->ignore_reset = true;
     else if (!std::strcmp(arg, "--verbose")) o->verbose = true;
     else if (!std::strcmp(arg, "--drop-every")) { ok = number(&n); o->device.drop_every = n; }
     else if (!std::strcmp(arg, "--corrupt-every")) { ok = number(&n); o->device.corrupt_every = n; }

@@ -17,6 +17,7 @@ struct SimOptions {
   uint32_t stall_ms = 0;
   std::string dump_path;
   bool exit_after_reset = false;
+  bool ignore_reset = false;  // never acknowledge a reset
   bool verbose = false;
   bool help = false;
 };

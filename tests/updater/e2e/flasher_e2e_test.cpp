@@ -119,6 +119,8 @@ TEST_F(FlasherE2E, ExitCodes) {
     const char* err_text;
   } cases[] = {
       {"wrong image CRC", {"--wrong-crc"}, {"--port", "PTY"}, 1, "FAILED"},
+      {"reset never acknowledged", {"--ignore-reset"}, {"--port", "PTY"}, 4,
+       "Program verified; the instrument did not confirm the reset: power-cycle it"},
       {"silent instrument", {"--boot-delay", "1000000"}, {"--port", "PTY", "--timeout", "0.5"}, 3, "Timed out"},
       {"missing port", {}, {"--port", "/dev/qrt9-no-such-port"}, 2, "Unable to open serial port"},
       {"not a serial port", {}, {"--port", "/dev/null"}, 2, "not a serial device"},

@@ -126,6 +126,12 @@ int run_command_line(const Edition& edition, const FlasherOptions& options, cons
       std::fputs("Programming Completed\n", stderr);
       return kExitCompleted;
     }
+    if (reset_unconfirmed(session.job())) {
+      out.clear_bar();
+      session.close_port();
+      std::fprintf(stderr, "%s\n", kResetUnconfirmedText);
+      return kExitResetUnconfirmed;
+    }
     if (job.state == JobState::Failed) {
       out.clear_bar();
       std::fputs("FAILED: the CRC of the instrument's flash does not match the image. Run the update again.\n",
@@ -141,7 +147,7 @@ int run_command_line(const Edition& edition, const FlasherOptions& options, cons
     if (g_interrupted) {
       out.clear_bar();
       std::fputs("Interrupted: the update did not finish.\n", stderr);
-      return 130;
+      return kExitInterrupted;
     }
     out.draw(job, programming ? now - program_start : 0);
     ticks.sleep_ms(10);

@@ -101,7 +101,8 @@ std::string flasher_usage(const Edition& e) {
       "  --verbose          also show the status texts on standard error\n"
       "  --add-port PATH    dialog: list PATH too (a port the scan does not find)\n"
       "  --list-ports       list the serial ports, with their USB descriptions\n"
-      "exit codes: 0 completed, 1 verification failed, 2 usage or port error, 3 timeout\n",
+      "exit codes: 0 completed, 1 verification failed, 2 usage or port error, 3 timeout,\n"
+      "  4 program verified but the reset not confirmed (power-cycle the QRT9), 130 interrupted\n",
       e.program, e.program, e.caption);
 }
 

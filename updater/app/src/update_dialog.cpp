@@ -11,6 +11,7 @@
 
 #include "updater/flash_session.h"
 #include "updater/port_list.h"
+#include "updater/protocol.h"
 #include "updater/text_format.h"
 
 namespace updater {
@@ -112,6 +113,12 @@ gboolean on_tick(gpointer data) {
   if (d.session.job().state == JobState::Complete) {
     beep(d.window);
     d.output.show_status("Programming Completed");
+    d.session.close_port();
+    return G_SOURCE_REMOVE;
+  }
+  if (reset_unconfirmed(d.session.job())) {
+    beep(d.window);
+    d.output.show_status(kResetUnconfirmedText);
     d.session.close_port();
     return G_SOURCE_REMOVE;
   }

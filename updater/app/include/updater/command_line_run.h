@@ -7,7 +7,14 @@
 
 namespace updater {
 
-enum ExitCode { kExitCompleted = 0, kExitVerifyFailed = 1, kExitUsage = 2, kExitTimeout = 3 };
+enum ExitCode {
+  kExitCompleted = 0,
+  kExitVerifyFailed = 1,
+  kExitUsage = 2,
+  kExitTimeout = 3,
+  kExitResetUnconfirmed = 4,  // image verified; the reset was never acknowledged
+  kExitInterrupted = 130,
+};
 
 // The update without a window: the log on standard output, progress on
 // standard error when it is a terminal. Returns the exit code.
