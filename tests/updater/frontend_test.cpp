@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "updater/flash_session.h"
 #include "updater/flasher_options.h"
+#include "updater/image.h"
 #include "updater/port_list.h"
 #include "updater/update_dialog.h"
 
@@ -73,6 +75,39 @@ TEST(PortList, UsableSortedByTextDeniedAndBusyApart) {
   EXPECT_NE(hint.find("\"dialout\""), std::string::npos);
   scan.denied.clear();
   EXPECT_EQ(port_permission_hint(scan), "");
+}
+
+TEST(ImageArea, PaddedImageMustFitTheArea) {
+  struct Case {
+    size_t length;
+    uint32_t base, area;
+    bool fits;
+  } cases[] = {
+      {2915, 0x08000000, 0x8000, true},      {32768, 0x08000000, 0x8000, true},
+      {32769, 0x08000000, 0x8000, false},    {1571696, 0x08008000, 0, true},
+      {16384, 0xFFFFC000, 0, true},          {16385, 0xFFFFC000, 0, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(image_fits_area(c.length, c.base, c.area), c.fits) << c.length << " at " << c.base;
+  }
+}
+
+class NullOutput : public JobOutput {
+ public:
+  void show_status(const std::string&) override {}
+  void log(const std::string&) override {}
+  void flush_log() override {}
+};
+
+TEST(FlashSession, NoRunWithoutAnImage) {
+  NullOutput out;
+  const uint8_t byte = 1;
+  FlashSession empty(&byte, 0, 0x08000000, out);
+  EXPECT_FALSE(empty.image_ready());
+  EXPECT_FALSE(empty.start());
+  FlashSession one(&byte, 1, 0x08000000, out);
+  EXPECT_TRUE(one.start());
+  EXPECT_EQ(one.job().image_size, 16384);
 }
 
 TEST(UpdateDialog, DialogUnitsToPixels) {

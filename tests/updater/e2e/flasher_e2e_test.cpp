@@ -111,6 +111,10 @@ TEST_F(FlasherE2E, ExitCodes) {
   const std::string program = e2e::program_from_env("QRT9_STAGE0_FLASHER");
   const std::string empty = dir_ + "/empty.bin";
   e2e::write_file(empty, "");
+  const std::string over_area = dir_ + "/over-area.bin";  // one byte beyond the boot-loader area
+  e2e::write_file(over_area, std::string(32769, '\x5a'));
+  const std::string area = dir_ + "/area.bin";  // fills the boot-loader area exactly
+  e2e::write_file(area, std::string(32768, '\x5a'));
   struct Case {
     const char* name;
     std::vector<std::string> sim_args;  // empty: no simulator
@@ -128,6 +132,10 @@ TEST_F(FlasherE2E, ExitCodes) {
       {"bad timeout", {}, {"--port", "/dev/null", "--timeout", "0"}, 2, "--timeout needs"},
       {"missing image", {}, {"--port", "/dev/null", "--image", "/nonexistent/qrt9.bin"}, 2, "cannot read the image"},
       {"empty image", {}, {"--port", "/dev/null", "--image", empty}, 2, "is empty"},
+      {"image beyond the boot-loader area", {"--dump", dir_ + "/over.dump"}, {"--port", "PTY", "--image", over_area},
+       2, "does not fit the boot-loader area of 32768 bytes at 0x8000000"},
+      {"image filling the boot-loader area", {"--exit-after-reset"}, {"--port", "PTY", "--image", area}, 0,
+       "Programming Completed"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -143,7 +151,12 @@ TEST_F(FlasherE2E, ExitCodes) {
     if (c.code == 3) {
       EXPECT_GE(count(r.out, "CONTACTING...\n"), 2);
     }
-    EXPECT_EQ(r.err.find("Programming Completed"), std::string::npos);
+    if (c.code != 0) {
+      EXPECT_EQ(r.err.find("Programming Completed"), std::string::npos);
+    }
+    if (std::string(c.err_text).find("does not fit") != std::string::npos) {  // refused before anything was sent
+      EXPECT_EQ(r.out.find("Opening serial port"), std::string::npos) << r.out;
+    }
   }
 }
 

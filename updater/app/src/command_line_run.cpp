@@ -84,6 +84,10 @@ int run_command_line(const Edition& edition, const FlasherOptions& options, cons
   ConsoleOutput out(options.quiet, options.verbose, bar);
   FlashSession session(image.data(), image.size(), edition.base_address, out);
   session.log_startup(edition, image_file);
+  if (!session.image_ready()) {
+    std::fprintf(stderr, "%s: no image to send\n", edition.program);
+    return kExitUsage;
+  }
   std::string error;
   if (!session.open_port(options.port, &error)) {
     std::fprintf(stderr, "%s: Unable to open serial port. In use already, or not present: %s (%s)\n",

@@ -51,7 +51,7 @@ FlashSession::FlashSession(const uint8_t* image, size_t length, uint32_t base_ad
     : output_(output) {
   job_.ticks = &ticks_;
   job_.output = &output_;
-  load_image(job_, image, length, base_address);
+  image_ready_ = load_image(job_, image, length, base_address);
 }
 
 void FlashSession::log_startup(const Edition& edition, const std::string& image_file) {
@@ -93,7 +93,11 @@ void FlashSession::close_port() {
   port_.reset();
 }
 
-void FlashSession::start() { job_.state = JobState::Start; }
+bool FlashSession::start() {
+  if (!image_ready_) return false;
+  job_.state = JobState::Start;
+  return true;
+}
 
 void FlashSession::step() { step_job(job_); }
 

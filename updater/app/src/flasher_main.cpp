@@ -4,6 +4,7 @@
 #include "updater/edition.h"
 #include "updater/flash_session.h"
 #include "updater/flasher_options.h"
+#include "updater/image.h"
 #include "updater/port_list.h"
 #include "updater/update_dialog.h"
 
@@ -52,6 +53,14 @@ int flasher_main(const Edition& edition, int argc, char** argv) {
     }
     std::fprintf(stderr, "%s: warning: sending %s (%zu bytes) instead of the built-in image\n", edition.program,
                  options.image_path.c_str(), image.size());
+  }
+  if (!image_fits_area(image.size(), edition.base_address, edition.area_bytes)) {
+    std::fprintf(stderr,
+                 "%s: refused: the image of %zu bytes (%zu with padding) does not fit the %s of %u bytes at %#x; "
+                 "it would overwrite what follows. Nothing was sent.\n",
+                 edition.program, image.size(), padded_image_size(image.size()), edition.area_name,
+                 edition.area_bytes, edition.base_address);
+    return kExitUsage;
   }
   if (!options.port.empty()) return run_command_line(edition, options, image, options.image_path);
   return run_update_dialog(edition, options, image, options.image_path, argc, argv);

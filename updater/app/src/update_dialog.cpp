@@ -135,6 +135,10 @@ void on_update_clicked(GtkButton*, gpointer data) {
   Dialog& d = *static_cast<Dialog*>(data);
   GtkWidget* entry = gtk_bin_get_child(GTK_BIN(d.port_list));
   std::string path = gtk_entry_get_text(GTK_ENTRY(entry));
+  if (!d.session.image_ready()) {
+    d.output.show_status("No image to send");
+    return;
+  }
   if (path.empty()) {
     d.output.show_status(d.ports.usable.empty() ? "No serial port: connect the QRT9, restart" : "Choose a port");
     return;

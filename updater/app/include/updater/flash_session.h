@@ -29,8 +29,11 @@ class FlashSession {
   // The system error number of the last failed open_port.
   int open_error() const { return open_error_; }
   bool port_open() const { return port_ != nullptr; }
-  // Starts a run from the beginning.
-  void start();
+  // False when the image was refused (empty): no run can start.
+  bool image_ready() const { return image_ready_; }
+  // Starts a run from the beginning; false (and nothing starts) without an
+  // image.
+  bool start();
   void step();
   const FlashJob& job() const { return job_; }
   TickSource& ticks() { return ticks_; }
@@ -41,6 +44,7 @@ class FlashSession {
   std::unique_ptr<PosixSerialPort> port_;
   JobOutput& output_;
   int open_error_ = 0;
+  bool image_ready_ = false;
 };
 
 }  // namespace updater
