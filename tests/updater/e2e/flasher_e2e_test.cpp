@@ -2,9 +2,13 @@
 // bootloader-sim on a pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "child_process.h"
+#include "updater/posix_serial_port.h"
 
 namespace {
 
@@ -126,7 +130,8 @@ TEST_F(FlasherE2E, ExitCodes) {
       {"reset never acknowledged", {"--ignore-reset"}, {"--port", "PTY"}, 4,
        "Program verified; the instrument did not confirm the reset: power-cycle it"},
       {"silent instrument", {"--boot-delay", "1000000"}, {"--port", "PTY", "--timeout", "0.5"}, 3, "Timed out"},
-      {"missing port", {}, {"--port", "/dev/qrt9-no-such-port"}, 2, "Unable to open serial port"},
+      {"missing port", {}, {"--port", "/dev/qrt9-no-such-port"}, 2,
+       "Unable to open serial port /dev/qrt9-no-such-port: No such file."},
       {"not a serial port", {}, {"--port", "/dev/null"}, 2, "not a serial device"},
       {"bad option", {}, {"--speed", "fast"}, 2, "unknown option --speed"},
       {"bad timeout", {}, {"--port", "/dev/null", "--timeout", "0"}, 2, "--timeout needs"},
@@ -158,6 +163,34 @@ TEST_F(FlasherE2E, ExitCodes) {
       EXPECT_EQ(r.out.find("Opening serial port"), std::string::npos) << r.out;
     }
   }
+}
+
+// A port that cannot be opened is reported with its cause: held by another
+// program, or not open to the user (as an unprivileged user: we test as
+// root, who may open anything).
+TEST_F(FlasherE2E, PortErrorsNameTheirCause) {
+  const std::string program = e2e::program_from_env("QRT9_STAGE0_FLASHER");
+  {
+    e2e::Child sim;
+    std::string pty = start_sim(sim, {});
+    updater::PosixSerialPort holder(pty);
+    ASSERT_TRUE(holder.open());
+    Run r = run(program, {"--port", pty});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("Unable to open serial port " + pty + ": busy, in use by another program"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("In use already, or not present"), std::string::npos);
+  }
+  if (geteuid() != 0 || access("/usr/bin/setpriv", X_OK) != 0) {
+    GTEST_SKIP() << "the permission case needs root (to drop to the user nobody) and setpriv";
+  }
+  e2e::Child sim;
+  std::string pty = start_sim(sim, {});
+  ASSERT_EQ(chmod(pty.c_str(), 0600), 0);
+  Run r = run("/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "--", program, "--port", pty});
+  EXPECT_EQ(r.code, 2) << r.err;
+  EXPECT_NE(r.err.find("Unable to open serial port " + pty + ": Permission denied."), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("sudo usermod -aG dialout $USER"), std::string::npos) << r.err;
 }
 
 TEST_F(FlasherE2E, AnotherImageFileQuietly) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "updater/flash_session.h"
+#include "updater/port_list.h"
 #include "updater/protocol.h"
 #include "updater/text_format.h"
 
@@ -90,8 +91,9 @@ int run_command_line(const Edition& edition, const FlasherOptions& options, cons
   }
   std::string error;
   if (!session.open_port(options.port, &error)) {
-    std::fprintf(stderr, "%s: Unable to open serial port. In use already, or not present: %s (%s)\n",
-                 edition.program, options.port.c_str(), error.c_str());
+    const PortScan present = classify_ports(enumerate_serial_ports(), probe_port);
+    std::fprintf(stderr, "%s: %s", edition.program,
+                 port_open_error_text(options.port, session.open_error(), present).c_str());
     return kExitUsage;
   }
   struct sigaction sa{};

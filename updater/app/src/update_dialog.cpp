@@ -157,7 +157,9 @@ void on_update_clicked(GtkButton*, gpointer data) {
   }
   std::string error;
   if (!d.session.open_port(path, &error)) {
-    fatal_error(d.window, "Unable to open serial port. In use already, or not present", d.session.open_error());
+    std::string cause = port_open_error_text(path, d.session.open_error(), d.ports);
+    if (!cause.empty() && cause.back() == '\n') cause.pop_back();
+    fatal_error(d.window, cause.c_str(), d.session.open_error());
   }
   d.session.start();
   d.output.show_status("Contacting Device...");
