@@ -79,6 +79,7 @@ bool FlashSession::open_port(const std::string& path, std::string* error) {
     output_.log(line);
     output_.flush_log();
   });
+  port->set_cancel_flag(cancel_);
   if (!port->open(error)) {
     open_error_ = port->last_error();
     return false;

@@ -5,6 +5,7 @@
 #include "updater/flash_session.h"
 #include "updater/flasher_options.h"
 #include "updater/image.h"
+#include "updater/parallel_run.h"
 #include "updater/port_list.h"
 #include "updater/update_dialog.h"
 
@@ -32,7 +33,7 @@ int flasher_main(const Edition& edition, int argc, char** argv) {
   FlasherOptions options;
   std::string error;
   if (!parse_flasher_options(argc, argv, &options, &error)) {
-    std::fprintf(stderr, "%s: %s\n%s", edition.program, error.c_str(), flasher_usage(edition).c_str());
+    std::fprintf(stderr, "%s: %s (try --help)\n", edition.program, error.c_str());
     return kExitUsage;
   }
   if (options.help) {
@@ -62,7 +63,9 @@ int flasher_main(const Edition& edition, int argc, char** argv) {
                  edition.area_bytes, edition.base_address);
     return kExitUsage;
   }
-  if (!options.port.empty()) return run_command_line(edition, options, image, options.image_path);
+  const bool production = options.ports.size() > 1 || options.json || !options.log_dir.empty();
+  if (production) return run_parallel(edition, options, image, options.image_path);
+  if (!options.ports.empty()) return run_command_line(edition, options, image, options.image_path);
   return run_update_dialog(edition, options, image, options.image_path, argc, argv);
 }
 

@@ -48,8 +48,15 @@ class DialogOutput : public JobOutput {
  public:
   explicit DialogOutput(Dialog& dialog) : dialog_(dialog) {}
   void show_status(const std::string& text) override;
-  void log(const std::string& text) override { std::fputs(text.c_str(), stdout); }
-  void flush_log() override { std::fflush(stdout); }
+  void log(const std::string& text) override {
+    std::fputs(text.c_str(), stdout);
+    if (log_file) std::fputs(text.c_str(), log_file);
+  }
+  void flush_log() override {
+    std::fflush(stdout);
+    if (log_file) std::fflush(log_file);
+  }
+  std::FILE* log_file = nullptr;  // --log
 
  private:
   Dialog& dialog_;
@@ -240,6 +247,14 @@ int run_update_dialog(const Edition& edition, const FlasherOptions& options, con
   }
   apply_style();
   Dialog d(edition, options, image);
+  if (!options.log_path.empty()) {
+    d.output.log_file = std::fopen(options.log_path.c_str(), "w");
+    if (!d.output.log_file) {
+      std::fprintf(stderr, "%s: cannot write the log %s: %s\n", edition.program, options.log_path.c_str(),
+                   std::strerror(errno));
+      return 2;
+    }
+  }
   build_window(d);
 
   auto candidates = enumerate_serial_ports();
@@ -263,6 +278,7 @@ int run_update_dialog(const Edition& edition, const FlasherOptions& options, con
   gtk_main();
   if (d.timer) g_source_remove(d.timer);
   d.session.close_port();
+  if (d.output.log_file) std::fclose(d.output.log_file);
   return 0;
 }
 

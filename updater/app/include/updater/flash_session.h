@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ class FlashSession {
 
   // The start-up lines of the log: platform, image base and padded size.
   void log_startup(const Edition& edition, const std::string& image_file);
+  // A flag that, once set, ends a write that waits for the device.
+  void set_cancel_flag(const std::atomic<bool>* flag) { cancel_ = flag; }
   // Closes a port that is open, then opens and configures `path`.
   bool open_port(const std::string& path, std::string* error);
   void close_port();
@@ -45,6 +48,7 @@ class FlashSession {
   JobOutput& output_;
   int open_error_ = 0;
   bool image_ready_ = false;
+  const std::atomic<bool>* cancel_ = nullptr;
 };
 
 }  // namespace updater
