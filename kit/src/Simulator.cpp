@@ -71,7 +71,8 @@ int Simulator::run(Application& app) {
     }
     hal_->setApplication(app);
     if (!hal_->initialize(error)) {
-        std::fprintf(stderr, "%s: %s; run it with --headless\n", program_.c_str(), error.c_str());
+        std::fprintf(stderr, "%s: %s; run it with --headless, or under xvfb-run to see the window\n",
+                     program_.c_str(), error.c_str());
         return 2;
     }
     // The first frame builds the first screen before anything else happens.

@@ -159,6 +159,35 @@ TEST_F(WindowTest, ZoomTwoScalesEveryPixelToATwoByTwoBlock)
     EXPECT_EQ(differing, 0);
 }
 
+// The last line of a program's output (SDL may print a line of its own first).
+std::string lastLine(const std::string& output)
+{
+    const size_t end = output.find_last_not_of('\n');
+    if (end == std::string::npos) return "";
+    const size_t start = output.rfind('\n', end);
+    return output.substr(start == std::string::npos ? 0 : start + 1, end + 1 - (start == std::string::npos ? 0 : start + 1));
+}
+
+// With no window system and no driver named, SDL falls back to a driver that
+// shows nothing: the program must say so and end, not run unseen forever.
+TEST_F(WindowTest, WithoutAWindowSystemItEndsWithTheHintInsteadOfRunningUnseen)
+{
+    const RunResult r = run(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 ") +
+                            DEMO_PATH);
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    const std::string hint = lastLine(r.output);
+    EXPECT_NE(hint.find("--headless"), std::string::npos) << r.output;
+    EXPECT_NE(hint.find("xvfb-run"), std::string::npos) << r.output;
+}
+
+// A user who asks for the offscreen driver by name gets it.
+TEST_F(WindowTest, TheOffscreenDriverRunsWhenAskedForByName)
+{
+    const RunResult r = run(std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen timeout 20 ") +
+                            DEMO_PATH + " --ticks 5");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
 TEST_F(WindowTest, WithoutADisplayItSaysHowToRunHeadless)
 {
     const RunResult r = run(std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ") + DEMO_PATH +

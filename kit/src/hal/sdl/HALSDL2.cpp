@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <vector>
@@ -91,6 +92,19 @@ Rect screenOpening(SDL_Surface* skin)
     return largestTransparentRect(alpha, skin->w, skin->h);
 }
 
+// SDL's video drivers that open no window anyone can see.
+bool showsNothing(const char* driver)
+{
+    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+// Whether the user chose the video driver through SDL_VIDEODRIVER.
+bool videoDriverRequested()
+{
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    return requested && *requested;
+}
+
 } // namespace
 
 HALSDL2::HALSDL2(int16_t width, int16_t height)
@@ -122,6 +136,14 @@ bool HALSDL2::initialize(std::string& error)
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display available (") + SDL_GetError() + ")";
+        return false;
+    }
+    // Without a window system SDL falls back to a driver that shows nothing;
+    // a window there would run unseen and never end. Only a user who asked for
+    // such a driver by name gets it.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && showsNothing(driver) && !videoDriverRequested()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = std::string("no display available (SDL's \"") + driver + "\" video driver shows nothing)";
         return false;
     }
     impl_->sdlStarted = true;
