@@ -45,7 +45,6 @@ int run_command_line(const Edition& edition, const FlasherOptions& options, cons
   const OutputMode mode = options.quiet ? OutputMode::Quiet : options.verbose ? OutputMode::Verbose : OutputMode::Normal;
   ConsoleOutput out(mode, log_file, isatty(STDOUT_FILENO) != 0, isatty(STDERR_FILENO) != 0);
   FlashSession session(image.data(), image.size(), edition.base_address, out);
-  session.set_cancel_flag(&g_interrupted);
   session.log_startup(edition, image_file);
   int code = kExitUsage;
   std::string error;

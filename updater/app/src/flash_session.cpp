@@ -79,7 +79,7 @@ bool FlashSession::open_port(const std::string& path, std::string* error) {
     output_.log(line);
     output_.flush_log();
   });
-  port->set_cancel_flag(cancel_);
+  port->set_cancel(cancel_);
   if (!port->open(error)) {
     open_error_ = port->last_error();
     return false;
@@ -87,6 +87,11 @@ bool FlashSession::open_port(const std::string& path, std::string* error) {
   port_ = std::move(port);
   job_.port = port_.get();
   return true;
+}
+
+void FlashSession::set_cancel(std::function<bool()> cancel) {
+  cancel_ = std::move(cancel);
+  if (port_) port_->set_cancel(cancel_);
 }
 
 void FlashSession::close_port() {

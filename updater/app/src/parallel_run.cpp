@@ -64,7 +64,6 @@ class PortJob : public JobOutput {
   void run(const Edition& edition, const std::vector<uint8_t>& image, const std::string& image_file,
            uint32_t timeout_ms) {
     FlashSession session(image.data(), image.size(), edition.base_address, *this);
-    session.set_cancel_flag(&g_interrupted);
     session.log_startup(edition, image_file);
     std::string error;
     if (!session.open_port(port_, &error)) {

@@ -29,6 +29,11 @@ PortOutcome run_port(FlashSession& session, uint32_t timeout_ms, const std::atom
   bool programming = false;
   JobState last_state = session.job().state;
   int32_t last_offset = session.job().offset;
+  // A write that waits for the device ends on an interrupt or the timeout,
+  // as the steps do.
+  session.set_cancel([&] {
+    return interrupted.load() || (timeout_ms > 0 && ticks.now_ms() - last_progress > timeout_ms);
+  });
   session.start();
   for (;;) {
     session.step();
@@ -68,6 +73,7 @@ PortOutcome run_port(FlashSession& session, uint32_t timeout_ms, const std::atom
       continue;
     }
     outcome.seconds = (now - started) / 1000.0;
+    session.set_cancel({});
     session.close_port();
     return outcome;
   }

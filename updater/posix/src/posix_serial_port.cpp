@@ -226,7 +226,7 @@ int PosixSerialPort::read(uint8_t* buffer, int capacity) {
   return got;
 }
 
-bool PosixSerialPort::cancelled() const { return cancel_ != nullptr && cancel_->load(); }
+bool PosixSerialPort::cancelled() const { return cancel_ && cancel_(); }
 
 void PosixSerialPort::purge() {
   if (fd_ >= 0) tcflush(fd_, TCIOFLUSH);

@@ -1,5 +1,5 @@
 #pragma once
-#include <atomic>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,8 +24,9 @@ class FlashSession {
 
   // The start-up lines of the log: platform, image base and padded size.
   void log_startup(const Edition& edition, const std::string& image_file);
-  // A flag that, once set, ends a write that waits for the device.
-  void set_cancel_flag(const std::atomic<bool>* flag) { cancel_ = flag; }
+  // Asked while a write waits for the device; true ends the wait (see
+  // PosixSerialPort::set_cancel). Applies to the open port and later ones.
+  void set_cancel(std::function<bool()> cancel);
   // Closes a port that is open, then opens and configures `path`.
   bool open_port(const std::string& path, std::string* error);
   void close_port();
@@ -48,7 +49,7 @@ class FlashSession {
   JobOutput& output_;
   int open_error_ = 0;
   bool image_ready_ = false;
-  const std::atomic<bool>* cancel_ = nullptr;
+  std::function<bool()> cancel_;
 };
 
 }  // namespace updater

@@ -1,5 +1,4 @@
 #pragma once
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -46,9 +45,10 @@ class PosixSerialPort : public SerialPort {
   const std::string& path() const { return path_; }
   // The system error number of the last failed open (0: none).
   int last_error() const { return last_error_; }
-  // A flag that, once set, makes a write that waits for the device give up
-  // (the user interrupted the run). Null: writes wait as long as it takes.
-  void set_cancel_flag(const std::atomic<bool>* flag) { cancel_ = flag; }
+  // Asked while a write waits for the device: true makes it give up (the
+  // user interrupted the run, or it timed out). Empty: writes wait as long
+  // as it takes.
+  void set_cancel(std::function<bool()> cancel) { cancel_ = std::move(cancel); }
   // The read timeouts; configure_port's interval is the first.
   void set_read_timeouts(uint32_t interval_ms, uint32_t total_ms);
 
@@ -70,7 +70,7 @@ class PosixSerialPort : public SerialPort {
   int last_error_ = 0;
   uint32_t interval_ms_ = 20;
   uint32_t total_ms_ = 100;
-  const std::atomic<bool>* cancel_ = nullptr;
+  std::function<bool()> cancel_;
 };
 
 }  // namespace updater
