@@ -498,6 +498,15 @@ TEST_F(SettingsScreenTest, DiagnosticsModeNeedsTheAccessCode)
     tap("diagnosticsToggle");
     EXPECT_EQ(settings.display_flags & display_diagnostics, 0u);
     EXPECT_FALSE(view().entry_keyboard().isVisible());
+
+    // The WRD6 variant leaves for the diagnostics screen instead, mode on.
+    open(0, hw_printer | hw_wrd6);
+    settings.display_flags = display_diagnostics;
+    frames(2);
+    tap("diagnosticsToggle");
+    frames(2);
+    EXPECT_NE(settings.display_flags & display_diagnostics, 0u);
+    EXPECT_NE(dynamic_cast<diagnosticsView*>(app().getCurrentScreen()), nullptr);
 }
 
 struct CalibrationCase {
