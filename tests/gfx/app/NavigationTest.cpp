@@ -86,7 +86,12 @@ TEST_F(NavigationTest, EachRequestBuildsItsScreenBoundToTheModel)
         ASSERT_NE(background, nullptr) << c.name;
         EXPECT_EQ(background->getColor(), kit::colors::BLACK) << c.name;
         EXPECT_EQ(find("backgroundTile") != nullptr, c.background_tile != nullptr) << c.name;
-        const auto* title = dynamic_cast<const kit::TextArea*>(find("title"));
+        // The screen's own title sits on its root; overlays have titles of their own.
+        const kit::TextArea* title = nullptr;
+        for (const kit::Drawable* d = app().getCurrentScreen()->getRootContainer().getFirstChild(); d;
+             d = d->getNextSibling()) {
+            if (!title && std::strcmp(d->getName(), "title") == 0) title = dynamic_cast<const kit::TextArea*>(d);
+        }
         if (c.title == kit::TYPED_TEXT_INVALID) {
             EXPECT_EQ(title, nullptr) << c.name;
         } else {
