@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "AreaFlasher.h"
+#include "kit/Unicode.h"
 #include "ShotNames.h"
 #include "WindowKeys.h"
 #include "WindowLayout.h"
@@ -326,9 +327,23 @@ bool HALSDL2::pollInput()
             // Shown again, uncovered, resized: the window's picture must be drawn anew.
             impl_->redraw = true;
             break;
-        case SDL_KEYDOWN:
+        case SDL_KEYDOWN: {
+            // Editing keys go to typed text; a held Backspace repeats, a held
+            // Enter or Escape acts once.
+            EditKey edit;
+            if (editKeyOf(e.key.keysym.sym, edit)) {
+                if (e.key.repeat == 0 || edit == EditKey::Backspace) queueEditKey(edit);
+                break;
+            }
             handleKey(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0);
             break;
+        }
+        case SDL_TEXTINPUT: {
+            Unicode units[SDL_TEXTINPUTEVENT_TEXT_SIZE];
+            const size_t n = unicode::fromUtf8(units, SDL_TEXTINPUTEVENT_TEXT_SIZE, e.text.text);
+            for (size_t i = 0; i < n; ++i) queueText(units[i]);
+            break;
+        }
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) {
                 int16_t x, y;
