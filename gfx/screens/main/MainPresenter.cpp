@@ -92,6 +92,7 @@ void MainPresenter::activate()
     view.historyPanel.setVisible(false);
     view.historyPanel.invalidate();
     model->set_selected_history_index(Model::no_history_index);
+    view.historyList.refreshItems();  // rows bound before the selection was cleared
 
     notify_simulation_mode_changed();
     notify_printer_option_changed();

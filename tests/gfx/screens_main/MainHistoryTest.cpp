@@ -60,6 +60,7 @@ TEST_F(MainHistory, PickingARowShowsItsResultDateAndCodesUntilTheCloseButton)
     EXPECT_FALSE(presenter().historyMode());
     EXPECT_FALSE(view().historyPanel.isVisible());
     EXPECT_EQ(model().selected_history_index(), Model::no_history_index);
+    EXPECT_EQ(opaque_rows(), 0);
     EXPECT_EQ(presenter().currentResult().counts, state.current_result.counts);
     EXPECT_EQ(text_of(view().labelText.getWildcard()), text_of(settings.device_name.data()));
 }
