@@ -1,5 +1,7 @@
 #include "screens/main/MainViewBase.h"
 
+#include <algorithm>
+
 #include "app/FrontendApplication.h"
 #include "kit/TypedText.h"
 #include "screens/ScreenParts.h"
@@ -13,6 +15,7 @@ constexpr kit::Color history_gold = kit::Color::rgb(255, 210, 121);
 
 constexpr kit::BitmapId button_bitmap = 17;          // 230 x 60
 constexpr kit::BitmapId button_pressed_bitmap = 18;
+constexpr kit::BitmapId close_icon = 21;             // 48 x 48
 
 void place_text(kit::TextArea& t, int16_t x, int16_t y, int16_t w, int16_t h, kit::TypedTextId id, kit::Color c,
                 const char* name)
@@ -184,6 +187,13 @@ MainViewBase::MainViewBase()
     historyPanel.add(historyDateText);
     place_sized_text(historyTitle, 598, 26, 387, history_gold, "historyTitle");
     historyPanel.add(historyTitle);
+    // The close button keeps its right edge and gives way to a title that
+    // would reach into it; the close icon marks it.
+    const int16_t close_right = int16_t(720 + 196);
+    const int16_t close_left = std::max<int16_t>(720, int16_t(historyTitle.getX() + historyTitle.getWidth() + 8));
+    historyCloseButton.setPosition(close_left, 24, int16_t(close_right - close_left), 49);
+    historyCloseButton.setIconBitmaps(close_icon, close_icon);
+    historyCloseButton.setIconXY(int16_t((historyCloseButton.getWidth() - 48) / 2), 0);
     for (int i = 0; i < 6; ++i) {
         const FrameLine& f = history_frame[i];
         historyFrame[i].setPosition(f.x, f.y, f.w, f.h);
