@@ -116,7 +116,17 @@ int main(int argc, char** argv)
         const char* name;
     } languages[] = {{0, "en"}, {3, "de"}, {4, "cn"}, {7, "ru"}};
     const int32_t formats[3] = {2, 1, 9};  // count tables
-    const MeasurementResult& newest = result_history[std::size_t(n - 1)];
+    // The newest result of middling cleanliness shows the most colours.
+    std::size_t shown_index = std::size_t(n - 1);
+    for (std::size_t i = result_history.size(); i-- > 0;) {
+        ContaminationCodes iso;
+        compute_codes(iso, result_history[i].counts, 0, false);
+        if (iso[0] >= 16 && iso[0] <= 19) {
+            shown_index = i;
+            break;
+        }
+    }
+    const MeasurementResult& newest = result_history[shown_index];
     const auto limits = mixed_limits();
 
     for (const auto& lang : languages) {
