@@ -8,16 +8,17 @@
 
 namespace {
 constexpr kit::BitmapId battery_frame_bitmap = 2;
-constexpr kit::TypedTextId gauge_text = 249;  // "<>", centred
-// The battery frame's body, inside its border: where the fill grows.
-constexpr int16_t gauge_width = 70;
+// The gauge text ("~100%", "4h50") in the small font, centred below the battery.
+constexpr kit::TypedTextId gauge_text = 217;  // "<>"
+constexpr int16_t gauge_width = 60;
 constexpr int16_t frame_y = 4;
+// The battery frame's body, inside its border: where the fill grows.
 constexpr int16_t body_x = 3;
 constexpr int16_t body_y = frame_y + 3;
 constexpr int16_t body_width = 48;
 constexpr int16_t body_height = 24;
-constexpr int16_t text_y = 34;
-constexpr int16_t text_height = 25;
+constexpr int16_t text_y = 36;
+constexpr int16_t text_height = 14;
 
 int clamp_brightness(int value)
 {
@@ -47,6 +48,7 @@ side_menu::side_menu() : model_(Model::instance())
     gauge.valueText().setColor(kit::colors::WHITE);
     gauge.valueText().setWrapping(false);
     gauge.update(0, true, 0);
+    centre_gauge_text();
 
     DeviceSettings& s = device_settings();
     const int brightness = clamp_brightness(s.brightness_percent);
@@ -91,7 +93,20 @@ void side_menu::handleTickEvent()
     // touches nothing on the display.
     gauge.update(s.battery_percent, s.battery_charging != 0,
                  battery_seconds_left(s.battery_charge_mah, s.discharge_current_a));
+    centre_gauge_text();
     follow_diagnostics_mode();
+}
+
+void side_menu::centre_gauge_text()
+{
+    kit::TextAreaWithOneWildcard& text = gauge.valueText();
+    int16_t width = text.getTextWidth();
+    if (width > gauge_width) width = gauge_width;
+    const auto x = static_cast<int16_t>((gauge_width - width) / 2);
+    if (x == text.getX() && width == text.getWidth()) return;
+    text.setX(x);
+    text.setWidth(width);
+    gauge.invalidate();
 }
 
 void side_menu::follow_diagnostics_mode()

@@ -49,6 +49,7 @@ private:
     DeviceState& device_state();
     DeviceSettings& device_settings();
     void follow_diagnostics_mode();
+    void centre_gauge_text();
 
     Model* model_;
     int32_t tickCounter = 0;

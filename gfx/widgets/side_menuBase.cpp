@@ -25,6 +25,7 @@ side_menuBase::side_menuBase()
     : buttonCallback(this, &side_menuBase::buttonClicked), sliderCallback(this, &side_menuBase::sliderValueChanged)
 {
     setPosition(screen_x, 0, width, height);
+    setName("sideMenu");
 
     background.setPosition(0, 0, 128, 600);
     background.setColor(kit::Color::rgb(64, 64, 64));

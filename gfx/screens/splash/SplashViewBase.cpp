@@ -8,6 +8,8 @@ namespace {
 
 constexpr kit::Color title_color = kit::Color::rgb(249, 176, 0);
 constexpr kit::Color red = kit::Color::rgb(255, 0, 0);
+constexpr int16_t notice_width = 1024 - 45;
+constexpr int16_t notice_height = 484 - 318;
 
 void place_title(kit::TextArea& title, kit::TypedTextId text, const char* name)
 {
@@ -78,10 +80,13 @@ SplashViewBase::SplashViewBase() : buttonCallback(this, &SplashViewBase::buttonC
     outOfCalibrationText.setVisible(false);
     add(outOfCalibrationText);
 
+    // The notices wrap inside the room above the continue button.
     place_text(dueSoonNotice, 45, 318, 65, red, "dueSoonNotice");
+    dueSoonNotice.setPosition(45, 318, notice_width, notice_height);
     dueSoonNotice.setVisible(false);
     add(dueSoonNotice);
     place_text(expiredNotice, 45, 318, 66, red, "expiredNotice");
+    expiredNotice.setPosition(45, 318, notice_width, notice_height);
     add(expiredNotice);
 
     batteryReminder.setPosition(0, 559, 1002, 41);
