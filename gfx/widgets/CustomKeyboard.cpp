@@ -2,6 +2,7 @@
 
 #include "app/FrontendApplication.h"
 #include "kit/Application.h"
+#include "kit/TextLayout.h"
 #include "kit/TypedText.h"
 #include "widgets/CustomKeyboardLayout.h"
 
@@ -63,7 +64,16 @@ void CustomKeyboard::hide()
 
 void CustomKeyboard::set_title(kit::TypedTextId text)
 {
+    title.invalidate();
     title.setTypedText(kit::TypedText(text));
+    // A prompt longer than the line grows upwards into the free space above
+    // it, its last line staying where a one-line title stands.
+    int height = title_height;
+    if (const kit::FontData* font = title.getTypedText().getFont()) {
+        const kit::TextExtent extent = kit::measureText(*font, title.textIterator(), title_width);
+        if (extent.height > height) height = extent.height < title_bottom ? extent.height : title_bottom;
+    }
+    title.setPosition(0, int16_t(title_bottom - height), title_width, int16_t(height));
     title.setVisible(true);
     title.invalidate();
 }

@@ -52,7 +52,7 @@ CustomKeyboardBase::CustomKeyboardBase()
     textLineShade.setName("textLineShade");
     add(textLineShade);
 
-    title.setPosition(0, 40, 920, 48);
+    title.setPosition(0, title_bottom - title_height, title_width, title_height);
     title.setColor(title_color);
     title.setVisible(false);
     title.setName("title");

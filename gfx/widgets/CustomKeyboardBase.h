@@ -15,6 +15,10 @@
 class CustomKeyboardBase : public kit::Container {
 public:
     static constexpr int keybox_count = 47;
+    // The title line: 920 x 48 at 0, 40.
+    static constexpr int16_t title_width = 920;
+    static constexpr int16_t title_height = 48;
+    static constexpr int16_t title_bottom = 88;
 
     CustomKeyboardBase();
     const char* kind() const override { return "CustomKeyboard"; }

@@ -3,6 +3,7 @@
 #include "kit/Font.h"
 #include "kit/FontProvider.h"
 #include "kit/Graphics.h"
+#include "kit/TextLayout.h"
 #include "kit/TypedText.h"
 #include "kit/WidgetInfo.h"
 
@@ -73,7 +74,22 @@ bool CustomKeyboardPad::erase()
     return true;
 }
 
-void CustomKeyboardPad::invalidateEnteredText() const { enteredText_.invalidate(); }
+void CustomKeyboardPad::invalidateEnteredText()
+{
+    // A text longer than the line's room shows its end, where the typing is:
+    // its first characters give way until the rest fits.
+    uint16_t first = 0;
+    const kit::FontData* font = enteredText_.getTypedText().getFont();
+    if (buffer_ && font) {
+        while (first < position_ &&
+               kit::measureText(*font, kit::TextIterator(buffer_ + first), enteredText_.getWidth()).height >
+                   enteredText_.getHeight()) {
+            ++first;
+        }
+    }
+    enteredText_.setWildcard(buffer_ ? buffer_ + first : nullptr);
+    enteredText_.invalidate();
+}
 
 void CustomKeyboardPad::repeatPress()
 {

@@ -35,8 +35,8 @@ public:
     bool type(char16_t c);
     // Removes the last character; true when there was one.
     bool erase();
-    // Redraws the entered-text line.
-    void invalidateEnteredText() const;
+    // Redraws the entered-text line; a text too long for it shows its end.
+    void invalidateEnteredText();
 
     // A press is held (pressed and not yet released or cancelled).
     bool isKeyPressed() const { return keyPressed_; }

@@ -6,14 +6,15 @@ Dialog_Assert_MessageBase::Dialog_Assert_MessageBase()
 {
     dialog_parts::prepare_overlay(*this, "assertDialog");
     dialog_parts::add_shade(*this, shade);
-    dialog_parts::add_panel(*this, panelFrame, panel, kit::Rect(49, 50, 800, 480));
+    dialog_parts::add_panel(*this, shade, panelFrame, panel, kit::Rect(49, 50, 800, 480));
 
     faultImage.setBitmap(38);
     faultImage.setXY(75, 75);
     faultImage.setName("faultImage");
     add(faultImage);
     // "Due to a fault or bug, the system was restarted.\nPlease report the exact details below ..."
-    dialog_parts::place_text(heading, kit::Rect(139, 61, 693, 72), 288, "heading");
+    // Down to the version line (88 high, not 72): the second sentence takes two lines.
+    dialog_parts::place_text(heading, kit::Rect(139, 61, 693, 88), 288, "heading");
     add(heading);
     dialog_parts::place_text(versionLine, kit::Rect(70, 149, 262, 29), 290, "versionLine");  // "FIRMWARE v<>"
     versionLine.setWildcard(versionBuffer);

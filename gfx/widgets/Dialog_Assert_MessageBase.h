@@ -8,6 +8,7 @@
 #include "kit/widgets/ButtonWithIcon.h"
 #include "kit/widgets/Image.h"
 #include "kit/widgets/TextArea.h"
+#include "widgets/Dialog_Shade.h"
 
 class Dialog_Assert_MessageBase : public kit::Container {
 public:
@@ -20,7 +21,7 @@ public:
 protected:
     virtual void confirmButtonClicked() {}
 
-    kit::Box shade;
+    Dialog_Shade shade;
     kit::Box panelFrame;
     kit::Box panel;
     kit::Image faultImage;

@@ -12,7 +12,7 @@ void prepare_overlay(kit::Container& overlay, const char* name)
     overlay.setName(name);
 }
 
-void add_shade(kit::Container& overlay, kit::Box& shade)
+void add_shade(kit::Container& overlay, Dialog_Shade& shade)
 {
     shade.setPosition(0, 0, overlay.getWidth(), overlay.getHeight());
     shade.setColor(kit::Color::rgb(0, 0, 0));
@@ -23,8 +23,10 @@ void add_shade(kit::Container& overlay, kit::Box& shade)
     overlay.add(shade);
 }
 
-void add_panel(kit::Container& overlay, kit::Box& frame, kit::Box& inner, const kit::Rect& frame_rect)
+void add_panel(kit::Container& overlay, Dialog_Shade& shade, kit::Box& frame, kit::Box& inner,
+               const kit::Rect& frame_rect)
 {
+    shade.setHole(frame_rect);
     frame.setPosition(frame_rect.x, frame_rect.y, frame_rect.width, frame_rect.height);
     frame.setColor(kit::Color::rgb(255, 255, 255));
     frame.setName("panelFrame");

@@ -13,6 +13,7 @@
 #include "kit/widgets/ButtonWithIcon.h"
 #include "kit/widgets/RadioButton.h"
 #include "kit/widgets/TextArea.h"
+#include "widgets/Dialog_Shade.h"
 
 namespace dialog_parts {
 
@@ -25,10 +26,12 @@ inline constexpr kit::BitmapId refuse_icon = 9;
 void prepare_overlay(kit::Container& overlay, const char* name);
 
 // The shade over the whole display, added to `overlay` ("shade").
-void add_shade(kit::Container& overlay, kit::Box& shade);
+void add_shade(kit::Container& overlay, Dialog_Shade& shade);
 
-// The white frame at `frame` and the black box 1 pixel inside it ("panelFrame", "panel").
-void add_panel(kit::Container& overlay, kit::Box& frame, kit::Box& inner, const kit::Rect& frame_rect);
+// The white frame at `frame` and the black box 1 pixel inside it ("panelFrame",
+// "panel"); the shade leaves the opaque panel's area to it.
+void add_panel(kit::Container& overlay, Dialog_Shade& shade, kit::Box& frame, kit::Box& inner,
+               const kit::Rect& frame_rect);
 
 // A chooser's close button at (x, y): square button bitmaps 15/16, icon 21.
 void place_close_button(kit::ButtonWithIcon& button, int16_t x, int16_t y);

@@ -6,7 +6,7 @@ Dialog_Yes_NoBase::Dialog_Yes_NoBase()
 {
     dialog_parts::prepare_overlay(*this, "yesNoDialog");
     dialog_parts::add_shade(*this, shade);
-    dialog_parts::add_panel(*this, panelFrame, panel, kit::Rect(221, 94, 580, 420));
+    dialog_parts::add_panel(*this, shade, panelFrame, panel, kit::Rect(221, 94, 580, 420));
 
     dialog_parts::place_text(message, kit::Rect(236, 114, 559, 278), 226, "message");  // "Are you sure ?<>"
     message.setWildcard(messageBuffer);

@@ -7,6 +7,7 @@
 #include "kit/widgets/Box.h"
 #include "kit/widgets/ButtonWithIcon.h"
 #include "kit/widgets/TextArea.h"
+#include "widgets/Dialog_Shade.h"
 
 class Dialog_Yes_NoBase : public kit::Container {
 public:
@@ -19,7 +20,7 @@ protected:
     virtual void yesButtonClicked() {}
     virtual void noButtonClicked() {}
 
-    kit::Box shade;
+    Dialog_Shade shade;
     kit::Box panelFrame;
     kit::Box panel;
     kit::TextAreaWithOneWildcard message;

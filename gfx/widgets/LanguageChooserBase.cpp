@@ -35,7 +35,7 @@ LanguageChooserBase::LanguageChooserBase()
 {
     dialog_parts::prepare_overlay(*this, "languageChooser");
     dialog_parts::add_shade(*this, shade);
-    dialog_parts::add_panel(*this, panelFrame, panel, kit::Rect(404, 54, 487, 524));
+    dialog_parts::add_panel(*this, shade, panelFrame, panel, kit::Rect(404, 54, 487, 524));
     dialog_parts::place_text(title, kit::Rect(462, 66, 417, 29), 236, "title");  // "Choose Language"
     add(title);
 

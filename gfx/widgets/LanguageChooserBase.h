@@ -13,6 +13,7 @@
 #include "kit/widgets/RadioButton.h"
 #include "kit/widgets/RadioButtonGroup.h"
 #include "kit/widgets/TextArea.h"
+#include "widgets/Dialog_Shade.h"
 
 class LanguageChooserBase : public kit::Container {
 public:
@@ -26,7 +27,7 @@ protected:
     virtual void languageSelected(int32_t language) { (void)language; }
     virtual void closeButtonClicked() {}
 
-    kit::Box shade;
+    Dialog_Shade shade;
     kit::Box panelFrame;
     kit::Box panel;
     kit::TextArea title;

@@ -35,7 +35,7 @@ ReportingFormatChooserBase::ReportingFormatChooserBase()
 {
     dialog_parts::prepare_overlay(*this, "formatChooser");
     dialog_parts::add_shade(*this, shade);
-    dialog_parts::add_panel(*this, panelFrame, panel, kit::Rect(404, 54, 487, 524));
+    dialog_parts::add_panel(*this, shade, panelFrame, panel, kit::Rect(404, 54, 487, 524));
     // Centred over the panel as the English title stands at 509, 61; the box
     // spans the panel so that longer translations stay on one line.
     dialog_parts::place_text(title, kit::Rect(415, 61, 465, 29), 162, "title");  // "Choose Reporting Format"

@@ -12,6 +12,7 @@
 #include "kit/widgets/RadioButton.h"
 #include "kit/widgets/RadioButtonGroup.h"
 #include "kit/widgets/TextArea.h"
+#include "widgets/Dialog_Shade.h"
 
 class ReportingFormatChooserBase : public kit::Container {
 public:
@@ -25,7 +26,7 @@ protected:
     virtual void formatSelected(int32_t value) { (void)value; }
     virtual void closeButtonClicked() {}
 
-    kit::Box shade;
+    Dialog_Shade shade;
     kit::Box panelFrame;
     kit::Box panel;
     kit::TextArea title;

@@ -28,7 +28,7 @@ TestTypeChooserBase::TestTypeChooserBase()
 {
     dialog_parts::prepare_overlay(*this, "testTypeChooser");
     dialog_parts::add_shade(*this, shade);
-    dialog_parts::add_panel(*this, panelFrame, panel, kit::Rect(403, 55, 487, 380));
+    dialog_parts::add_panel(*this, shade, panelFrame, panel, kit::Rect(403, 55, 487, 380));
     dialog_parts::place_text(title, kit::Rect(462, 66, 417, 29), 179, "title");  // "Choose Test Type"
     add(title);
 

@@ -12,6 +12,7 @@
 #include "kit/widgets/RadioButton.h"
 #include "kit/widgets/RadioButtonGroup.h"
 #include "kit/widgets/TextArea.h"
+#include "widgets/Dialog_Shade.h"
 
 class TestTypeChooserBase : public kit::Container {
 public:
@@ -25,7 +26,7 @@ protected:
     virtual void typeSelected(int32_t type) { (void)type; }
     virtual void closeButtonClicked() {}
 
-    kit::Box shade;
+    Dialog_Shade shade;
     kit::Box panelFrame;
     kit::Box panel;
     kit::TextArea title;

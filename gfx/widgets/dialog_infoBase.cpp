@@ -6,7 +6,7 @@ dialog_infoBase::dialog_infoBase()
 {
     dialog_parts::prepare_overlay(*this, "infoDialog");
     dialog_parts::add_shade(*this, shade);
-    dialog_parts::add_panel(*this, panelFrame, panel, kit::Rect(221, 94, 580, 420));
+    dialog_parts::add_panel(*this, shade, panelFrame, panel, kit::Rect(221, 94, 580, 420));
 
     infoImage.setBitmap(23);
     infoImage.setXY(241, 101);

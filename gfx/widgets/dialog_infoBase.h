@@ -8,6 +8,7 @@
 #include "kit/widgets/ButtonWithIcon.h"
 #include "kit/widgets/Image.h"
 #include "kit/widgets/TextArea.h"
+#include "widgets/Dialog_Shade.h"
 
 class dialog_infoBase : public kit::Container {
 public:
@@ -17,7 +18,7 @@ public:
 protected:
     virtual void confirmButtonClicked() {}
 
-    kit::Box shade;
+    Dialog_Shade shade;
     kit::Box panelFrame;
     kit::Box panel;
     kit::Image infoImage;

@@ -53,4 +53,25 @@ TEST(WindowKeys, HelpNamesEveryKey)
     EXPECT_EQ(line.find('\n'), std::string::npos);
 }
 
+TEST(WindowKeys, EditingKeysForTypedText)
+{
+    struct Case {
+        SDL_Keycode key;
+        bool edits;
+        kit::EditKey edit;
+    } cases[] = {
+        {SDLK_BACKSPACE, true, kit::EditKey::Backspace}, {SDLK_RETURN, true, kit::EditKey::Enter},
+        {SDLK_KP_ENTER, true, kit::EditKey::Enter},      {SDLK_ESCAPE, true, kit::EditKey::Escape},
+        {SDLK_DELETE, false, {}},                        {SDLK_a, false, {}},
+        {SDLK_1, false, {}},
+    };
+    for (const Case& c : cases) {
+        kit::EditKey edit{};
+        EXPECT_EQ(kit::editKeyOf(c.key, edit), c.edits) << "key " << c.key;
+        if (c.edits) {
+            EXPECT_EQ(edit, c.edit) << "key " << c.key;
+        }
+    }
+}
+
 } // namespace

@@ -101,19 +101,26 @@ TEST_F(DialogTest, YesNoWildcardIsCutToItsBuffer)
     EXPECT_EQ(std::u16string(d.wildcard()), u"");
 }
 
-TEST_F(DialogTest, ShownDialogDarkensTheScreenBehind)
+TEST_F(DialogTest, ShownDialogDarkensTheScreenBehindAllAroundItsPanel)
 {
     Dialog_Yes_No& d = yes_no();
-    const kit::Color before = pixel(20, 20);
+    paint_behind(kit::Color::rgb(200, 200, 200));
     d.show();
     hal_.runFrames(1);
-    const kit::Color shaded = pixel(20, 20);
-    // Black at alpha 204 leaves a fifth of the colour behind.
-    EXPECT_LE(int(shaded.r), int(before.r) / 5 + 2);
-    EXPECT_LE(int(shaded.g), int(before.g) / 5 + 2);
-    EXPECT_LE(int(shaded.b), int(before.b) / 5 + 2);
+    // Black at alpha 204 leaves 51/255 of the grey behind: 40.
+    for (auto [x, y] : {std::pair{20, 20}, std::pair{100, 300}, std::pair{900, 300}, std::pair{500, 50},
+                        std::pair{500, 560}, std::pair{220, 300}, std::pair{802, 300}}) {
+        SCOPED_TRACE(testing::Message() << x << "," << y);
+        const kit::Color c = pixel(x, y);
+        EXPECT_NEAR(int(c.r), 40, 4);
+        EXPECT_NEAR(int(c.b), 40, 4);
+    }
     EXPECT_EQ(pixel(221, 300), kit::Color::rgb(255, 255, 255)) << "the panel's frame";
+    EXPECT_EQ(pixel(800, 300), kit::Color::rgb(255, 255, 255)) << "the panel's frame";
     EXPECT_EQ(pixel(300, 420), kit::Color::rgb(0, 0, 0)) << "inside the panel";
+    d.hide();
+    hal_.runFrames(1);
+    EXPECT_EQ(pixel(300, 420), kit::colorFrom565(kit::rgb565(200, 200, 200))) << "hidden, the screen behind shows again";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "OverlayFixture.h"
 #include "kit/Callback.h"
 #include "kit/TextInput.h"
+#include "kit/TextLayout.h"
 #include "widgets/CustomKeyboard.h"
 #include "widgets/CustomKeyboardLayout.h"
 
@@ -131,6 +132,23 @@ TEST_F(KeyboardTest, ModeLabelAndKeyLabelsFollowTheMode)
     EXPECT_FALSE(keyboard_->letters_mode());
 }
 
+TEST_F(KeyboardTest, ALongTitleGrowsUpwardsAndHideHidesIt)
+{
+    const kit::Drawable* title = find_in_keyboard("title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->isVisible());
+    keyboard_->set_title(10);  // "Enter wifi password": one line
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(title->getRect(), kit::Rect(0, 40, 920, 48));
+    keyboard_->set_title(338);  // the time-zone prompt needs two lines
+    EXPECT_GT(title->getHeight(), 48);
+    EXPECT_GE(title->getY(), 0);
+    EXPECT_EQ(title->getY() + title->getHeight(), 88);
+    open();
+    tap(close_key);
+    EXPECT_FALSE(title->isVisible());
+}
+
 TEST_F(KeyboardTest, TheBufferHoldsAtMost124Characters)
 {
     const std::u16string full_but_one(123, u'a');
@@ -144,6 +162,27 @@ TEST_F(KeyboardTest, TheBufferHoldsAtMost124Characters)
     tap(backspace);
     EXPECT_EQ(keyboard_->buffer_position(), 123);
     EXPECT_EQ(text(), full_but_one);
+}
+
+TEST_F(KeyboardTest, ATextTooLongForTheLineShowsItsEnd)
+{
+    const CustomKeyboardPad* pad = dynamic_cast<const CustomKeyboardPad*>(find_in_keyboard("my_keyboard"));
+    ASSERT_NE(pad, nullptr);
+    open(u"short");
+    EXPECT_EQ(pad->enteredText().getWildcard(), keyboard_->buffer());
+    const std::u16string wide(120, u'W');
+    open(wide.c_str());
+    tap(key(1));
+    const char16_t* shown = pad->enteredText().getWildcard();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_GT(shown, keyboard_->buffer()) << "the beginning gives way";
+    EXPECT_EQ(std::u16string(shown).back(), u'1') << "the last typed character shows";
+    const kit::TextArea& line = pad->enteredText();
+    EXPECT_LE(kit::measureText(*line.getTypedText().getFont(), kit::TextIterator(shown), line.getWidth()).height,
+              line.getHeight());
+    tap(backspace);
+    for (int i = 0; i < 120; ++i) tap(backspace);
+    EXPECT_EQ(pad->enteredText().getWildcard(), keyboard_->buffer());
 }
 
 TEST_F(KeyboardTest, AnInitialTextTooLongIsCutTo124AndTerminated)

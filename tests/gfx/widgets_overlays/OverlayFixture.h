@@ -61,6 +61,14 @@ protected:
         hal_.runFrames(1);
     }
 
+    // Paints the widget behind in `colour` over the whole display.
+    void paint_behind(kit::Color colour)
+    {
+        behind_.setColor(colour);
+        behind_.setAlpha(255);
+        behind_.invalidate();
+    }
+
     void tap(int x, int y) { hal_.tap(int16_t(x), int16_t(y)); }
     int behind_presses() const { return behindPresses_; }
 
