@@ -1,5 +1,6 @@
 // The window's keys: conveniences on function keys, digits as key events.
 #include "WindowKeys.h"
+#include "kit/SimulatorOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,12 @@ TEST(WindowKeys, HelpNamesEveryKey)
         EXPECT_NE(text.find(key), std::string::npos) << key;
     }
     EXPECT_EQ(line.find('\n'), std::string::npos);
+    // --help lists the same keys as the window's own help.
+    const std::string usage = kit::simulatorUsage();
+    for (const char* key : {"F1 ", "F2 ", "F3 ", "F5 ", "F9 ", "F10 ", "F12 ", "Shift+F12 "}) {
+        EXPECT_NE(text.find(key), std::string::npos) << key;
+        EXPECT_NE(usage.find(key), std::string::npos) << key;
+    }
 }
 
 TEST(WindowKeys, EditingKeysForTypedText)

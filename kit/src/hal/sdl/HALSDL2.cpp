@@ -224,6 +224,16 @@ void HALSDL2::setZoom(int zoom)
     applyZoom();
 }
 
+int HALSDL2::fittingZoom() const
+{
+    SDL_Rect usable{0, 0, 0, 0};
+    const int displayIndex = impl_->window ? SDL_GetWindowDisplayIndex(impl_->window) : 0;
+    if (SDL_GetDisplayUsableBounds(displayIndex < 0 ? 0 : displayIndex, &usable) != 0) {
+        return 2; // the screen's size is unknown: x1 and x2 only
+    }
+    return largestFittingZoom(impl_->layout, usable.w, usable.h, MAX_ZOOM);
+}
+
 void HALSDL2::applyZoom()
 {
     if (!impl_->window) {
@@ -284,7 +294,7 @@ void HALSDL2::handleKey(int key, int modifiers, bool repeat)
         setFlashRedrawnAreas(!flashing_);
         return;
     case WindowAction::Zoom:
-        setZoom(zoom_ == 1 ? 2 : 1);
+        setZoom(nextZoom(zoom_, fittingZoom()));
         return;
     case WindowAction::SaveFrames:
         saveNextFrames(framesPerSave_);
@@ -489,9 +499,10 @@ void HALSDL2::waitForVSync()
     } else {
         w.nextVSync += period;
     }
-    for (Uint64 t = SDL_GetPerformanceCounter(); t < w.nextVSync; t = SDL_GetPerformanceCounter()) {
-        const Uint64 leftMs = (w.nextVSync - t) * 1000 / frequency;
-        SDL_Delay(leftMs > 1 ? Uint32(leftMs - 1) : 0);
+    // One sleep to the frame (rounded up to the millisecond), never a busy wait.
+    const Uint32 leftMs = millisecondsUntil(SDL_GetPerformanceCounter(), w.nextVSync, frequency);
+    if (leftMs > 0) {
+        SDL_Delay(leftMs);
     }
 }
 

@@ -70,7 +70,7 @@ const char* windowHelpText()
            "  typing      text into an open on-screen keyboard (Backspace, Enter, Escape)\n"
            "  F1          this help\n"
            "  F2          flash the redrawn areas on/off\n"
-           "  F3          zoom x1 / x2\n"
+           "  F3          zoom one step larger, back to x1 after the largest that fits the screen\n"
            "  F5          save the next frames as PNG files\n"
            "  F9          pause / resume\n"
            "  F10         one frame while paused\n"

@@ -11,7 +11,7 @@ enum class WindowAction {
     None,
     Help,         // F1: the key list on standard output and in the title
     FlashAreas,   // F2: flash the redrawn areas on/off
-    Zoom,         // F3: zoom x1 / x2
+    Zoom,         // F3: one zoom step up, back to x1 after the largest that fits
     SaveFrames,   // F5: save the next frames as PNG files
     Pause,        // F9: pause / resume the application
     Step,         // F10: one frame while paused
