@@ -30,9 +30,6 @@ public:
     float fluidRequired() const { return fluidRequired_; }
     bool setupDone() const { return setupDone_; }
 
-    // Hides the keyboard with its title.
-    void hideKeyboard() { keyboard.hide(); }
-
     kit::ClickListener<Graph> graph;
     CustomKeyboard keyboard;
 

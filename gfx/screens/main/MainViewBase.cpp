@@ -65,12 +65,6 @@ constexpr FrameLine history_frame[6] = {
 
 } // namespace
 
-void main_info_dialog::show_text(kit::TypedTextId text)
-{
-    flushNote.setTypedText(kit::TypedText(text));
-    show(Note::automatic_flush);
-}
-
 MainViewBase::MainViewBase()
     : buttonCallback(this, &MainViewBase::buttonClicked)
     , historyCloseCallback(this, &MainViewBase::historyCloseClicked)

@@ -21,25 +21,17 @@
 #include "kit/widgets/ScrollList.h"
 #include "kit/widgets/TextArea.h"
 #include "kit/widgets/TiledImage.h"
+#include "screens/main/main_info_dialog.h"
 #include "widgets/Dialog_Assert_Message.h"
 #include "widgets/Dialog_Yes_No.h"
 #include "widgets/ReportingFormatChooser.h"
 #include "widgets/TestTypeChooser.h"
 #include "widgets/detailed_counts.h"
-#include "widgets/dialog_info.h"
 #include "widgets/history_element.h"
 #include "widgets/multicolour_text.h"
 #include "widgets/side_menu.h"
 
 class MainPresenter;
-
-// The information dialog with any note text in place of its first note.
-class main_info_dialog : public dialog_info {
-public:
-    // Shows `text` (an id of a note) and the dialog; does not redraw.
-    void show_text(kit::TypedTextId text);
-    kit::TypedTextId text() const { return flushNote.getTypedText().getId(); }
-};
 
 class MainViewBase : public kit::View<MainPresenter> {
 public:
