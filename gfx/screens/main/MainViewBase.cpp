@@ -16,6 +16,7 @@ constexpr kit::Color history_gold = kit::Color::rgb(255, 210, 121);
 constexpr kit::BitmapId button_bitmap = 17;          // 230 x 60
 constexpr kit::BitmapId button_pressed_bitmap = 18;
 constexpr kit::BitmapId close_icon = 21;             // 48 x 48
+constexpr int16_t side_menu_x = 944;
 
 void place_text(kit::TextArea& t, int16_t x, int16_t y, int16_t w, int16_t h, kit::TypedTextId id, kit::Color c,
                 const char* name)
@@ -150,6 +151,8 @@ MainViewBase::MainViewBase()
     add(humidityContainer);
 
     place_sized_text(simulationMarkTop, 796, 0, 61, mark_red, "simulationMarkTop");
+    // A mark longer than the room before the side menu moves left.
+    simulationMarkTop.setX(std::min<int16_t>(796, int16_t(side_menu_x - simulationMarkTop.getWidth())));
     add(simulationMarkTop);
 
     historyList.setPosition(598, 79, 320, 400);

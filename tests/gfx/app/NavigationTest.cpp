@@ -1,6 +1,7 @@
 // Screen changes: the first screen, the eight requests and the home request,
 // the order of a change, the last of several requests, and rebuilding the
 // screen that is shown.
+#include <cstring>
 #include <functional>
 #include <typeinfo>
 
@@ -86,7 +87,12 @@ TEST_F(NavigationTest, EachRequestBuildsItsScreenBoundToTheModel)
         ASSERT_NE(background, nullptr) << c.name;
         EXPECT_EQ(background->getColor(), kit::colors::BLACK) << c.name;
         EXPECT_EQ(find("backgroundTile") != nullptr, c.background_tile != nullptr) << c.name;
-        const auto* title = dynamic_cast<const kit::TextArea*>(find("title"));
+        // The header's title is a child of the screen itself (overlays have titles of their own).
+        const kit::TextArea* title = nullptr;
+        for (const kit::Drawable* d = app().getCurrentScreen()->getRootContainer().getFirstChild(); d;
+             d = d->getNextSibling()) {
+            if (std::strcmp(d->getName(), "title") == 0) title = dynamic_cast<const kit::TextArea*>(d);
+        }
         if (c.title == kit::TYPED_TEXT_INVALID) {
             EXPECT_EQ(title, nullptr) << c.name;
         } else {
