@@ -2,14 +2,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "JsonFormat.h"
 #include "JsonQuery.h"
 #include "ScanReplyTarget.h"
 #include "SimulatedWifiModule.h"
+#include "WifiModule.h"
 #include "WifiModuleStatus.h"
+#include "WifiRequests.h"
 #include "WifiScanReply.h"
 
 namespace {
@@ -51,6 +55,41 @@ void read_scan_reply_list(benchmark::State& state)
 }
 BENCHMARK(read_scan_reply_list);
 
+// A scan reply listing `count` networks, as a module in a crowded place
+// might send.
+std::string crowded_scan_reply(int count)
+{
+    std::string reply = "{\"id\":2,\"src\":\"ZX_QRT_AB1413C8\",\"result\":[";
+    for (int i = 0; i < count; ++i) {
+        char element[160];
+        std::snprintf(element, sizeof element,
+                      "%s{\"ssid\":\"Network-%05d\",\"bssid\":\"94:83:c4:%02x:%02x:de\",\"auth\":%d,"
+                      "\"channel\":%d,\"rssi\":%d}",
+                      i == 0 ? "" : ",", i, (i >> 8) & 0xff, i & 0xff, i % 5, 1 + i % 13, -30 - i % 70);
+        reply += element;
+    }
+    reply += "]}";
+    return reply;
+}
+
+// The whole list of a crowded reply; bytes processed are the reply's, so the
+// figure reads as time per 100 KB of reply.
+void read_crowded_scan_reply(benchmark::State& state)
+{
+    const std::string reply = crowded_scan_reply(static_cast<int>(state.range(0)));
+    std::vector<WifiNetwork> networks;
+    for (auto _ : state) {
+        read_scan_reply(reply.data(), static_cast<int32_t>(reply.size()), networks);
+        benchmark::DoNotOptimize(networks.data());
+    }
+    if (networks.size() != static_cast<size_t>(state.range(0))) {
+        state.SkipWithError("the crowded reply did not give one entry per network");
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(reply.size()));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(read_crowded_scan_reply)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
 class Panel : public ScanReplyTarget {
 public:
     std::vector<WifiNetwork> networks;
@@ -70,15 +109,25 @@ void handle_canned_scan_reply(benchmark::State& state)
 }
 BENCHMARK(handle_canned_scan_reply);
 
+// Takes every request and does nothing with it.
+class AcceptingModule : public WifiModule {
+public:
+    bool send_request(const char* request, ReplyHandler, std::uintptr_t) override
+    {
+        benchmark::DoNotOptimize(request);
+        return true;
+    }
+};
+
+// Formatting, sending and wiping the request that carries the password.
 void format_config_set(benchmark::State& state)
 {
-    char request[200];
+    AcceptingModule module;
+    install_wifi_module(&module);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(json_format_to_buffer(request, sizeof request,
-                                                       "{%Q:%Q, %Q:{%Q:{%Q:{%Q:{%Q:%Q, %Q:%Q}}}}\n", "method",
-                                                       "config.set", "params", "config", "wifi", "sta", "pass",
-                                                       "pa\"ssword", "ssid", "GL-MT300N-V2-284"));
+        benchmark::DoNotOptimize(send_config_set("pa\"ssword", "GL-MT300N-V2-284"));
     }
+    install_wifi_module(nullptr);
 }
 BENCHMARK(format_config_set);
 

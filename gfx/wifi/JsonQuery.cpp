@@ -334,6 +334,14 @@ int32_t json_read_string(const char* text, int32_t length, const char* path, cha
     if (json_lookup(text, length, path, &value, &value_length) != kJsonString) {
         return -1;
     }
+    return json_decode_string(value, value_length, destination, destination_size);
+}
+
+int32_t json_decode_string(const char* value, int32_t value_length, char* destination, int32_t destination_size)
+{
+    if (value == nullptr || value_length < 2) {
+        return -1;
+    }
     // Measure first, so that a value that fails leaves the destination alone.
     const int32_t decoded = decode_string(value + 1, value_length - 2, nullptr);
     if (decoded < 0 || destination == nullptr || decoded >= destination_size) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "JsonQuery.h"
+#include "JsonScan.h"
 
 WifiModuleStatus wifi_module_status{};
 
@@ -33,15 +34,35 @@ void read_getinfo_reply(const char* reply, int32_t length, WifiModuleStatus& sta
     if (json_lookup(reply, length, "$.error", &error, &error_length) != 0 && error_length > 0) {
         return;
     }
-    // A value that is missing, not a string or too long leaves its field as
-    // it was: json_read_string writes nothing when it fails.
-    json_read_string(reply, length, "$.result.wifi.sta_ip", status.sta_ip, sizeof status.sta_ip);
-    json_read_string(reply, length, "$.result.wifi.ssid", status.ssid, sizeof status.ssid);
-    json_read_string(reply, length, "$.result.wifi.status", status.status, sizeof status.status);
-    json_read_string(reply, length, "$.result.fw_version", status.fw_version, sizeof status.fw_version);
-    json_read_string(reply, length, "$.result.id", status.id, sizeof status.id);
-    json_read_string(reply, length, "$.result.mac", status.mac, sizeof status.mac);
-    status.link_state = link_state_of(status.status);
+    // Every field is read into a copy, and the copy replaces the record only
+    // when no field was bad: a reply is taken whole or not at all, so the
+    // record never pairs a new link state with the previous network's name.
+    WifiModuleStatus next = status;
+    const struct {
+        const char* path;
+        char* field;
+        int32_t size;
+    } fields[] = {
+        {"$.result.wifi.sta_ip", next.sta_ip, sizeof next.sta_ip},
+        {"$.result.wifi.ssid", next.ssid, sizeof next.ssid},
+        {"$.result.wifi.status", next.status, sizeof next.status},
+        {"$.result.fw_version", next.fw_version, sizeof next.fw_version},
+        {"$.result.id", next.id, sizeof next.id},
+        {"$.result.mac", next.mac, sizeof next.mac},
+    };
+    for (const auto& f : fields) {
+        const char* value = nullptr;
+        int32_t value_length = 0;
+        const int type = json_lookup(reply, length, f.path, &value, &value_length);
+        if (type == 0) {
+            continue;  // not in this reply: the field keeps what it held
+        }
+        if (type != kJsonString || json_decode_string(value, value_length, f.field, f.size) < 0) {
+            return;  // not a string, too long for its field or badly escaped
+        }
+    }
+    next.link_state = link_state_of(next.status);
+    status = next;
 }
 
 int handle_getinfo_reply(const char* reply, int32_t length, std::uintptr_t context)

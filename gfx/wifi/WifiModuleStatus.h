@@ -29,9 +29,12 @@ extern WifiModuleStatus wifi_module_status;
 // anything unknown counts as disconnected.
 int32_t link_state_of(const char* status_text);
 
-// Takes a status reply into `status`: a reply with a non-empty "error" is
-// ignored; each text field takes its value only when that is a string that
-// fits, else it keeps what it held; `link_state` follows the status text.
+// Takes a status reply into `status`, whole or not at all: a reply with a
+// non-empty "error", or with any of the fields present but not a string
+// that fits its field (wrong type, too long, unsupported escape), changes
+// nothing. Otherwise each field that the reply carries takes its value, a
+// field that it lacks keeps what it held, and `link_state` follows the
+// status text.
 void read_getinfo_reply(const char* reply, int32_t length, WifiModuleStatus& status);
 
 // Reply handler of "sys.getinfo"; the context is status_reply_context().

@@ -16,6 +16,10 @@ bool send_status_request(WifiModuleStatus& status);
 // "wifi.scan"; the reply goes to `target` if it still exists by then.
 bool send_scan_request(const ScanReplyTarget& target);
 
+// Every request goes out as one line of valid JSON; one that would not fit
+// its buffer (a very long, much-escaped password or network name) is not
+// sent, and the call returns false.
+
 // "config.set" with the station's password and network name. The password
 // goes into this one request only and is wiped from the request buffer once
 // sent.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "JsonElementWalk.h"
 #include "JsonQuery.h"
 #include "JsonScan.h"
 
@@ -96,15 +97,32 @@ void check_lookup(const char* text, int32_t length, const char* path)
 
 void check_elements(const char* text, int32_t length)
 {
+    // A one-pass walk takes the same elements as stepping from the start.
+    JsonElementWalk walk{};
+    json_walk_begin(walk, text, length);
     int32_t offset = 0;
     int32_t count = 0;
     while (count < 32) {
+        JsonElement walked{};
+        const bool has_walked = json_walk_next(walk, walked);
         int32_t key_offset = -5, key_length = -5, value_offset = -5, value_length = -5;
         int type = -5;
         const int32_t next =
             json_next_element(text, length, offset, &key_offset, &key_length, &value_offset, &value_length, &type);
+        FUZZ_CHECK(has_walked == (next != 0));
         if (next == 0) {
             break;
+        }
+        FUZZ_CHECK(walked.key_offset == key_offset && walked.key_length == key_length &&
+                   walked.value_offset == value_offset && walked.value_length == value_length &&
+                   walked.value_type == type);
+        if (type == kJsonString) {
+            // A found token decodes as the path's value would.
+            char from_token[64];
+            char from_path[64];
+            const int32_t decoded = json_decode_string(text + value_offset, value_length, from_token, sizeof from_token);
+            const int32_t read = json_read_string(text + value_offset, value_length, "$", from_path, sizeof from_path);
+            FUZZ_CHECK(decoded == read && (decoded < 0 || std::memcmp(from_token, from_path, decoded) == 0));
         }
         FUZZ_CHECK(next > offset && next <= length);
         FUZZ_CHECK(value_offset > offset && value_offset + value_length == next);

@@ -63,24 +63,25 @@ struct NavigationCase {
     bool wrd6;
     bool diagnostics;
     const std::type_info& presenter;
-    int timer_widgets;  // on the screen that comes up
+    std::function<void(FrontendApplication&)> direct;  // the same screen, requested directly
 };
 
 TEST_F(SideMenuTest, EachButtonLeadsToItsScreenAndTheMenuLeavesWithItsScreen)
 {
+    using App = FrontendApplication;
     const NavigationCase cases[] = {
-        {"home", home_y, false, false, typeid(MainPresenter), 2},  // the main screen has its own menu
-        {"home in WRD6", home_y, true, false, typeid(WRD6Presenter), 0},
-        {"settings", settings_y, false, false, typeid(SettingsPresenter), 0},
-        {"limits", limits_y, false, false, typeid(limitsPresenter), 0},
-        {"diagnostics", diagnostics_y, false, true, typeid(diagnosticsPresenter), 0},
-        {"variant switch", variant_y, false, true, typeid(SplashPresenter), 0},
-        {"help again", help_y, false, false, typeid(help_main_1Presenter), 2},
+        {"home", home_y, false, false, typeid(MainPresenter), &App::goto_main_screen},
+        {"home in WRD6", home_y, true, false, typeid(WRD6Presenter), &App::goto_wrd6_screen},
+        {"settings", settings_y, false, false, typeid(SettingsPresenter), &App::goto_settings_screen},
+        {"limits", limits_y, false, false, typeid(limitsPresenter), &App::goto_limits_screen},
+        {"diagnostics", diagnostics_y, false, true, typeid(diagnosticsPresenter), &App::goto_diagnostics_screen},
+        {"variant switch", variant_y, false, true, typeid(SplashPresenter), &App::goto_splash_screen},
+        {"help again", help_y, false, false, typeid(help_main_1Presenter), &App::goto_help_screen},
         // Hidden buttons do nothing: the help screen stays.
-        {"diagnostics off", diagnostics_y, false, false, typeid(help_main_1Presenter), 2},
-        {"settings in WRD6", settings_y, true, false, typeid(help_main_1Presenter), 2},
-        {"limits in WRD6", limits_y, true, true, typeid(help_main_1Presenter), 2},
-        {"standby (hidden)", standby_y, false, false, typeid(help_main_1Presenter), 2},
+        {"diagnostics off", diagnostics_y, false, false, typeid(help_main_1Presenter), &App::goto_help_screen},
+        {"settings in WRD6", settings_y, true, false, typeid(help_main_1Presenter), &App::goto_help_screen},
+        {"limits in WRD6", limits_y, true, true, typeid(help_main_1Presenter), &App::goto_help_screen},
+        {"standby (hidden)", standby_y, false, false, typeid(help_main_1Presenter), &App::goto_help_screen},
     };
     for (const NavigationCase& c : cases) {
         set_mode(c.wrd6, c.diagnostics);
@@ -91,13 +92,15 @@ TEST_F(SideMenuTest, EachButtonLeadsToItsScreenAndTheMenuLeavesWithItsScreen)
         kit::Presenter* presenter = app().getCurrentPresenter();
         ASSERT_NE(presenter, nullptr) << c.button;
         EXPECT_EQ(typeid(*presenter), c.presenter) << c.button;
-        EXPECT_EQ(app().timerWidgetCount(), c.timer_widgets) << c.button;
         if (c.presenter != typeid(help_main_1Presenter)) {
             EXPECT_EQ(find("scrollArea"), nullptr) << c.button << ": the help screen is gone";
-            if (c.presenter != typeid(MainPresenter)) {
-                EXPECT_EQ(menu(), nullptr) << c.button;
-            }
         }
+        // Only the new screen's own widgets tick: as many as when it is entered directly.
+        const int ticking = app().timerWidgetCount();
+        set_mode(c.wrd6, false);
+        c.direct(app());
+        frames(1);
+        EXPECT_EQ(ticking, app().timerWidgetCount()) << c.button;
     }
 }
 

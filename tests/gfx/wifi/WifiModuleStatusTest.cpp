@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "JsonFormat.h"
+#include "JsonScan.h"
 #include "SimulatedWifiModule.h"
 #include "WifiModuleStatus.h"
 
@@ -77,6 +79,82 @@ TEST(WifiModuleStatus, BadValuesLeaveTheirFieldsAsTheyWere)
         read_getinfo_reply(c.reply.data(), size_of(c.reply), status);
         EXPECT_EQ(std::memcmp(&status, &before, sizeof status), 0) << c.what;
     }
+}
+
+TEST(WifiModuleStatus, OneBadFieldRefusesTheWholeReply)
+{
+    // The record shows a network that has been left; the next reply names
+    // another one and a new address, but one of its fields is bad.
+    WifiModuleStatus before{};
+    read_getinfo_reply(kCannedStatusReply, static_cast<int32_t>(std::strlen(kCannedStatusReply)), before);
+    const std::string too_long_ssid(33, 's');
+    const struct {
+        const char* field;  // JSON path below "result"
+        std::string value;  // JSON text of the bad value
+    } bad[] = {
+        {"wifi.ssid", "\"" + too_long_ssid + "\""},
+        {"wifi.ssid", "42"},
+        {"wifi.ssid", "null"},
+        {"wifi.ssid", "{\"name\":\"x\"}"},
+        {"wifi.ssid", "[\"x\"]"},
+        {"wifi.ssid", R"("bad\/escape")"},
+        {"wifi.sta_ip", "\"" + std::string(65, '1') + "\""},
+        {"wifi.sta_ip", "true"},
+        {"wifi.status", "\"connected and more text\""},
+        {"wifi.status", "1"},
+        {"fw_version", "\"12345678901234567\""},
+        {"fw_version", "1.1"},
+        {"id", "\"ZX_QRT_AB1413C8_LONG\""},
+        {"id", "false"},
+        {"mac", "\"0123456789ABC\""},
+        {"mac", R"("\u20ac")"},
+    };
+    // A good reply with different values in every field; `field` (a path
+    // below "result"), when given, gets `value` (JSON text) instead.
+    const auto reply_with = [](const std::string& field, const std::string& value) {
+        std::string wifi = R"("sta_ip":"10.0.0.2","ssid":"Other-Net","status":"connected")";
+        std::string result = R"("fw_version":"2.0","id":"ZX_QRT_OTHER","mac":"000000000001")";
+        if (!field.empty()) {
+            const bool in_wifi = field.rfind("wifi.", 0) == 0;
+            std::string& members = in_wifi ? wifi : result;
+            const std::string key = "\"" + (in_wifi ? field.substr(5) : field) + "\":";
+            const size_t begin = members.find(key) + key.size();
+            const size_t end = std::min(members.find(',', begin), members.size());
+            members.replace(begin, end - begin, value);
+        }
+        return "{\"result\":{" + result + ",\"wifi\":{" + wifi + "}}}";
+    };
+
+    const std::string good = reply_with("", "");
+    WifiModuleStatus taken = before;
+    read_getinfo_reply(good.data(), size_of(good), taken);
+    EXPECT_STREQ(taken.ssid, "Other-Net");
+    EXPECT_STREQ(taken.mac, "000000000001");
+    EXPECT_EQ(taken.link_state, kWifiConnected);
+
+    for (const auto& b : bad) {
+        const std::string reply = reply_with(b.field, b.value);
+        ASSERT_EQ(json_scan(reply.data(), size_of(reply), nullptr, nullptr), size_of(reply)) << reply;
+        WifiModuleStatus status = before;
+        read_getinfo_reply(reply.data(), size_of(reply), status);
+        EXPECT_EQ(std::memcmp(&status, &before, sizeof status), 0) << reply;
+    }
+}
+
+TEST(WifiModuleStatus, FieldsThatAReplyLacksKeepTheirValues)
+{
+    WifiModuleStatus before{};
+    read_getinfo_reply(kCannedStatusReply, static_cast<int32_t>(std::strlen(kCannedStatusReply)), before);
+    WifiModuleStatus status = before;
+    const std::string reply = R"({"result":{"mac":"000000000001","wifi":{"status":"connecting","ssid":"Other"}}})";
+    read_getinfo_reply(reply.data(), size_of(reply), status);
+    EXPECT_STREQ(status.mac, "000000000001");
+    EXPECT_STREQ(status.ssid, "Other");
+    EXPECT_STREQ(status.status, "connecting");
+    EXPECT_EQ(status.link_state, kWifiConnecting);
+    EXPECT_STREQ(status.sta_ip, before.sta_ip);
+    EXPECT_STREQ(status.fw_version, before.fw_version);
+    EXPECT_STREQ(status.id, before.id);
 }
 
 TEST(WifiModuleStatus, FullLengthValuesFitWithTheirTerminator)

@@ -62,7 +62,11 @@ TEST(WifiScanReply, ElementsAreTakenSkippedOrCompleted)
         {"ssid":"bad escape\/","bssid":"y"},
         7,
         {"ssid":"","bssid":"","auth":"3","channel":null},
-        {"ssid":"big","bssid":"z","auth":99999999999,"channel":-99999999999,"rssi":1e3}
+        {"ssid":"big","bssid":"z","auth":99999999999,"channel":-99999999999,"rssi":1e3},
+        { "ssid" : "first" , "rssi":-1, "ssid":"second", "bssid":"b", "rssi":-2 },
+        {"x":{"ssid":"nested","bssid":"n"}},
+        {"ss\u0069d":"escaped key","bssid":"e"},
+        ["ssid","bssid"]
     ]})";
     std::vector<WifiNetwork> networks;
     EXPECT_TRUE(read_scan_reply(reply.data(), size_of(reply), networks));
@@ -70,13 +74,17 @@ TEST(WifiScanReply, ElementsAreTakenSkippedOrCompleted)
                                   {"a\"b%", "x", 3, 0, -95},
                                   {"", "", kUnknownWifiAuth, kUnknownWifiChannel, kUnknownWifiRssi},
                                   {"big", "z", 2147483647, -2147483647 - 1, 1},
+                                  {"first", "b", kUnknownWifiAuth, kUnknownWifiChannel, -1},
                               });
 }
 
 TEST(WifiScanReply, ReplyWithoutResultArrayChangesNothing)
 {
     for (const std::string reply : {R"({"result":{"ssid":"x","bssid":"y"}})", R"({"id":2})",
-                                    R"({"result":[{"ssid":"x","bssid":"y"}])", R"({"result":"[]"})"}) {
+                                    R"({"result":[{"ssid":"x","bssid":"y"}])", R"({"result":"[]"})",
+                                    R"({"result":{}, "result":[{"ssid":"x","bssid":"y"}]})",
+                                    R"([{"result":[{"ssid":"x","bssid":"y"}]}])",
+                                    R"({"result":[{"ssid":"x","bssid":"y"}],"id":})"}) {
         std::vector<WifiNetwork> networks{{"kept", "k", 1, 2, 3}};
         EXPECT_FALSE(read_scan_reply(reply.data(), size_of(reply), networks)) << reply;
         ASSERT_EQ(networks.size(), 1u);
@@ -86,6 +94,26 @@ TEST(WifiScanReply, ReplyWithoutResultArrayChangesNothing)
     const std::string empty = R"({"result":[]})";
     EXPECT_TRUE(read_scan_reply(empty.data(), size_of(empty), networks));
     EXPECT_TRUE(networks.empty());
+}
+
+TEST(WifiScanReply, CrowdedReplyKeepsEveryNetworkInOrder)
+{
+    std::string reply = R"({"id":2,"result":[)";
+    const int count = 3000;
+    for (int i = 0; i < count; ++i) {
+        reply += (i == 0 ? "" : ",") + std::string(R"({"ssid":"net)") + std::to_string(i) +
+                 R"(","bssid":"b","auth":)" + std::to_string(i % 5) + R"(,"channel":)" + std::to_string(i) +
+                 R"(,"rssi":-50})";
+    }
+    reply += "]}";
+    std::vector<WifiNetwork> networks;
+    ASSERT_TRUE(read_scan_reply(reply.data(), size_of(reply), networks));
+    ASSERT_EQ(networks.size(), static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(networks[i].ssid, "net" + std::to_string(i));
+        ASSERT_EQ(networks[i].channel, i);
+        ASSERT_EQ(networks[i].auth, i % 5);
+    }
 }
 
 using ScanReplyDelivery = WifiGlobals;

@@ -1,6 +1,6 @@
 #pragma once
 // Shared pieces of the Wi-Fi tests: a fresh start for the module's globals,
-// a module that records what was sent, and a stand-in for the Wi-Fi panel.
+// modules that record what was sent, and a stand-in for the Wi-Fi panel.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "ReplyQueue.h"
 #include "ScanReplyTarget.h"
+#include "SimulatedWifiModule.h"
 #include "WifiModule.h"
 #include "WifiModuleStatus.h"
 #include "WifiRequests.h"
@@ -49,6 +50,24 @@ public:
         requests.emplace_back(request);
         return index >= answers.size() || answers[index];
     }
+};
+
+// Passes every request on to a simulated module, whose answer counts, and
+// keeps a copy of each.
+class ListeningModule : public WifiModule {
+public:
+    std::vector<std::string> requests;
+    std::vector<bool> answers;
+
+    bool send_request(const char* request, ReplyHandler handler, std::uintptr_t context) override
+    {
+        requests.emplace_back(request);
+        answers.push_back(module_.send_request(request, handler, context));
+        return answers.back();
+    }
+
+private:
+    SimulatedWifiModule module_;
 };
 
 // Stands in for the Wi-Fi panel.
