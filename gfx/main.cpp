@@ -1,12 +1,28 @@
 // screen-emulator: the instrument's touch-screen user interface over a
-// simulated instrument. The command line goes unchanged to the display layer
-// (see --help); the program has no options of its own.
+// simulated instrument. The emulator's own start options (--screen,
+// --language, --variant, --diagnostics) are taken out of the command line;
+// the rest goes to the display layer (see --help).
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "app/StartUp.h"
 #include "kit/Simulator.h"
 
 int main(int argc, char** argv)
 {
-    kit::Simulator simulator(argc, argv);
-    if (simulator.finished()) return simulator.exitCode();
-    return run_screen_emulator(simulator);
+    StartOptions options;
+    std::vector<const char*> rest;
+    std::string error;
+    const char* program = argc > 0 && argv[0] ? argv[0] : "screen-emulator";
+    if (!parse_start_options(argc, argv, options, rest, error)) {
+        std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+        return 2;
+    }
+    kit::Simulator simulator(static_cast<int>(rest.size()), rest.data());
+    if (simulator.finished()) {
+        if (simulator.options().help) std::fputs(start_options_usage(), stdout);
+        return simulator.exitCode();
+    }
+    return run_screen_emulator(simulator, options);
 }

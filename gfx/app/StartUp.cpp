@@ -1,16 +1,117 @@
 #include "app/StartUp.h"
 
+#include <cstring>
+
 #include "app/FrontendHeap.h"
 #include "kit/BitmapDatabase.h"
 #include "kit/Simulator.h"
 #include "kit/TypedTextDatabase.h"
+#include "model/DeviceRecords.h"
 #include "resources/bitmaps/InstrumentBitmaps.h"
 #include "resources/fonts/ApplicationFontProvider.h"
 #include "texts/Texts.h"
 
 namespace {
 constexpr float vsync_interval_ms = 16.6667f;
+
+struct StartScreen {
+    const char* name;
+    void (FrontendApplicationBase::*request)();
+};
+
+constexpr StartScreen start_screens[] = {
+    {"splash", &FrontendApplicationBase::goto_splash_screen},
+    {"main", &FrontendApplicationBase::goto_main_screen},
+    {"wrd6", &FrontendApplicationBase::goto_wrd6_screen},
+    {"settings", &FrontendApplicationBase::goto_settings_screen},
+    {"limits", &FrontendApplicationBase::goto_limits_screen},
+    {"diagnostics", &FrontendApplicationBase::goto_diagnostics_screen},
+    {"standby", &FrontendApplicationBase::goto_standby_screen},
+    {"help", &FrontendApplicationBase::goto_help_screen},
+};
+
+// In the order of the language numbers.
+constexpr const char* language_codes[texts::language_count] = {"en", "it", "fr", "de", "cn", "pt", "es", "ru"};
+
+const StartScreen* find_screen(const char* name)
+{
+    for (const StartScreen& s : start_screens) {
+        if (std::strcmp(s.name, name) == 0) return &s;
+    }
+    return nullptr;
+}
+
+int find_language(const char* code)
+{
+    for (int i = 0; i < texts::language_count; ++i) {
+        if (std::strcmp(language_codes[i], code) == 0) return i;
+    }
+    return -1;
+}
 } // namespace
+
+bool parse_start_options(int argc, const char* const* argv, StartOptions& options, std::vector<const char*>& rest,
+                         std::string& error)
+{
+    rest.clear();
+    rest.push_back(argc > 0 && argv[0] ? argv[0] : "screen-emulator");
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        const bool takes_value = !std::strcmp(a, "--screen") || !std::strcmp(a, "--language") ||
+                                 !std::strcmp(a, "--variant");
+        if (!takes_value) {
+            if (!std::strcmp(a, "--diagnostics")) {
+                options.diagnostics = true;
+            } else {
+                rest.push_back(a);
+            }
+            continue;
+        }
+        if (i + 1 >= argc) {
+            if (!std::strcmp(a, "--screen")) {
+                error = "--screen needs a screen: splash, main, wrd6, settings, limits, diagnostics, standby or help";
+            } else if (!std::strcmp(a, "--language")) {
+                error = "--language needs a language code: en, it, fr, de, cn, pt, es or ru";
+            } else {
+                error = "--variant needs a product variant: qrt9 or wrd6";
+            }
+            return false;
+        }
+        const char* v = argv[++i];
+        if (!std::strcmp(a, "--screen")) {
+            const StartScreen* s = find_screen(v);
+            if (!s) {
+                error = std::string("--screen needs one of splash, main, wrd6, settings, limits, diagnostics, "
+                                    "standby or help, not '") + v + "'";
+                return false;
+            }
+            options.screen = s->name;
+        } else if (!std::strcmp(a, "--language")) {
+            const int language = find_language(v);
+            if (language < 0) {
+                error = std::string("--language needs one of en, it, fr, de, cn, pt, es or ru, not '") + v + "'";
+                return false;
+            }
+            options.language = language;
+        } else if (!std::strcmp(v, "qrt9") || !std::strcmp(v, "wrd6")) {
+            options.variant_wrd6 = !std::strcmp(v, "wrd6") ? 1 : 0;
+        } else {
+            error = std::string("--variant needs qrt9 or wrd6, not '") + v + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+const char* start_options_usage()
+{
+    return "Emulator options:\n"
+           "  --screen NAME         start on NAME instead of the splash screen: splash, main, wrd6,\n"
+           "                        settings, limits, diagnostics, standby or help\n"
+           "  --language CODE       the instrument's language at start: en, it, fr, de, cn, pt, es or ru\n"
+           "  --variant qrt9|wrd6   the product variant at start\n"
+           "  --diagnostics         start with diagnostics mode on\n";
+}
 
 void install_font_provider() { qrt9::register_fonts(); }
 
@@ -22,10 +123,28 @@ void register_resources()
     install_font_provider();
 }
 
-int run_screen_emulator(kit::Simulator& simulator)
+void apply_language_option(const StartOptions& options)
+{
+    if (options.language >= 0 && options.language < texts::language_count) {
+        settings.language = options.language;
+        texts::set_language(options.language);
+    }
+}
+
+void apply_start_options(const StartOptions& options, FrontendApplication& app)
+{
+    if (options.variant_wrd6 == 1) settings.hw_options |= hw_wrd6;
+    if (options.variant_wrd6 == 0) settings.hw_options &= ~hw_wrd6;
+    if (options.diagnostics) settings.display_flags |= display_diagnostics;
+    if (const StartScreen* s = find_screen(options.screen)) (app.*(s->request))();
+}
+
+int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options)
 {
     register_resources();
+    apply_language_option(options);
     FrontendHeap& heap = FrontendHeap::getInstance();
+    apply_start_options(options, heap.app);
     simulator.hal().setVSyncInterval(vsync_interval_ms);
     simulator.hal().resetAccumulatedFrameTime();
     return simulator.run(heap.app);

@@ -1,9 +1,33 @@
 #pragma once
 // The start of screen-emulator, after the display layer has taken the
-// command line and created the display.
+// command line and created the display, and the emulator's own start
+// options, which it takes out of the command line before the display layer
+// sees it.
+#include <string>
+#include <vector>
+
 namespace kit {
 class Simulator;
 }
+class FrontendApplication;
+
+// The emulator's own start options.
+struct StartOptions {
+    const char* screen = "splash";  // one of start_screen_names()
+    int language = -1;              // 0..7, -1: the setting's default
+    int variant_wrd6 = -1;          // 1 WRD6, 0 QRT9, -1: as the simulated device starts
+    bool diagnostics = false;       // diagnostics mode on
+};
+
+// Takes the emulator's options out of argv[1..argc-1]: `options` gets them,
+// `rest` the program name and every other argument, in order, for the
+// display layer. On a wrong value returns false with a one-line message in
+// `error`.
+bool parse_start_options(int argc, const char* const* argv, StartOptions& options, std::vector<const char*>& rest,
+                         std::string& error);
+
+// The emulator's options for --help, after the display layer's.
+const char* start_options_usage();
 
 // Registers the bitmap database (67 bitmaps), the text database (390 texts
 // in eight languages with the font table) and the font provider.
@@ -12,8 +36,14 @@ void register_resources();
 // Installs the provider of the application's fonts.
 void install_font_provider();
 
+// Before the heap exists: the setting's language.
+void apply_language_option(const StartOptions& options);
+// After the heap exists (the simulated device has started): the variant,
+// diagnostics mode and the first screen instead of the splash screen.
+void apply_start_options(const StartOptions& options, FrontendApplication& app);
+
 // Registers the resources, creates the FrontendHeap (application, Model,
-// request of the splash screen), sets the simulated vertical sync and runs
+// request of the first screen), sets the simulated vertical sync and runs
 // the display layer until the window closes or the headless run ends.
 // Returns the program's exit code.
-int run_screen_emulator(kit::Simulator& simulator);
+int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options = StartOptions{});

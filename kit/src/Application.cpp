@@ -45,6 +45,7 @@ void Application::setCurrentScreen(Screen* screen) {
     currentScreen_ = screen;
     pressed_ = nullptr;
     dragTarget_ = nullptr;
+    textInput_ = nullptr;
     invalidate();
 }
 
@@ -109,6 +110,14 @@ void Application::handleGestureEvent(const GestureEvent& event) {
 
 void Application::handleKeyEvent(uint8_t keyCode) {
     if (currentScreen_) currentScreen_->handleKeyEvent(keyCode);
+}
+
+void Application::handleTextInput(Unicode unit) {
+    if (textInput_) textInput_->handleTextInput(unit);
+}
+
+void Application::handleEditKey(EditKey key) {
+    if (textInput_) textInput_->handleEditKey(key);
 }
 
 void Application::handleTickEvent() {

@@ -28,7 +28,9 @@ const char* simulatorUsage() {
            "  --dump-tree           print the widget tree as JSON lines at the end\n"
            "  --zoom N              window scale 1..4 (nearest neighbour)\n"
            "  --help                show this text\n"
-           "Window keys: F1 help, F2 flash redrawn areas, F9 pause, F10 single step, F12 screenshot.\n";
+           "Window keys: F1 help, F2 flash redrawn areas, F3 zoom (up to what fits the screen),\n"
+           "  F5 save the next frames, F9 pause, F10 single step, F12 screenshot of the display,\n"
+           "  Shift+F12 screenshot of the whole window.\n";
 }
 
 OptionsResult parseSimulatorOptions(int argc, const char* const* argv, SimulatorOptions& o, std::string& error) {

@@ -1,5 +1,6 @@
 // Touch routing: topmost visible touchable drawable, release and cancel,
-// buttons acting on release, click listeners, swipes, timer widgets.
+// buttons acting on release, click listeners, swipes, timer widgets, keys
+// and typed text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "TestApp.h"
 #include "kit/Callback.h"
 #include "kit/Container.h"
+#include "kit/TextInput.h"
 #include "kit/widgets/Box.h"
 #include "kit/widgets/Button.h"
 #include "kit/widgets/ClickListener.h"
@@ -279,4 +281,40 @@ TEST(Keys, KeyEventsReachTheScreen) {
     hal.key(1);
     hal.key(200);
     EXPECT_EQ(screen.keys, (std::vector<int>{1, 200}));
+}
+
+TEST(Keys, TypedTextReachesTheOneListenerUntilItLetsGoOrTheScreenChanges) {
+    struct Field : kit::TextInputListener {
+        std::u16string text;
+        std::vector<int> edits;
+        void handleTextInput(kit::Unicode u) override { text.push_back(u); }
+        void handleEditKey(kit::EditKey k) override { edits.push_back(int(k)); }
+    };
+    kit::HALHeadless hal(10, 10);
+    kittest::TestApp app;
+    kit::Screen first, second;
+    hal.setApplication(app);
+    app.show(first);
+    Field a, b;
+    hal.queueText(u'x');  // no listener: dropped
+    hal.runFrames(1);
+    app.setTextInputListener(&a);
+    hal.queueText(u'h');
+    hal.queueText(u'i');
+    hal.queueEditKey(kit::EditKey::Enter);
+    hal.runFrames(1);
+    app.releaseTextInput(b);  // not the listener: changes nothing
+    hal.queueText(u'!');
+    hal.runFrames(1);
+    EXPECT_EQ(a.text, u"hi!");
+    EXPECT_EQ(a.edits, (std::vector<int>{int(kit::EditKey::Enter)}));
+    app.releaseTextInput(a);
+    hal.queueText(u'?');
+    hal.runFrames(1);
+    app.setTextInputListener(&b);
+    app.show(second);  // a screen change forgets the listener of the old screen
+    hal.queueText(u'z');
+    hal.runFrames(1);
+    EXPECT_EQ(a.text, u"hi!");
+    EXPECT_EQ(b.text, u"");
 }

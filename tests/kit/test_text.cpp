@@ -290,3 +290,87 @@ TEST(ButtonWithLabel, CentresTheLabelAndUsesThePressedColour) {
     s.hal.press(1, 1);
     EXPECT_EQ(s.px(8, 8), 0x001F);
 }
+
+namespace {
+
+// The test font's glyphs with an ellipsis: three dots on the baseline row.
+const uint8_t ELLIPSIS_PIXELS[] = {
+    0xFF, 0x0F, 0xFF, 0x0F, 0xFF, 0x0F, 0xFF, 0x0F,  // 'A' 3x4
+    0x0F, 0x0F, 0x0F, 0x0F,                          // '?' 1x4 (offset 8)
+    0xFF, 0x0F,                                      // U+2026 3x1 (offset 12)
+};
+const kit::GlyphNode ELLIPSIS_GLYPHS[] = {
+    {0, u' ', 0, 0, 0, 0, 2, 0, 0, 0},
+    {8, u'?', 1, 4, 4, 0, 2, 0, 0, 0},
+    {0, u'A', 3, 4, 4, 0, 4, 0, 0, 0},
+    {12, 0x2026, 3, 1, 1, 0, 4, 0, 0, 0},
+};
+const kit::FontData ELLIPSIS_FONT = {ELLIPSIS_GLYPHS, 4, ELLIPSIS_PIXELS, nullptr, 0, kittest::LINE_HEIGHT,
+                                     kittest::BASELINE, 4, true, 0, 0, u'?', 0x2026};
+
+// One row of the drawn box as '#' and '.'.
+std::string drawnRow(const kit::FrameBuffer& fb, int y) {
+    std::string out;
+    for (int x = 0; x < fb.width(); ++x) out += fb.pixel(x, y) ? '#' : '.';
+    return out;
+}
+
+} // namespace
+
+// Text wider than its box ends with the ellipsis where it stops fitting; a
+// box that runs out of lines ends its last line the same way.
+TEST(TextLayout, TextThatDoesNotFitEndsWithTheEllipsis) {
+    struct Case {
+        const char* what;
+        const Unicode* text;
+        int width, height;
+        Alignment alignment;
+        bool wraps;
+        int line;          // the line whose rows are checked
+        const char* top;   // its row 1: the letters' tops (the ellipsis has none)
+        const char* base;  // its row 4: letters and the ellipsis' dots
+    } cases[] = {
+        {"too wide", u"AAAA", 14, 6, Alignment::Left, false, 0, "###.###.......", "###.###.###..."},
+        {"too wide, right", u"AAAA", 14, 6, Alignment::Right, false, 0, "..###.###.....", "..###.###.###."},
+        {"fits exactly", u"AAA", 12, 6, Alignment::Left, false, 0, "###.###.###.", "###.###.###."},
+        {"blank before the cut", u"A AAA", 13, 6, Alignment::Left, false, 0, "###..........",
+         "###.###......"},
+        {"out of lines", u"AA AA AA", 10, 12, Alignment::Left, true, 1, "###.......", "###.###..."},
+        {"first of two lines", u"AA AA AA", 10, 12, Alignment::Left, true, 0, "###.###...", "###.###..."},
+        {"line feed at the end", u"AA\n", 10, 6, Alignment::Left, false, 0, "###.###...", "###.###..."},
+        {"too wide in a wrapping box", u"AAAA", 10, 12, Alignment::Left, true, 0, "###.###...",
+         "###.###..."},
+    };
+    for (const Case& c : cases) {
+        kit::FrameBuffer fb(int16_t(c.width), int16_t(c.height));
+        fb.fill(fb.bounds(), 0);
+        const kit::Graphics g(fb, 0, 0, fb.bounds());
+        kit::TextLayoutOptions opt;
+        opt.alignment = c.alignment;
+        opt.wrapWidth = c.wraps ? c.width : 0;
+        kit::drawText(g, fb.bounds(), ELLIPSIS_FONT, TextIterator(c.text), opt, Color::hex(0xFFFFFF));
+        const int top = c.line * kittest::LINE_HEIGHT;
+        EXPECT_EQ(drawnRow(fb, top + 1), c.top) << c.what;
+        EXPECT_EQ(drawnRow(fb, top + 4), c.base) << c.what;
+    }
+}
+
+// A button label wider than the button ends with the ellipsis too.
+TEST(ButtonWithLabel, LabelWiderThanTheButtonEndsWithTheEllipsis) {
+    struct EllipsisFonts : kit::FontProvider {
+        const kit::FontData* getFont(kit::FontId n) const override { return n == 0 ? &ELLIPSIS_FONT : nullptr; }
+    } fonts;
+    TextScene s(14, 6);
+    kit::FontProvider::install(&fonts);
+    kit::ButtonWithLabel b;
+    b.setBitmaps(kit::BITMAP_INVALID, kit::BITMAP_INVALID);
+    b.setLabelText(s.text(u"AAAA"));
+    b.setLabelColor(Color::hex(0xFFFFFF));
+    b.setPosition(0, 0, 14, 6);
+    s.screen.add(b);
+    s.hal.runFrames(1);
+    kit::FontProvider::install(&s.res.fonts);
+    std::string base;
+    for (int x = 0; x < 14; ++x) base += s.px(x, 4) == WHITE ? '#' : '.';
+    EXPECT_EQ(base, ".###.###.###..");  // the shortened label (12 wide) centred
+}

@@ -30,6 +30,8 @@ public:
         log.push_back("drag " + std::to_string(e.getNewX()) + "," + std::to_string(e.getNewY()));
     }
     void handleKeyEvent(uint8_t code) override { log.push_back("key " + std::to_string(code)); }
+    void handleTextInput(kit::Unicode unit) override { log.push_back("text " + std::to_string(unsigned(unit))); }
+    void handleEditKey(kit::EditKey key) override { log.push_back("edit " + std::to_string(int(key))); }
     void handleTickEvent() override { ++ticks; }
 
     std::vector<std::string> log;
@@ -42,6 +44,23 @@ void pushKey(SDL_Keycode key, Uint16 mod = 0)
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = key;
     e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+}
+
+void pushKeyRepeat(SDL_Keycode key)
+{
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.repeat = 1;
+    SDL_PushEvent(&e);
+}
+
+void pushText(const char* utf8)
+{
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
     SDL_PushEvent(&e);
 }
 
@@ -174,6 +193,22 @@ TEST_F(HALSDL2Input, ConvenienceKeys)
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(hal_.runFrame());
+}
+
+TEST_F(HALSDL2Input, TypedTextAndEditingKeysReachTheApplication)
+{
+    pushText("a\xC3\xA9\xE2\x82\xAC");  // "aé€"
+    pushKey(SDLK_BACKSPACE);
+    pushKeyRepeat(SDLK_BACKSPACE);  // a held Backspace repeats
+    pushKey(SDLK_RETURN);
+    pushKeyRepeat(SDLK_RETURN);     // a held Enter acts once
+    pushKey(SDLK_KP_ENTER);
+    pushKey(SDLK_ESCAPE);
+    pushKeyRepeat(SDLK_ESCAPE);
+    hal_.runFrame();
+    const std::vector<std::string> expected = {"text 97", "text 233", "text 8364", "edit 0", "edit 0",
+                                               "edit 1",  "edit 1",   "edit 2"};
+    EXPECT_EQ(app_.log, expected);
 }
 
 } // namespace

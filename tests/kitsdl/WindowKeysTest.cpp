@@ -1,5 +1,6 @@
 // The window's keys: conveniences on function keys, digits as key events.
 #include "WindowKeys.h"
+#include "kit/SimulatorOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,33 @@ TEST(WindowKeys, HelpNamesEveryKey)
         EXPECT_NE(text.find(key), std::string::npos) << key;
     }
     EXPECT_EQ(line.find('\n'), std::string::npos);
+    // --help lists the same keys as the window's own help.
+    const std::string usage = kit::simulatorUsage();
+    for (const char* key : {"F1 ", "F2 ", "F3 ", "F5 ", "F9 ", "F10 ", "F12 ", "Shift+F12 "}) {
+        EXPECT_NE(text.find(key), std::string::npos) << key;
+        EXPECT_NE(usage.find(key), std::string::npos) << key;
+    }
+}
+
+TEST(WindowKeys, EditingKeysForTypedText)
+{
+    struct Case {
+        SDL_Keycode key;
+        bool edits;
+        kit::EditKey edit;
+    } cases[] = {
+        {SDLK_BACKSPACE, true, kit::EditKey::Backspace}, {SDLK_RETURN, true, kit::EditKey::Enter},
+        {SDLK_KP_ENTER, true, kit::EditKey::Enter},      {SDLK_ESCAPE, true, kit::EditKey::Escape},
+        {SDLK_DELETE, false, {}},                        {SDLK_a, false, {}},
+        {SDLK_1, false, {}},
+    };
+    for (const Case& c : cases) {
+        kit::EditKey edit{};
+        EXPECT_EQ(kit::editKeyOf(c.key, edit), c.edits) << "key " << c.key;
+        if (c.edits) {
+            EXPECT_EQ(edit, c.edit) << "key " << c.key;
+        }
+    }
 }
 
 } // namespace

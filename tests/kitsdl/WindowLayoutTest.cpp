@@ -94,4 +94,48 @@ TEST(WindowLayout, MousePositionsMapToTheDisplay)
     }
 }
 
+TEST(WindowZoom, StepsUpToTheLargestThatFitsTheScreenThenBackToOne)
+{
+    const kit::WindowLayout skin = kit::layoutWindow(1024, 600, 1104, 680, kit::Rect(40, 40, 1024, 600));
+    struct Case {
+        int usableWidth, usableHeight, largest;
+    } cases[] = {
+        {1920, 1040, 1},  // a full-HD screen with a task bar holds the skinned window once
+        {2560, 1400, 2},
+        {2208, 1359, 1},  // one pixel short of x2 in height
+        {3840, 2120, 3},
+        {8000, 8000, 4},  // never above the largest zoom offered
+        {800, 480, 1},    // smaller than the window: x1 all the same
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kit::largestFittingZoom(skin, c.usableWidth, c.usableHeight, 4), c.largest)
+            << c.usableWidth << " x " << c.usableHeight;
+    }
+    EXPECT_EQ(kit::nextZoom(1, 1), 1);
+    EXPECT_EQ(kit::nextZoom(1, 3), 2);
+    EXPECT_EQ(kit::nextZoom(2, 3), 3);
+    EXPECT_EQ(kit::nextZoom(3, 3), 1);
+    EXPECT_EQ(kit::nextZoom(4, 2), 1);  // set larger on the command line: F3 goes back to 1
+}
+
+TEST(FramePacing, OneSleepReachesTheFrame)
+{
+    struct Case {
+        uint64_t now, due, frequency;
+        uint32_t ms;
+    } cases[] = {
+        {0, 16667, 1000000, 17},      // a whole frame ahead: rounded up, never short
+        {0, 500, 1000000, 1},         // half a millisecond left: sleep it, do not spin
+        {0, 1000, 1000000, 1},
+        {0, 1001, 1000000, 2},
+        {5000, 5000, 1000000, 0},     // due now
+        {6000, 5000, 1000000, 0},     // late
+        {0, 1000000000, 1000000000, 1000},
+        {0, 10, 0, 0},                // no counter: no sleep
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kit::millisecondsUntil(c.now, c.due, c.frequency), c.ms) << c.now << " -> " << c.due;
+    }
+}
+
 } // namespace

@@ -8,15 +8,16 @@
 # kit_add_font(<target> NAME <ident> TTF <file[@index]>... LINE_HEIGHT <n> BASELINE <n> BPP 2|4
 #              [ROWS PACKED|BYTE] [SIZE <px>] [OVERFLOW <px>] [NAMESPACE <ns>]
 #              [CHARS_FILE <utf-8 file>...] [RANGES <first-last>...] [CHARS <text>]
-#              [FALLBACK <code>|none] [ELLIPSIS <code>|none])
+#              [FALLBACK <code>|none] [ELLIPSIS <code>|none] [DRAWN_AS <code>=<code>...])
 # Renders the characters of the files, ranges and text from the first
 # typeface that has each (the later ones are fallbacks) into the font
 # `const kit::FontData <ident>`. Without SIZE the largest pixel size whose
 # glyphs fit the line is used; OVERFLOW lets glyphs reach that many pixels
 # below the line (for lines without room for descenders). FALLBACK defaults to '?', ELLIPSIS to U+2026.
+# DRAWN_AS 0xBA=0xB0 gives the first character the glyph of the second.
 function(kit_add_font target)
   cmake_parse_arguments(F "" "NAME;LINE_HEIGHT;BASELINE;BPP;ROWS;SIZE;OVERFLOW;NAMESPACE;CHARS;FALLBACK;ELLIPSIS"
-                        "TTF;CHARS_FILE;RANGES" ${ARGN})
+                        "TTF;CHARS_FILE;RANGES;DRAWN_AS" ${ARGN})
   if(F_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "kit_add_font: unknown arguments ${F_UNPARSED_ARGUMENTS}")
   endif()
@@ -46,6 +47,9 @@ function(kit_add_font target)
   endforeach()
   foreach(range IN LISTS F_RANGES)
     list(APPEND args --range "${range}")
+  endforeach()
+  foreach(pair IN LISTS F_DRAWN_AS)
+    list(APPEND args --drawn-as "${pair}")
   endforeach()
   if(DEFINED F_CHARS)
     list(APPEND args --chars "${F_CHARS}")

@@ -14,6 +14,7 @@ namespace {
 struct Source {
     uint16_t unicode;
     size_t face;
+    uint16_t drawnAs; // the character whose glyph is rendered
 };
 
 std::vector<RenderedGlyph> renderAll(FaceSet& faces, const std::vector<Source>& sources, int pixelSize, int maxLevel)
@@ -22,7 +23,9 @@ std::vector<RenderedGlyph> renderAll(FaceSet& faces, const std::vector<Source>& 
     std::vector<RenderedGlyph> glyphs;
     glyphs.reserve(sources.size());
     for (const Source& s : sources) {
-        glyphs.push_back(faces.render(s.unicode, s.face, maxLevel));
+        RenderedGlyph glyph = faces.render(s.drawnAs, s.face, maxLevel);
+        glyph.unicode = s.unicode;
+        glyphs.push_back(std::move(glyph));
     }
     return glyphs;
 }
@@ -43,16 +46,19 @@ bool fitsLine(const std::vector<RenderedGlyph>& glyphs, const FontMetrics& metri
     return true;
 }
 
-BuiltFont buildFont(FaceSet& faces, const std::set<uint16_t>& chars, const FontMetrics& metrics)
+BuiltFont buildFont(FaceSet& faces, const std::set<uint16_t>& chars, const FontMetrics& metrics,
+                    const std::map<uint16_t, uint16_t>& drawnAs)
 {
     BuiltFont font;
     std::vector<Source> sources;
     for (uint16_t c : chars) {
-        const int face = faces.faceOf(c);
+        const auto other = drawnAs.find(c);
+        const uint16_t drawn = other == drawnAs.end() ? c : other->second;
+        const int face = faces.faceOf(drawn);
         if (face < 0) {
             font.missing.push_back(c);
         } else {
-            sources.push_back({c, static_cast<size_t>(face)});
+            sources.push_back({c, static_cast<size_t>(face), drawn});
         }
     }
     const int maxLevel = (1 << metrics.bitsPerPixel) - 1;

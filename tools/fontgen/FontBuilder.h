@@ -4,6 +4,7 @@
 #include "FaceSet.h"
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct BuiltFont {
 // more than `overflow` rows below its bottom.
 bool fitsLine(const std::vector<RenderedGlyph>& glyphs, const FontMetrics& metrics);
 
-BuiltFont buildFont(FaceSet& faces, const std::set<uint16_t>& chars, const FontMetrics& metrics);
+// `drawnAs` maps a character to another whose glyph it takes (for a sign
+// that a typeface draws in a form the texts do not mean).
+BuiltFont buildFont(FaceSet& faces, const std::set<uint16_t>& chars, const FontMetrics& metrics,
+                    const std::map<uint16_t, uint16_t>& drawnAs = {});
 
 } // namespace fontgen

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,11 +22,12 @@ const char usage[] =
     "               [--namespace NS] --ttf FILE[@INDEX]... --line-height N --baseline N\n"
     "               --bpp 2|4 [--rows packed|byte] [--size PX] [--overflow PX]\n"
     "               [--chars-file FILE]... [--range FIRST-LAST]... [--chars TEXT]...\n"
-    "               [--fallback CODE|none] [--ellipsis CODE|none]\n"
+    "               [--fallback CODE|none] [--ellipsis CODE|none] [--drawn-as CODE=CODE]...\n"
     "Renders every listed character from the first typeface that has it (the\n"
     "others are fallbacks) at the largest pixel size whose glyphs fit the line\n"
     "(or at --size); --overflow lets glyphs reach that many pixels below the\n"
-    "line, for lines that leave no room for descenders. Characters no typeface has are left out with a warning, so\n"
+    "line, for lines that leave no room for descenders. --drawn-as 0xBA=0xB0 gives the\n"
+    "first character the glyph of the second. Characters no typeface has are left out with a warning, so\n"
     "the font's fallback character stands in for them. CODE: 63, 0x3f or U+003F.\n";
 
 struct Options {
@@ -35,6 +37,7 @@ struct Options {
     std::string outHeader;
     std::vector<std::string> typefaces;
     std::set<uint16_t> chars;
+    std::map<uint16_t, uint16_t> drawnAs;
     bool haveLineHeight = false;
     bool haveBaseline = false;
     bool haveBpp = false;
@@ -104,6 +107,17 @@ Options parseOptions(int argc, char** argv)
             fontgen::addUtf8Chars(o.chars, value, "--chars");
         } else if (arg == "--fallback") {
             o.output.fallbackChar = parseCode(value, "fallback character");
+        } else if (arg == "--drawn-as") {
+            const size_t eq = value.find('=');
+            if (eq == std::string::npos) {
+                throw GenError("--drawn-as needs CODE=CODE, not '" + value + "'");
+            }
+            const uint16_t to = parseCode(value.substr(0, eq), "character of --drawn-as");
+            const uint16_t from = parseCode(value.substr(eq + 1), "glyph of --drawn-as");
+            if (to == 0 || from == 0) {
+                throw GenError("--drawn-as needs two characters, not '" + value + "'");
+            }
+            o.drawnAs[to] = from;
         } else if (arg == "--ellipsis") {
             o.output.ellipsisChar = parseCode(value, "ellipsis character");
         } else {
@@ -147,7 +161,7 @@ int run(int argc, char** argv)
     for (const std::string& face : o.typefaces) {
         o.output.typefaces.push_back(genutil::baseName(face));
     }
-    const fontgen::BuiltFont font = fontgen::buildFont(faces, o.chars, o.metrics);
+    const fontgen::BuiltFont font = fontgen::buildFont(faces, o.chars, o.metrics, o.drawnAs);
     for (uint16_t c : font.missing) {
         if (c == o.output.fallbackChar) {
             throw GenError("the fallback character " + fontgen::codeName(c) + " is in none of the typefaces");

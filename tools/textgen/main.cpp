@@ -2,7 +2,7 @@
 // tree, the C++ text data and one UTF-8 file per font id with the characters
 // that font's texts use.
 //
-//   textgen --table texts.tsv [--out-cpp TextData.cpp] [--chars-dir DIR]
+//   textgen --table texts.tsv [--values wildcard_values.tsv] [--out-cpp TextData.cpp] [--chars-dir DIR]
 //
 // Without outputs it only checks. Exit code 1 on any error in the table.
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include "TextPool.h"
 #include "TextTable.h"
 #include "TextTableCheck.h"
+#include "WildcardValues.h"
 
 namespace {
 
@@ -27,20 +28,21 @@ bool write_file(const std::string& path, const std::string& content) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: textgen --table FILE [--out-cpp FILE] [--chars-dir DIR]\n");
+    std::fprintf(stderr, "usage: textgen --table FILE [--values FILE] [--out-cpp FILE] [--chars-dir DIR]\n");
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string table_path, out_cpp, chars_dir;
+    std::string table_path, values_path, out_cpp, chars_dir;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (i + 1 >= argc) return usage();
         if (arg == "--table") table_path = argv[++i];
         else if (arg == "--out-cpp") out_cpp = argv[++i];
         else if (arg == "--chars-dir") chars_dir = argv[++i];
+        else if (arg == "--values") values_path = argv[++i];
         else return usage();
     }
     if (table_path.empty()) return usage();
@@ -54,12 +56,21 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    std::vector<textgen::WildcardValue> values;
+    if (!values_path.empty()) {
+        textgen::ValuesResult v = textgen::read_wildcard_values_file(values_path, read.table);
+        for (const std::string& p : v.errors) std::fprintf(stderr, "textgen: %s\n", p.c_str());
+        if (!v.errors.empty()) return 1;
+        values = std::move(v.values);
+    }
+
     if (!out_cpp.empty()) {
         textgen::TextPool pool = textgen::build_text_pool(read.table);
-        if (!write_file(out_cpp, textgen::text_data_source(pool))) return 1;
+        if (!write_file(out_cpp, textgen::text_data_source(pool) + textgen::wildcard_values_source(values))) return 1;
     }
     if (!chars_dir.empty()) {
-        const auto all = textgen::font_characters(read.table);
+        auto all = textgen::font_characters(read.table);
+        textgen::add_value_characters(all, read.table, values);
         for (int font = 0; font < textgen::kFontCount; ++font) {
             std::u16string chars;
             if (auto it = all.find(font); it != all.end()) chars.assign(it->second.begin(), it->second.end());

@@ -17,4 +17,15 @@ extern const uint32_t index[language_count][text_count];
 // typed_texts[id]: {font id, alignment byte (two low bits: 0 left, 1 centre, 2 right)}.
 extern const uint8_t typed_texts[text_count][2];
 
+// A representative value that the screens write into a text's wildcards
+// (from wildcard_values.tsv): value2 is empty for one wildcard.
+struct WildcardValue {
+    uint16_t id;
+    const char16_t* value1;
+    const char16_t* value2;
+    const char* what;
+};
+extern const WildcardValue wildcard_values[];
+extern const int wildcard_value_count;
+
 } // namespace texts::data

@@ -2,8 +2,20 @@
 
 #include "screens/ScreenParts.h"
 
-standbyViewBase::standbyViewBase()
+standbyViewBase::standbyViewBase() : buttonCallback(this, &standbyViewBase::buttonClicked)
 {
     screen_parts::add_black_background(*this, background, "background");
     screen_parts::add_black_background(*this, background2, "background2");
+
+    wakeButton.setXY(954, 37);
+    wakeButton.setBitmaps(37, 37);
+    wakeButton.setIconBitmaps(25, 25);  // the power symbol
+    wakeButton.setIconXY(6, 6);
+    wakeButton.setAction(buttonCallback);
+    wakeButton.setName("wakeButton");
+    add(wakeButton);
+
+    chargeGauge.setXY(258, 221);
+    chargeGauge.setName("chargeGauge");
+    add(chargeGauge);
 }

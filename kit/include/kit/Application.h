@@ -8,6 +8,7 @@
 #include "kit/FrameBuffer.h"
 #include "kit/InvalidatedRegion.h"
 #include "kit/Screen.h"
+#include "kit/TextInput.h"
 
 namespace kit {
 
@@ -34,6 +35,9 @@ public:
     virtual void handleDragEvent(const DragEvent& event);
     virtual void handleGestureEvent(const GestureEvent& event);
     virtual void handleKeyEvent(uint8_t keyCode);
+    // Typing on a physical keyboard: to the text input listener, if one is set.
+    virtual void handleTextInput(Unicode unit);
+    virtual void handleEditKey(EditKey key);
     // Once per frame. The base part ticks the active screen and every timer widget.
     virtual void handleTickEvent();
     // Between frames: performs a requested screen change, if any (see MVPApplication).
@@ -50,6 +54,15 @@ public:
     int timerWidgetCount() const { return timerCount_; }
 
     Screen* getCurrentScreen() const { return currentScreen_; }
+
+    // The one listener that takes typed text (null: typing goes nowhere). An
+    // input field sets itself while it is shown and clears itself (only when
+    // it is still the listener) when it hides or goes; a screen change clears it.
+    void setTextInputListener(TextInputListener* listener) { textInput_ = listener; }
+    void releaseTextInput(const TextInputListener& listener) {
+        if (textInput_ == &listener) textInput_ = nullptr;
+    }
+    TextInputListener* getTextInputListener() const { return textInput_; }
 
     // Redraw areas, absolute.
     void invalidate();
@@ -80,6 +93,7 @@ private:
     InvalidatedRegion invalidated_;
     Drawable* pressed_ = nullptr;     // gets the release
     Drawable* dragTarget_ = nullptr;  // gets the drags and gestures
+    TextInputListener* textInput_ = nullptr;
 };
 
 } // namespace kit

@@ -44,6 +44,12 @@ struct TextExtent {
     int lines = 0;
 };
 
+// The lines a box of `height` shows: those whose baseline lies inside it
+// (at least one). The height those lines need is heightOfLines: full lines
+// down to the last one's baseline.
+int linesInHeight(const FontData& font, int height);
+int heightOfLines(const FontData& font, int lines);
+
 // Width of one line of plain text (no wildcards, stops at a line feed).
 int textWidth(const FontData& font, const Unicode* text);
 

@@ -38,20 +38,24 @@ void HAL::pushInput(const InputEvent& e) {
 void HAL::queueTouchDown(int16_t x, int16_t y) {
     if (touchDown_) queueTouchUp();
     touchDown_ = true;
-    pushInput({InputEvent::TouchDown, 0, x, y});
+    pushInput({InputEvent::TouchDown, 0, x, y, 0});
 }
 
 void HAL::queueTouchMove(int16_t x, int16_t y) {
-    if (touchDown_) pushInput({InputEvent::TouchMove, 0, x, y});
+    if (touchDown_) pushInput({InputEvent::TouchMove, 0, x, y, 0});
 }
 
 void HAL::queueTouchUp() {
     if (!touchDown_) return;
     touchDown_ = false;
-    pushInput({InputEvent::TouchUp, 0, 0, 0});
+    pushInput({InputEvent::TouchUp, 0, 0, 0, 0});
 }
 
-void HAL::queueKey(uint8_t keyCode) { pushInput({InputEvent::Key, keyCode, 0, 0}); }
+void HAL::queueKey(uint8_t keyCode) { pushInput({InputEvent::Key, keyCode, 0, 0, 0}); }
+
+void HAL::queueText(Unicode unit) { pushInput({InputEvent::Text, 0, 0, 0, unit}); }
+
+void HAL::queueEditKey(EditKey key) { pushInput({InputEvent::Edit, uint8_t(key), 0, 0, 0}); }
 
 void HAL::dispatch(const InputEvent& e) {
     switch (e.kind) {
@@ -91,6 +95,12 @@ void HAL::dispatch(const InputEvent& e) {
         break;
     case InputEvent::Key:
         app_->handleKeyEvent(e.key);
+        break;
+    case InputEvent::Text:
+        app_->handleTextInput(e.unit);
+        break;
+    case InputEvent::Edit:
+        app_->handleEditKey(EditKey(e.key));
         break;
     }
 }

@@ -99,6 +99,15 @@ Line nextLine(const FontData& font, const TextIterator& it, int wrapWidth) {
 
 } // namespace
 
+int linesInHeight(const FontData& font, int height) {
+    if (font.lineHeight == 0 || height < int(font.baseline) + int(font.lineHeight)) return 1;
+    return (height - font.baseline) / font.lineHeight + 1;
+}
+
+int heightOfLines(const FontData& font, int lines) {
+    return lines > 0 ? (lines - 1) * font.lineHeight + font.baseline : 0;
+}
+
 int textWidth(const FontData& font, const Unicode* text) {
     return nextLine(font, TextIterator(text), 0).width;
 }
@@ -119,6 +128,58 @@ TextExtent measureText(const FontData& font, const TextIterator& text, int wrapW
     return e;
 }
 
+namespace {
+
+// True when something other than blanks and line feeds follows `it`.
+bool moreToShow(const TextIterator& it) {
+    TextIterator cur = it;
+    for (Unicode c = cur.next(); c != 0; c = cur.next()) {
+        if (c != u' ' && c != u'\n') return true;
+    }
+    return false;
+}
+
+// Shortens `line` to the characters that fit `width` together with the
+// font's ellipsis; returns the ellipsis glyph (null: the font has none and
+// the line stays as it is).
+const GlyphNode* cutWithEllipsis(const FontData& font, Line& line, int width) {
+    const GlyphNode* ellipsis = font.ellipsisChar ? findGlyph(font, font.ellipsisChar) : nullptr;
+    if (!ellipsis) return nullptr;
+    TextIterator li = line.start;
+    Unicode prev = 0;
+    int count = 0, used = 0;
+    for (int i = 0; i < line.count; ++i) {
+        const Unicode c = li.next();
+        const int adv = advanceOf(font, prev, c);
+        if (used + adv + ellipsis->advance > width) break;
+        used += adv;
+        ++count;
+        prev = c;
+    }
+    // Blanks before the ellipsis are dropped.
+    while (count > 0) {
+        TextIterator scan = line.start;
+        Unicode last = 0;
+        for (int i = 0; i < count; ++i) last = scan.next();
+        if (last != u' ') break;
+        --count;
+        // Recompute the width of what is left.
+        TextIterator w = line.start;
+        Unicode p = 0;
+        used = 0;
+        for (int i = 0; i < count; ++i) {
+            const Unicode c = w.next();
+            used += advanceOf(font, p, c);
+            p = c;
+        }
+    }
+    line.count = count;
+    line.width = used + ellipsis->advance;
+    return ellipsis;
+}
+
+} // namespace
+
 void drawText(const Graphics& g, const Rect& box, const FontData& font, const TextIterator& text,
               const TextLayoutOptions& options, Color color, uint8_t alpha) {
     if (alpha == 0 || box.isEmpty()) return;
@@ -128,14 +189,21 @@ void drawText(const Graphics& g, const Rect& box, const FontData& font, const Te
     if (clip.isEmpty()) return;
     // In layout space the text runs along u (the box's width, or its height when rotated).
     const int layoutWidth = rotated ? box.height : box.width;
+    const int layoutHeight = rotated ? box.width : box.height;
     const int lineHeight = font.lineHeight;
+    // The lines the box holds: those whose baseline lies inside it (at least
+    // one); the last of them ends with an ellipsis when more text follows.
+    const int linesShown = linesInHeight(font, layoutHeight);
     // The visible band of lines along v.
     const int vFrom = rotated ? clip.x : clip.y;
     const int vTo = rotated ? clip.right() : clip.bottom();
     TextIterator it = text;
-    for (int lineTop = 0;; lineTop += lineHeight) {
-        const Line line = nextLine(font, it, options.wrapWidth);
+    for (int lineTop = 0, lineNo = 0;; lineTop += lineHeight, ++lineNo) {
+        Line line = nextLine(font, it, options.wrapWidth);
         if (lineTop >= vTo) break;
+        const bool lastShown = lineNo + 1 == linesShown && !line.last && moreToShow(line.after);
+        const GlyphNode* ellipsis = nullptr;
+        if (lastShown || line.width > layoutWidth) ellipsis = cutWithEllipsis(font, line, layoutWidth);
         if (lineTop + lineHeight > vFrom) {
             int pen = 0;
             if (options.alignment == Alignment::Center) pen = (layoutWidth - line.width) / 2;
@@ -143,18 +211,22 @@ void drawText(const Graphics& g, const Rect& box, const FontData& font, const Te
             TextIterator li = line.start;
             Unicode prev = 0;
             const int baseline = lineTop + font.baseline;
+            auto draw = [&](const GlyphNode& gl) {
+                if (rotated) boxG.drawGlyphRotated270(font, gl, pen, baseline, box.height, color, alpha);
+                else boxG.drawGlyph(font, gl, pen, baseline, color, alpha);
+                pen += gl.advance;
+            };
             for (int i = 0; i < line.count; ++i) {
                 const Unicode c = li.next();
                 const GlyphNode* gl = findGlyphOrFallback(font, c);
                 if (!gl) continue;
                 pen += kerning(font, prev, *gl);
-                if (rotated) boxG.drawGlyphRotated270(font, *gl, pen, baseline, box.height, color, alpha);
-                else boxG.drawGlyph(font, *gl, pen, baseline, color, alpha);
-                pen += gl->advance;
+                draw(*gl);
                 prev = c;
             }
+            if (ellipsis) draw(*ellipsis);
         }
-        if (line.last) break;
+        if (line.last || (ellipsis && lastShown)) break;
         it = line.after;
     }
 }

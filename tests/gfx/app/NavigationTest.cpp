@@ -103,9 +103,20 @@ TEST_F(NavigationTest, TiledBackgroundFillsTheDisplayWithBitmap31)
     ASSERT_NE(tile, nullptr);
     ASSERT_EQ(tile->format, kit::BitmapFormat::RGB565);
     const auto* pixels = static_cast<const uint16_t*>(tile->pixels);
+    // Wherever no other widget of the splash screen stands.
+    const kit::Container& root = app().getCurrentScreen()->getRootContainer();
+    auto covered = [&root](int x, int y) {
+        for (const kit::Drawable* d = root.getFirstChild(); d; d = d->getNextSibling()) {
+            const std::string name = d->getName();
+            if (name != "background" && name != "backgroundTile" && d->isVisible() &&
+                d->getRect().contains(int16_t(x), int16_t(y)))
+                return true;
+        }
+        return false;
+    };
     for (int y = 0; y < 600; y += 37) {
         for (int x = 0; x < 1024; x += 53) {
-            if (y < 100 && x < 300) continue;  // where the variant title may stand
+            if (covered(x, y)) continue;
             ASSERT_EQ(hal_.pixel(x, y), pixels[(y % tile->height) * tile->width + x % tile->width])
                 << "at " << x << "," << y;
         }

@@ -70,3 +70,31 @@ TEST(FontCatalogue, EveryGlyphButTheBlanksHasPixels)
         }
     }
 }
+
+// The temperature units write "º" (U+00BA) for the degree: every font that
+// holds it draws a raised ring, not the underlined o of the typefaces (whose
+// ring and bar are two parts with an empty row between them).
+TEST(FontCatalogue, OrdinalIsDrawnAsTheDegreeRing)
+{
+    int fontsWithIt = 0;
+    for (int index = 0; index < qrt9::font_count; ++index) {
+        const kit::FontData& font = *qrt9::font_of_index(index);
+        const kit::GlyphNode* g = kit::findGlyph(font, 0x00BA);
+        if (g == nullptr) {
+            continue;
+        }
+        ++fontsWithIt;
+        int emptyRows = 0;
+        for (int row = 0; row < g->height; ++row) {
+            int lit = 0;
+            for (int col = 0; col < g->width; ++col) {
+                lit += kit::glyphAlpha(font, *g, col, row) > 0;
+            }
+            emptyRows += lit == 0;
+        }
+        EXPECT_EQ(emptyRows, 0) << "font " << index << ": U+00BA has a bar under its ring";
+        EXPECT_LE(g->height, g->width + 1) << "font " << index << ": U+00BA is taller than a ring";
+        EXPECT_GE(g->top - g->height, font.baseline / 4) << "font " << index << ": U+00BA is not raised";
+    }
+    EXPECT_GT(fontsWithIt, 0);
+}

@@ -14,6 +14,10 @@
 #include "kit/TextLayout.h"
 #include "resources/fonts/ApplicationFontProvider.h"
 #include "resources/fonts/InstrumentFonts.h"
+#include "codes/ClassNames.h"
+#include "codes/ReportingFormat.h"
+#include "codes/TimeText.h"
+#include "texts/TextData.h"
 #include "texts/Texts.h"
 
 namespace {
@@ -169,5 +173,50 @@ TEST(FontFallback, MissingCharacterIsDrawnAsQuestionMark)
         const std::vector<uint16_t> withMissing = draw(u"\u2603");
         EXPECT_EQ(withMissing, draw(u"?"));
         EXPECT_NE(withMissing, draw(u""));
+    }
+}
+
+// The values the screens write into wildcards at run time, as their own
+// formatters make them: every class name and range label in the fonts of the
+// code and axis texts, every time zone, and the representative values of the
+// run-time value table (negative, largest, dates) in their texts' fonts.
+TEST_F(FontCoverage, RunTimeValuesNeedNoFallback)
+{
+    auto widen = [](const char* text) {
+        std::u16string out;
+        for (; *text; ++text) {
+            out += char16_t(static_cast<unsigned char>(*text));
+        }
+        return out;
+    };
+    std::vector<std::u16string> classes;
+    for (int32_t v = -4; v <= 20; ++v) {
+        classes.push_back(widen(cumulative_class_name(v)));
+        classes.push_back(widen(class_name(v)));
+        classes.push_back(widen(purity_class_name(v)));
+    }
+    for (const std::u16string& c : classes) {
+        for (uint16_t text : {291, 175, 292}) {  // code text segments: results, WRD6, history rows
+            EXPECT_EQ(missing(fontOfText(text), texts::get_text(text), c.c_str()), "") << "text " << text;
+        }
+    }
+    for (int32_t format = 0; format <= 9; ++format) {
+        for (int position = 0; position < 8; ++position) {
+            const std::u16string label = widen(range_label(format, position));
+            EXPECT_EQ(missing(fontOfText(204), texts::get_text(204), label.c_str()), "") << "axis label";
+        }
+    }
+    for (int32_t offset = -12 * 3600; offset <= 14 * 3600; offset += 1800) {
+        char16_t zone[16];
+        format_utc_offset(zone, 16, offset);
+        EXPECT_EQ(missing(fontOfText(329), texts::get_text(329), zone), "") << "time zone " << offset;
+    }
+    for (int language = 0; language < texts::language_count; ++language) {
+        texts::set_language(language);
+        for (int i = 0; i < texts::data::wildcard_value_count; ++i) {
+            const texts::data::WildcardValue& v = texts::data::wildcard_values[i];
+            EXPECT_EQ(missing(fontOfText(v.id), texts::get_text(v.id), v.value1, v.value2), "")
+                << "text " << v.id << " language " << language << " (" << v.what << ")";
+        }
     }
 }

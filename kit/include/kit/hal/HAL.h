@@ -14,6 +14,8 @@
 
 #include "kit/FrameBuffer.h"
 #include "kit/InvalidatedRegion.h"
+#include "kit/TextInput.h"
+#include "kit/Types.h"
 
 namespace kit {
 
@@ -56,6 +58,9 @@ public:
     void queueTouchMove(int16_t x, int16_t y);
     void queueTouchUp();
     void queueKey(uint8_t keyCode);
+    // Typed text and editing keys of a physical keyboard.
+    void queueText(Unicode unit);
+    void queueEditKey(EditKey key);
     bool isTouchDown() const { return touchDown_; }
 
     // Runs one frame. Returns false once a quit was requested (window closed).
@@ -91,9 +96,10 @@ protected:
 
 private:
     struct InputEvent {
-        enum Kind : uint8_t { TouchDown, TouchMove, TouchUp, Key } kind;
+        enum Kind : uint8_t { TouchDown, TouchMove, TouchUp, Key, Text, Edit } kind;
         uint8_t key;
         int16_t x, y;
+        Unicode unit;
     };
     void pushInput(const InputEvent& e);
     void dispatchInput();

@@ -70,6 +70,8 @@ private:
     void handleKey(int key, int modifiers, bool repeat);
     void updateTitle();
     void applyZoom();
+    // The largest zoom at which the window fits the screen it is on.
+    int fittingZoom() const;
     void saveWindowShot();
     void saveFrameIfAsked();
 

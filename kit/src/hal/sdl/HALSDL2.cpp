@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "AreaFlasher.h"
+#include "kit/Unicode.h"
 #include "ShotNames.h"
 #include "WindowKeys.h"
 #include "WindowLayout.h"
@@ -223,6 +224,16 @@ void HALSDL2::setZoom(int zoom)
     applyZoom();
 }
 
+int HALSDL2::fittingZoom() const
+{
+    SDL_Rect usable{0, 0, 0, 0};
+    const int displayIndex = impl_->window ? SDL_GetWindowDisplayIndex(impl_->window) : 0;
+    if (SDL_GetDisplayUsableBounds(displayIndex < 0 ? 0 : displayIndex, &usable) != 0) {
+        return 2; // the screen's size is unknown: x1 and x2 only
+    }
+    return largestFittingZoom(impl_->layout, usable.w, usable.h, MAX_ZOOM);
+}
+
 void HALSDL2::applyZoom()
 {
     if (!impl_->window) {
@@ -283,7 +294,7 @@ void HALSDL2::handleKey(int key, int modifiers, bool repeat)
         setFlashRedrawnAreas(!flashing_);
         return;
     case WindowAction::Zoom:
-        setZoom(zoom_ == 1 ? 2 : 1);
+        setZoom(nextZoom(zoom_, fittingZoom()));
         return;
     case WindowAction::SaveFrames:
         saveNextFrames(framesPerSave_);
@@ -326,9 +337,23 @@ bool HALSDL2::pollInput()
             // Shown again, uncovered, resized: the window's picture must be drawn anew.
             impl_->redraw = true;
             break;
-        case SDL_KEYDOWN:
+        case SDL_KEYDOWN: {
+            // Editing keys go to typed text; a held Backspace repeats, a held
+            // Enter or Escape acts once.
+            EditKey edit;
+            if (editKeyOf(e.key.keysym.sym, edit)) {
+                if (e.key.repeat == 0 || edit == EditKey::Backspace) queueEditKey(edit);
+                break;
+            }
             handleKey(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0);
             break;
+        }
+        case SDL_TEXTINPUT: {
+            Unicode units[SDL_TEXTINPUTEVENT_TEXT_SIZE];
+            const size_t n = unicode::fromUtf8(units, SDL_TEXTINPUTEVENT_TEXT_SIZE, e.text.text);
+            for (size_t i = 0; i < n; ++i) queueText(units[i]);
+            break;
+        }
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) {
                 int16_t x, y;
@@ -474,9 +499,10 @@ void HALSDL2::waitForVSync()
     } else {
         w.nextVSync += period;
     }
-    for (Uint64 t = SDL_GetPerformanceCounter(); t < w.nextVSync; t = SDL_GetPerformanceCounter()) {
-        const Uint64 leftMs = (w.nextVSync - t) * 1000 / frequency;
-        SDL_Delay(leftMs > 1 ? Uint32(leftMs - 1) : 0);
+    // One sleep to the frame (rounded up to the millisecond), never a busy wait.
+    const Uint32 leftMs = millisecondsUntil(SDL_GetPerformanceCounter(), w.nextVSync, frequency);
+    if (leftMs > 0) {
+        SDL_Delay(leftMs);
     }
 }
 

@@ -39,6 +39,24 @@ int applicationKeyCode(SDL_Keycode key)
     return -1;
 }
 
+bool editKeyOf(SDL_Keycode key, EditKey& edit)
+{
+    switch (key) {
+    case SDLK_BACKSPACE:
+        edit = EditKey::Backspace;
+        return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        edit = EditKey::Enter;
+        return true;
+    case SDLK_ESCAPE:
+        edit = EditKey::Escape;
+        return true;
+    default:
+        return false;
+    }
+}
+
 const char* windowHelpLine()
 {
     return "F1 help  F2 areas  F3 zoom  F5 frames  F9 pause  F10 step  F12 screenshot";
@@ -49,9 +67,10 @@ const char* windowHelpText()
     return "Window keys:\n"
            "  mouse       touch: press, drag, release (left button)\n"
            "  0 .. 9      key events 0 .. 9 to the application\n"
+           "  typing      text into an open on-screen keyboard (Backspace, Enter, Escape)\n"
            "  F1          this help\n"
            "  F2          flash the redrawn areas on/off\n"
-           "  F3          zoom x1 / x2\n"
+           "  F3          zoom one step larger, back to x1 after the largest that fits the screen\n"
            "  F5          save the next frames as PNG files\n"
            "  F9          pause / resume\n"
            "  F10         one frame while paused\n"

@@ -69,4 +69,27 @@ bool windowToDisplay(const WindowLayout& layout, int zoom, int windowX, int wind
     return inside;
 }
 
+int largestFittingZoom(const WindowLayout& layout, int usableWidth, int usableHeight, int maxZoom)
+{
+    int zoom = 1;
+    while (zoom < maxZoom && layout.width * (zoom + 1) <= usableWidth && layout.height * (zoom + 1) <= usableHeight) {
+        ++zoom;
+    }
+    return zoom;
+}
+
+int nextZoom(int zoom, int largest)
+{
+    return zoom < largest ? zoom + 1 : 1;
+}
+
+uint32_t millisecondsUntil(uint64_t now, uint64_t due, uint64_t frequency)
+{
+    if (due <= now || frequency == 0) {
+        return 0;
+    }
+    const uint64_t ms = ((due - now) * 1000 + frequency - 1) / frequency;
+    return ms > UINT32_MAX ? UINT32_MAX : uint32_t(ms);
+}
+
 } // namespace kit

@@ -29,4 +29,16 @@ WindowLayout layoutWindow(int displayWidth, int displayHeight, int skinWidth, in
 // when it lies outside the display; `x`, `y` are then clamped to its edge.
 bool windowToDisplay(const WindowLayout& layout, int zoom, int windowX, int windowY, int16_t& x, int16_t& y);
 
+// The largest zoom, 1 .. maxZoom, at which the whole window fits a screen
+// area of usableWidth x usableHeight (1 when even that does not fit).
+int largestFittingZoom(const WindowLayout& layout, int usableWidth, int usableHeight, int maxZoom);
+
+// The zoom after `zoom` when stepping up to `largest` and then back to 1.
+int nextZoom(int zoom, int largest);
+
+// Whole milliseconds to sleep from `now` until `due` (performance-counter
+// ticks at `frequency` per second), rounded up so that one sleep reaches the
+// frame; 0 when it is due already.
+uint32_t millisecondsUntil(uint64_t now, uint64_t due, uint64_t frequency);
+
 } // namespace kit
