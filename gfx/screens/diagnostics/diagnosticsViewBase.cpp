@@ -132,7 +132,6 @@ diagnosticsViewBase::diagnosticsViewBase()
     add(pumpBox);
 
     place_box(signalBox, signalFrame, 14, 364, 269, 154, "signalBox", "signalFrame");
-    place_text(signalBox, signalTitle, 8, 2, 255, title_height, 84, "signalTitle");  // "SIGNAL PROCESSING"
     place_text(signalBox, adcTitle, 8, 34, 250, line_height, 73, "adcTitle");        // "R2 ADC:"
     place_value(signalBox, signalValueText, 22, 49, 240, 83, "signalValueText");
     place_value(signalBox, baselineText, 22, 64, 240, 81, "baselineText");
@@ -142,6 +141,14 @@ diagnosticsViewBase::diagnosticsViewBase()
     place_value(signalBox, maxDeviationText, 21, 124, 241, 72, "maxDeviationText");
     place_value(signalBox, ledLevelText, 21, 139, 241, 71, "ledLevelText");
     add(signalBox);
+    // The title is wider than the box in most languages: it may reach over
+    // the box's right edge up to the width of the boxes above.
+    signalTitle.setTypedText(kit::TypedText(84));  // "SIGNAL PROCESSING"
+    signalTitle.setColor(white);
+    signalTitle.setPosition(22, 366, 526, title_height);
+    signalTitle.setWrapping(false);
+    signalTitle.setName("signalTitle");
+    add(signalTitle);
 
     rhSensorText.setTypedText(kit::TypedText(186));  // "RH SENSOR <>"
     rhSensorText.setColor(white);
