@@ -2,7 +2,10 @@
 
 #include <map>
 
+#include "updater/flash_session.h"
 #include "updater/flasher_options.h"
+#include "updater/image.h"
+#include "updater/parallel_run.h"
 #include "updater/port_list.h"
 #include "updater/update_dialog.h"
 
@@ -20,7 +23,7 @@ TEST(FlasherOptions, AcceptedCommandLines) {
   FlasherOptions o;
   std::string error;
   ASSERT_TRUE(parse({"--port", "/dev/ttyACM0", "--timeout=2.5", "--image", "fw.bin", "--quiet"}, &o, &error)) << error;
-  EXPECT_EQ(o.port, "/dev/ttyACM0");
+  EXPECT_EQ(o.ports, (std::vector<std::string>{"/dev/ttyACM0"}));
   EXPECT_TRUE(o.has_timeout);
   EXPECT_DOUBLE_EQ(o.timeout_s, 2.5);
   EXPECT_EQ(o.image_path, "fw.bin");
@@ -28,7 +31,12 @@ TEST(FlasherOptions, AcceptedCommandLines) {
   FlasherOptions dialog;
   ASSERT_TRUE(parse({"--add-port", "/dev/pts/3", "--add-port=/dev/pts/4", "--verbose"}, &dialog, &error));
   EXPECT_EQ(dialog.add_ports, (std::vector<std::string>{"/dev/pts/3", "/dev/pts/4"}));
-  EXPECT_TRUE(dialog.port.empty());
+  EXPECT_TRUE(dialog.ports.empty());
+  FlasherOptions line;
+  ASSERT_TRUE(parse({"--port", "/dev/a", "--port=/dev/b", "--log-dir", "logs", "--json"}, &line, &error)) << error;
+  EXPECT_EQ(line.ports, (std::vector<std::string>{"/dev/a", "/dev/b"}));
+  EXPECT_EQ(line.log_dir, "logs");
+  EXPECT_TRUE(line.json);
 }
 
 TEST(FlasherOptions, RefusedCommandLines) {
@@ -46,6 +54,10 @@ TEST(FlasherOptions, RefusedCommandLines) {
       {{"--port", "/dev/x", "--add-port", "/dev/y"}, "only applies to the dialog"},
       {{"--list-ports=yes"}, "takes no value"},
       {{"--flash"}, "unknown option --flash"},
+      {{"--port", "/dev/x", "--quiet", "--verbose"}, "exclude each other"},
+      {{"--port", "/dev/x", "--port", "/dev/x"}, "given twice"},
+      {{"--port", "/dev/x", "--port", "/dev/y", "--log", "f"}, "with several use --log-dir"},
+      {{"--json"}, "only applies with --port"},
   };
   for (const auto& c : cases) {
     FlasherOptions o;
@@ -73,6 +85,76 @@ TEST(PortList, UsableSortedByTextDeniedAndBusyApart) {
   EXPECT_NE(hint.find("\"dialout\""), std::string::npos);
   scan.denied.clear();
   EXPECT_EQ(port_permission_hint(scan), "");
+}
+
+TEST(ImageArea, PaddedImageMustFitTheArea) {
+  struct Case {
+    size_t length;
+    uint32_t base, area;
+    bool fits;
+  } cases[] = {
+      {2915, 0x08000000, 0x8000, true},      {32768, 0x08000000, 0x8000, true},
+      {32769, 0x08000000, 0x8000, false},    {1571696, 0x08008000, 0, true},
+      {16384, 0xFFFFC000, 0, true},          {16385, 0xFFFFC000, 0, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(image_fits_area(c.length, c.base, c.area), c.fits) << c.length << " at " << c.base;
+  }
+}
+
+class NullOutput : public JobOutput {
+ public:
+  void show_status(const std::string&) override {}
+  void log(const std::string&) override {}
+  void flush_log() override {}
+};
+
+TEST(FlashSession, NoRunWithoutAnImage) {
+  NullOutput out;
+  const uint8_t byte = 1;
+  FlashSession empty(&byte, 0, 0x08000000, out);
+  EXPECT_FALSE(empty.image_ready());
+  EXPECT_FALSE(empty.start());
+  FlashSession one(&byte, 1, 0x08000000, out);
+  EXPECT_TRUE(one.start());
+  EXPECT_EQ(one.job().image_size, 16384);
+}
+
+TEST(ParallelRun, WorstExitCodeOfThePorts) {
+  struct Case {
+    int a, b, worst;
+  } cases[] = {
+      {kExitCompleted, kExitResetUnconfirmed, kExitResetUnconfirmed},
+      {kExitResetUnconfirmed, kExitTimeout, kExitTimeout},
+      {kExitVerifyFailed, kExitTimeout, kExitVerifyFailed},
+      {kExitVerifyFailed, kExitUsage, kExitUsage},
+      {kExitInterrupted, kExitUsage, kExitInterrupted},
+      {kExitCompleted, kExitCompleted, kExitCompleted},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(worse_exit_code(c.a, c.b), c.worst) << c.a << " " << c.b;
+    EXPECT_EQ(worse_exit_code(c.b, c.a), c.worst) << c.b << " " << c.a;
+  }
+}
+
+TEST(ParallelRun, SummaryAsTableAndJson) {
+  std::vector<PortSummary> rows{
+      {"/dev/ttyACM0", {kExitCompleted, "Programming Completed", 1572864, 19.25}},
+      {"/dev/serial/by-id/usb-\"QRT9\"", {kExitUsage, "Unable to open serial port x:\n  busy", 0, 0}},
+  };
+  EXPECT_EQ(summary_table(rows),
+            "PORT                          RESULT                  BYTES   SECONDS\n"
+            "/dev/ttyACM0                  completed             1572864      19.2\n"
+            "/dev/serial/by-id/usb-\"QRT9\"  port error                  0       0.0\n");
+  EXPECT_EQ(summary_json(rows),
+            "{\"exit_code\":2,\"ports\":["
+            "{\"port\":\"/dev/ttyACM0\",\"result\":\"completed\",\"exit_code\":0,\"bytes\":1572864,"
+            "\"seconds\":19.250,\"message\":\"Programming Completed\"},"
+            "{\"port\":\"/dev/serial/by-id/usb-\\\"QRT9\\\"\",\"result\":\"port error\",\"exit_code\":2,"
+            "\"bytes\":0,\"seconds\":0.000,\"message\":\"Unable to open serial port x:\\n  busy\"}]}\n");
+  EXPECT_EQ(port_log_name("/dev/ttyACM0"), "dev_ttyACM0.log");
+  EXPECT_EQ(port_log_name("/dev/serial/by-id/usb-QRT9"), "dev_serial_by-id_usb-QRT9.log");
+  EXPECT_EQ(port_log_name("/"), "port.log");
 }
 
 TEST(UpdateDialog, DialogUnitsToPixels) {

@@ -246,7 +246,7 @@ TEST(Protocol, ProgramTimeoutResendsTheSameRequestAfterTenSeconds) {
   EXPECT_EQ(read_be32(programs_sent[2].data() + 3), kBootBase + 0x4000);
 }
 
-TEST(Protocol, UnansweredResetIsResentEveryHundredMilliseconds) {
+TEST(Protocol, UnansweredResetIsResentEveryHundredMillisecondsUntilGivenUp) {
   Rig rig;
   bootsim::BootloaderModel model({});
   rig.attach(model);
@@ -257,11 +257,19 @@ TEST(Protocol, UnansweredResetIsResentEveryHundredMilliseconds) {
   std::vector<uint32_t> sent_at;
   uint32_t last = rig.job.start_tick;
   sent_at.push_back(last);
-  for (int i = 0; i < 20; ++i) {
+  // The resends go on; the application gives up after 5 s without an
+  // acknowledgement.
+  const uint32_t first_reset = sent_at.front();
+  EXPECT_EQ(rig.job.reset_since_tick, first_reset);
+  for (int i = 0; i < 200 && !reset_unconfirmed(rig.job); ++i) {
+    EXPECT_LE(rig.clock.now_ms() - first_reset, kResetConfirmMs);
     step_job(rig.job);
     if (rig.job.start_tick != last) sent_at.push_back(last = rig.job.start_tick);
   }
-  ASSERT_GE(sent_at.size(), 5u);
+  ASSERT_TRUE(reset_unconfirmed(rig.job));
+  EXPECT_LE(rig.clock.now_ms() - first_reset, kResetConfirmMs + 200);
+  EXPECT_EQ(rig.job.reset_since_tick, first_reset);  // resends do not restart the wait
+  ASSERT_GE(sent_at.size(), 20u);
   for (size_t i = 1; i < sent_at.size(); ++i) {
     uint32_t gap = sent_at[i] - sent_at[i - 1];
     EXPECT_GT(gap, 100u);

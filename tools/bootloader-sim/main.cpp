@@ -69,8 +69,8 @@ bool write_dump(const std::string& path, const std::vector<uint8_t>& bytes) {
 
 class Simulator {
  public:
-  Simulator(const bootsim::SimOptions& options, int master)
-      : options_(options), master_(master), model_(options.device) {}
+  Simulator(const bootsim::SimOptions& options, int master, int slave)
+      : options_(options), master_(master), slave_(slave), model_(options.device) {}
 
   int run() {
     const int64_t start = now_us();
@@ -97,6 +97,9 @@ class Simulator {
           continue;
         }
         last_rx = now;
+        size_t skip = std::min(filler_left_, static_cast<size_t>(n));
+        filler_left_ -= skip;
+        if (skip == static_cast<size_t>(n)) continue;
         if (now < awake_at) {
           if (options_.verbose) std::fprintf(stderr, "bootloader-sim: still booting, %zd bytes ignored\n", n);
           continue;
@@ -106,10 +109,22 @@ class Simulator {
           sleep_until_us(wire_free);
           last_rx = now_us();
         }
-        auto replies = model_.receive(buffer.data(), static_cast<size_t>(n));
+        auto replies = model_.receive(buffer.data() + skip, static_cast<size_t>(n) - skip);
         flush_log();
         for (const auto& reply : replies) {
+          const bool stall = reply.kind == bootsim::RequestKind::Program && options_.stall_ms > 0 && !stalled_;
+          if (stall) fill_line();
+          const bool ignored = reply.kind == bootsim::RequestKind::Reset && options_.ignore_reset;
+          if (ignored) {
+            on_reset();
+            continue;
+          }
           if (!send(reply)) return 1;
+          if (stall) {
+            stalled_ = true;
+            sleep_until_us(now_us() + int64_t{options_.stall_ms} * 1000);
+            last_rx = now_us();
+          }
           if (reply.kind == bootsim::RequestKind::Reset) {
             on_reset();
             if (options_.exit_after_reset && exit_at == 0) exit_at = now_us() + 300000;
@@ -141,6 +156,20 @@ class Simulator {
     return true;
   }
 
+  // Fills the line towards the simulator from its own end of the terminal,
+  // so that little room is left for the next request; the filler is skipped
+  // when it is read.
+  void fill_line() {
+    std::vector<uint8_t> filler(12288, 0x55);
+    int flags = fcntl(slave_, F_GETFL);
+    fcntl(slave_, F_SETFL, flags | O_NONBLOCK);
+    ssize_t n = ::write(slave_, filler.data(), filler.size());
+    fcntl(slave_, F_SETFL, flags);
+    filler_left_ = n > 0 ? static_cast<size_t>(n) : 0;
+    if (options_.verbose) std::fprintf(stderr, "bootloader-sim: line held full (%zu bytes) for %u ms\n", filler_left_,
+                                       options_.stall_ms);
+  }
+
   void on_reset() {
     if (options_.dump_path.empty()) return;
     if (!write_dump(options_.dump_path, model_.programmed_bytes())) {
@@ -161,7 +190,10 @@ class Simulator {
 
   const bootsim::SimOptions& options_;
   int master_;
+  int slave_;
   bootsim::BootloaderModel model_;
+  bool stalled_ = false;
+  size_t filler_left_ = 0;
 };
 
 }  // namespace
@@ -228,7 +260,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bootloader-sim: flash %#x, %u bytes, at %s\n", options.device.flash_base,
                  options.device.flash_size, slave_path.c_str());
   }
-  Simulator sim(options, master);
+  Simulator sim(options, master, slave);
   int rc = sim.run();
   if (!options.link_path.empty()) {
     char target[4096];

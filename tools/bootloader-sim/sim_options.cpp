@@ -29,8 +29,11 @@ const char* sim_usage() {
          "  --boot-delay MS      answer nothing for the first MS milliseconds\n"
          "  --line-rate          receive and send at 921,600 baud 8E1 (11 bits a byte)\n"
          "  --program-ms N       flash programming time of each program request\n"
+         "  --stall-ms MS        after the first program request take nothing for MS ms,\n"
+         "                       with the line full, so the next request stops mid-frame\n"
          "  --dump FILE          write the programmed flash range to FILE at reset\n"
          "  --exit-after-reset   end shortly after acknowledging a reset\n"
+         "  --ignore-reset       never acknowledge a reset (the dump is still written)\n"
          "  --verbose            log every request on standard error\n"
          "faults, on the 1st, (N+1)th, (2N+1)th ... reply:\n"
          "  --drop-every N       send no reply\n"
@@ -69,8 +72,10 @@ bool parse_sim_options(int argc, char** argv, SimOptions* o, std::string* error)
     else if (!std::strcmp(arg, "--boot-delay")) ok = number(&o->boot_delay_ms);
     else if (!std::strcmp(arg, "--line-rate")) o->line_rate = true;
     else if (!std::strcmp(arg, "--program-ms")) ok = number(&o->program_ms);
+    else if (!std::strcmp(arg, "--stall-ms")) ok = number(&o->stall_ms);
     else if (!std::strcmp(arg, "--dump")) ok = text(&o->dump_path);
     else if (!std::strcmp(arg, "--exit-after-reset")) o->exit_after_reset = true;
+    else if (!std::strcmp(arg, "--ignore-reset")) o->ignore_reset = true;
     else if (!std::strcmp(arg, "--verbose")) o->verbose = true;
     else if (!std::strcmp(arg, "--drop-every")) { ok = number(&n); o->device.drop_every = n; }
     else if (!std::strcmp(arg, "--corrupt-every")) { ok = number(&n); o->device.corrupt_every = n; }

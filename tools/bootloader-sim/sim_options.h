@@ -12,8 +12,12 @@ struct SimOptions {
   uint32_t boot_delay_ms = 0;
   bool line_rate = false;
   uint32_t program_ms = 0;
+  // After the first program request: the line held full and nothing read
+  // for this long, so that the next request stops mid-frame.
+  uint32_t stall_ms = 0;
   std::string dump_path;
   bool exit_after_reset = false;
+  bool ignore_reset = false;  // never acknowledge a reset
   bool verbose = false;
   bool help = false;
 };

@@ -37,6 +37,7 @@ edition() {
   $objdump -p "$exe" >"$work/$name.headers"
   $windres -i "$exe" -O rc >"$work/$name.rc"
   check "$name: PE32 for x86" 'grep -q "file format pei-i386" "$work/$name.headers" && grep -Eq "^Magic\s+010b\s+\(PE32\)" "$work/$name.headers"'
+  check "$name: no debug sections" '! $objdump -h "$exe" | grep -q "\.debug_"'
   check "$name: GUI subsystem" 'grep -Eq "^Subsystem\s+00000002\s+\(Windows GUI\)" "$work/$name.headers"'
   check "$name: no DLL beyond the system's" \
     '! grep "DLL Name:" "$work/$name.headers" | grep -Eiv "DLL Name: (kernel32|user32|msvcrt|gdi32|advapi32|shell32|comctl32|ntdll)\.dll$" | grep -q .'

@@ -2,12 +2,15 @@
 // Starts programs for end-to-end tests and collects what they print.
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -44,6 +47,110 @@ inline std::string make_temp_dir() {
 inline std::string program_from_env(const char* variable) {
   const char* p = std::getenv(variable);
   return p ? p : "";
+}
+
+// Runs a program with its standard output and error on a pseudo-terminal,
+// as in a terminal window; returns the exit code (-1 on a timeout) and
+// everything it printed.
+inline int run_in_terminal(const std::string& program, const std::vector<std::string>& args, std::string* printed,
+                           int timeout_ms = 30000) {
+  int master = -1, slave = -1;
+  winsize size{};
+  size.ws_col = 200;
+  size.ws_row = 50;
+  if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, slave, 1);
+  posix_spawn_file_actions_adddup2(&actions, slave, 2);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addclose(&actions, master);
+  std::vector<std::string> all{program};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(slave);
+  if (rc != 0) {
+    ::close(master);
+    return -1;
+  }
+  timespec start{};
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  int status = 0;
+  bool exited = false;
+  for (;;) {
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 50) > 0) {
+      char buf[4096];
+      ssize_t n = ::read(master, buf, sizeof buf);
+      if (n > 0) {
+        printed->append(buf, static_cast<size_t>(n));
+        continue;
+      }
+      if (exited || n < 0) break;  // EIO: every writer is gone
+    }
+    if (!exited && waitpid(pid, &status, WNOHANG) == pid) exited = true;
+    if (exited && poll(&p, 1, 0) <= 0) break;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    if ((now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000 > timeout_ms) break;
+  }
+  // The terminal closed when the program ended; give it a moment to be reaped.
+  for (int i = 0; i < 100 && !exited; ++i) {
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      exited = true;
+    } else {
+      usleep(20000);
+    }
+  }
+  if (!exited) {
+    ::kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    ::close(master);
+    return -1;
+  }
+  ::close(master);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// What a terminal shows after `bytes`, line by line: carriage returns, line
+// feeds, "erase to the end of the line" and "cursor up" are played; other
+// escape sequences are dropped.
+inline std::vector<std::string> render_terminal(const std::string& bytes) {
+  std::vector<std::string> lines(1);
+  size_t row = 0, col = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    char c = bytes[i];
+    if (c == '\r') {
+      col = 0;
+    } else if (c == '\n') {
+      if (++row == lines.size()) lines.emplace_back();
+      col = 0;
+    } else if (c == '\033' && i + 1 < bytes.size() && bytes[i + 1] == '[') {
+      size_t j = i + 2;
+      int n = 0;
+      while (j < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[j]))) n = n * 10 + (bytes[j++] - '0');
+      if (j >= bytes.size()) break;
+      if (bytes[j] == 'K') lines[row].resize(std::min(lines[row].size(), col));
+      if (bytes[j] == 'A') row -= std::min<size_t>(row, n == 0 ? 1 : n);
+      i = j;
+    } else {
+      std::string& line = lines[row];
+      if (line.size() < col) line.resize(col, ' ');
+      if (col < line.size()) {
+        line[col] = c;
+      } else {
+        line += c;
+      }
+      ++col;
+    }
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
 }
 
 // A child process whose standard output is a pipe (read line by line or in

@@ -2,9 +2,14 @@
 // bootloader-sim on a pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 
 #include "child_process.h"
+#include "updater/posix_serial_port.h"
 
 namespace {
 
@@ -89,7 +94,7 @@ TEST_F(FlasherE2E, BothEditionsProgramTheirImage) {
     e2e::Child sim;
     const std::string dump = dir_ + "/dump.bin";
     std::string pty = start_sim(sim, {"--dump", dump, "--exit-after-reset"});
-    Run r = run(program, {"--port", pty});
+    Run r = run(program, {"--port", pty, "--verbose"});
     EXPECT_EQ(r.code, 0) << r.out << r.err;
     EXPECT_EQ(sim.wait(5000), 0);
     const std::string expected = padded(image);
@@ -111,6 +116,10 @@ TEST_F(FlasherE2E, ExitCodes) {
   const std::string program = e2e::program_from_env("QRT9_STAGE0_FLASHER");
   const std::string empty = dir_ + "/empty.bin";
   e2e::write_file(empty, "");
+  const std::string over_area = dir_ + "/over-area.bin";  // one byte beyond the boot-loader area
+  e2e::write_file(over_area, std::string(32769, '\x5a'));
+  const std::string area = dir_ + "/area.bin";  // fills the boot-loader area exactly
+  e2e::write_file(area, std::string(32768, '\x5a'));
   struct Case {
     const char* name;
     std::vector<std::string> sim_args;  // empty: no simulator
@@ -119,13 +128,20 @@ TEST_F(FlasherE2E, ExitCodes) {
     const char* err_text;
   } cases[] = {
       {"wrong image CRC", {"--wrong-crc"}, {"--port", "PTY"}, 1, "FAILED"},
-      {"silent instrument", {"--boot-delay", "1000000"}, {"--port", "PTY", "--timeout", "0.5"}, 3, "Timed out"},
-      {"missing port", {}, {"--port", "/dev/qrt9-no-such-port"}, 2, "Unable to open serial port"},
+      {"reset never acknowledged", {"--ignore-reset"}, {"--port", "PTY"}, 4,
+       "Program verified; the instrument did not confirm the reset: power-cycle it"},
+      {"silent instrument", {"--boot-delay", "1000000"}, {"--port", "PTY", "--timeout", "0.5", "--verbose"}, 3, "Timed out"},
+      {"missing port", {}, {"--port", "/dev/qrt9-no-such-port"}, 2,
+       "Unable to open serial port /dev/qrt9-no-such-port: No such file."},
       {"not a serial port", {}, {"--port", "/dev/null"}, 2, "not a serial device"},
       {"bad option", {}, {"--speed", "fast"}, 2, "unknown option --speed"},
       {"bad timeout", {}, {"--port", "/dev/null", "--timeout", "0"}, 2, "--timeout needs"},
       {"missing image", {}, {"--port", "/dev/null", "--image", "/nonexistent/qrt9.bin"}, 2, "cannot read the image"},
       {"empty image", {}, {"--port", "/dev/null", "--image", empty}, 2, "is empty"},
+      {"image beyond the boot-loader area", {"--dump", dir_ + "/over.dump"}, {"--port", "PTY", "--image", over_area},
+       2, "does not fit the boot-loader area of 32768 bytes at 0x8000000"},
+      {"image filling the boot-loader area", {"--exit-after-reset"}, {"--port", "PTY", "--image", area}, 0,
+       "Programming Completed"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -141,8 +157,149 @@ TEST_F(FlasherE2E, ExitCodes) {
     if (c.code == 3) {
       EXPECT_GE(count(r.out, "CONTACTING...\n"), 2);
     }
-    EXPECT_EQ(r.err.find("Programming Completed"), std::string::npos);
+    if (c.code != 0) {
+      EXPECT_EQ(r.err.find("Programming Completed"), std::string::npos);
+    }
+    if (std::string(c.err_text).find("does not fit") != std::string::npos) {  // refused before anything was sent
+      EXPECT_EQ(r.out.find("Opening serial port"), std::string::npos) << r.out;
+    }
   }
+}
+
+// A port that cannot be opened is reported with its cause: held by another
+// program, or not open to the user (as an unprivileged user: we test as
+// root, who may open anything).
+TEST_F(FlasherE2E, PortErrorsNameTheirCause) {
+  const std::string program = e2e::program_from_env("QRT9_STAGE0_FLASHER");
+  {
+    e2e::Child sim;
+    std::string pty = start_sim(sim, {});
+    updater::PosixSerialPort holder(pty);
+    ASSERT_TRUE(holder.open());
+    Run r = run(program, {"--port", pty});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("Unable to open serial port " + pty + ": busy, in use by another program"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("In use already, or not present"), std::string::npos);
+  }
+  if (geteuid() != 0 || access("/usr/bin/setpriv", X_OK) != 0) {
+    GTEST_SKIP() << "the permission case needs root (to drop to the user nobody) and setpriv";
+  }
+  e2e::Child sim;
+  std::string pty = start_sim(sim, {});
+  ASSERT_EQ(chmod(pty.c_str(), 0600), 0);
+  Run r = run("/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "--", program, "--port", pty});
+  EXPECT_EQ(r.code, 2) << r.err;
+  EXPECT_NE(r.err.find("Unable to open serial port " + pty + ": Permission denied."), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("sudo usermod -aG dialout $USER"), std::string::npos) << r.err;
+}
+
+bool has_line(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+bool any_line_has(const std::vector<std::string>& lines, const std::string& text) {
+  for (const auto& l : lines)
+    if (l.find(text) != std::string::npos) return true;
+  return false;
+}
+
+// In a terminal window: what stays on the screen in each output mode.
+TEST_F(FlasherE2E, OutputModesInATerminal) {
+  const std::string program = e2e::program_from_env("QRT9_STAGE0_FLASHER");
+  const std::string log = dir_ + "/update.log";
+  struct Case {
+    const char* mode;
+    std::vector<std::string> args;
+    std::vector<std::string> lines;    // shown, whole
+    std::vector<std::string> missing;  // shown nowhere
+  } cases[] = {
+      {"default", {}, {"Establishing Link...", "Verifying...", "Program Verified OK", "Resetting target...",
+                       "Programming Completed"},
+       {"PROG ADDR", "RX:", "CONTACTING", "- OK"}},
+      {"verbose",
+       {"--verbose"},
+       {"Establishing Link...", "PROG ADDR 0x8000000, LEN 0x4000, FROM 0... - SENT - - OK", "CRCs match",
+        "Verifying...", "Programming Completed"},
+       {}},
+      {"quiet", {"--quiet", "--log", log}, {"Programming Completed"}, {"Establishing", "PROG ADDR", "["}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    e2e::Child sim;
+    std::string pty = start_sim(sim, {"--exit-after-reset"});
+    std::vector<std::string> args{"--port", pty};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    std::string printed;
+    EXPECT_EQ(e2e::run_in_terminal(program, args, &printed), 0) << printed;
+    const auto screen = e2e::render_terminal(printed);
+    std::string shown;
+    for (const auto& l : screen) shown += l + "\n";
+    for (const auto& l : c.lines) EXPECT_TRUE(has_line(screen, l)) << l << "\n--- screen:\n" << shown;
+    for (const auto& m : c.missing) EXPECT_FALSE(any_line_has(screen, m)) << m << "\n--- screen:\n" << shown;
+    EXPECT_FALSE(has_line(screen, "- OK")) << shown;  // no log line lost its start
+    if (std::string(c.mode) == "default") {
+      EXPECT_NE(printed.find("chunk 1/1"), std::string::npos) << "the progress bar was drawn";
+    }
+    if (std::string(c.mode) == "quiet") {
+      EXPECT_EQ(screen, std::vector<std::string>{"Programming Completed"});
+      const std::string file = e2e::read_file(log);
+      EXPECT_NE(file.find("PROG ADDR 0x8000000, LEN 0x4000, FROM 0... - SENT - - OK\n"), std::string::npos) << file;
+      EXPECT_NE(file.find("CRCs match\n"), std::string::npos);
+    }
+  }
+  // Help and usage errors.
+  Run help = run(program, {"--help"});
+  EXPECT_NE(help.out.find("130 interrupted"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("--quiet            print only errors and the final result line"), std::string::npos);
+  Run bad = run(program, {"--speed", "fast"});
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_EQ(bad.err, "stage0-flasher: unknown option --speed (try --help)\n");
+}
+
+// The production line: four instruments at once, one of them failing its
+// check; each port has its log, the summary names each outcome, and the
+// exit code is the worst one.
+TEST_F(FlasherE2E, FourPortsInParallelOneFailing) {
+  const std::string program = e2e::program_from_env("QRT9_APP_FLASHER");
+  std::string image(40000, '\0');
+  for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<char>(i * 13 + 1);
+  const std::string file = dir_ + "/fw.bin";
+  e2e::write_file(file, image);
+  const std::string logs = dir_ + "/logs";
+  ASSERT_EQ(mkdir(logs.c_str(), 0755), 0);
+  e2e::Child sims[4];
+  std::string ptys[4];
+  std::vector<std::string> args{"--image", file, "--log-dir", logs, "--json", "--quiet"};
+  for (int i = 0; i < 4; ++i) {
+    std::vector<std::string> sim_args{"--dump", dir_ + "/dump" + std::to_string(i), "--exit-after-reset"};
+    if (i == 2) sim_args.push_back("--wrong-crc");
+    EXPECT_TRUE(sims[i].start(sim_, sim_args, dir_ + "/sim" + std::to_string(i) + ".err"));
+    ptys[i] = sims[i].read_line();
+    args.push_back("--port");
+    args.push_back(ptys[i]);
+  }
+  Run r = run(program, args, 60000);
+  EXPECT_EQ(r.code, 1) << r.out << r.err;  // verification failed on one port
+  EXPECT_NE(r.out.find("{\"exit_code\":1,\"ports\":["), std::string::npos) << r.out;
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(ptys[i]);
+    const bool fails = i == 2;
+    const std::string row = "{\"port\":\"" + ptys[i] + "\",\"result\":\"" +
+                            (fails ? "verify failed\",\"exit_code\":1" : "completed\",\"exit_code\":0") +
+                            ",\"bytes\":49152,";
+    EXPECT_NE(r.out.find(row), std::string::npos) << r.out;
+    std::string name = ptys[i].substr(1);
+    std::replace(name.begin(), name.end(), '/', '_');
+    const std::string port_log = e2e::read_file(logs + "/" + name + ".log");
+    EXPECT_EQ(count(port_log, "PROG ADDR"), 3) << port_log;
+    EXPECT_EQ(count(port_log, fails ? "CRC FAIL\n" : "CRCs match\n"), 1) << port_log;
+    if (!fails) {
+      EXPECT_EQ(sims[i].wait(5000), 0);
+      EXPECT_EQ(e2e::read_file(dir_ + "/dump" + std::to_string(i)), padded(image));
+    }
+  }
+  EXPECT_NE(r.err.find(ptys[2] + ": FAILED"), std::string::npos) << r.err;
 }
 
 TEST_F(FlasherE2E, AnotherImageFileQuietly) {

@@ -99,6 +99,29 @@ TEST_F(PortE2E, ProgramsImageAndDumpEqualsPaddedImage) {
   EXPECT_EQ(r.out.count("PROG ADDR"), 3);
 }
 
+// The instrument takes nothing for 2.5 s with the second request half
+// written: the write waits, the frame goes out whole, and the run merely
+// takes longer (no resend, no stub of a frame glued to the next one).
+TEST_F(PortE2E, WriteStallMidFrameOnlyDelaysTheRun) {
+  e2e::Child sim;
+  const std::string dump = dir_ + "/flash.bin";
+  std::string path = start_sim(sim, {"--dump", dump, "--exit-after-reset", "--stall-ms", "2500", "--verbose"});
+  auto image = demo_bytes(40 * 1024);
+  SteadyTicks clock;
+  const uint32_t start = clock.now_ms();
+  RunResult r = run_job(path, image, 0x08000000, 30000);
+  const uint32_t took = clock.now_ms() - start;
+  EXPECT_EQ(r.state, JobState::Complete) << r.out.log_text;
+  EXPECT_EQ(sim.wait(5000), 0) << sim.error_output();
+  EXPECT_NE(sim.error_output().find("line held full"), std::string::npos) << sim.error_output();
+  EXPECT_GE(took, 2500u);  // the stall did happen
+  auto padded = pad_image(image.data(), image.size());
+  EXPECT_EQ(e2e::read_file(dump), std::string(padded.begin(), padded.end()));
+  EXPECT_EQ(r.out.count("TIMEOUT"), 0) << r.out.log_text;
+  EXPECT_EQ(r.out.count("PROG ADDR"), 3);
+  EXPECT_EQ(sim.error_output().find("malformed"), std::string::npos) << sim.error_output();
+}
+
 TEST_F(PortE2E, LinkIsMadeDespiteBootDelayAndBadFirstReplies) {
   struct Case {
     std::vector<std::string> args;

@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
       QRT9_EDITION_CAPTION,
       QRT9_EDITION_BUTTON,
       QRT9_EDITION_BASE,
+      QRT9_EDITION_AREA,
+      QRT9_EDITION_AREA_NAME,
       QRT9_EDITION_DEMO != 0,
       qrt9_image_data,
       static_cast<size_t>(qrt9_image_end - qrt9_image_data),

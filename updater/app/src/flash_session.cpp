@@ -51,7 +51,7 @@ FlashSession::FlashSession(const uint8_t* image, size_t length, uint32_t base_ad
     : output_(output) {
   job_.ticks = &ticks_;
   job_.output = &output_;
-  load_image(job_, image, length, base_address);
+  image_ready_ = load_image(job_, image, length, base_address);
 }
 
 void FlashSession::log_startup(const Edition& edition, const std::string& image_file) {
@@ -79,6 +79,7 @@ bool FlashSession::open_port(const std::string& path, std::string* error) {
     output_.log(line);
     output_.flush_log();
   });
+  port->set_cancel(cancel_);
   if (!port->open(error)) {
     open_error_ = port->last_error();
     return false;
@@ -88,12 +89,21 @@ bool FlashSession::open_port(const std::string& path, std::string* error) {
   return true;
 }
 
+void FlashSession::set_cancel(std::function<bool()> cancel) {
+  cancel_ = std::move(cancel);
+  if (port_) port_->set_cancel(cancel_);
+}
+
 void FlashSession::close_port() {
   job_.port = nullptr;
   port_.reset();
 }
 
-void FlashSession::start() { job_.state = JobState::Start; }
+bool FlashSession::start() {
+  if (!image_ready_) return false;
+  job_.state = JobState::Start;
+  return true;
+}
 
 void FlashSession::step() { step_job(job_); }
 

@@ -4,6 +4,8 @@
 #include "updater/edition.h"
 #include "updater/flash_session.h"
 #include "updater/flasher_options.h"
+#include "updater/image.h"
+#include "updater/parallel_run.h"
 #include "updater/port_list.h"
 #include "updater/update_dialog.h"
 
@@ -31,7 +33,7 @@ int flasher_main(const Edition& edition, int argc, char** argv) {
   FlasherOptions options;
   std::string error;
   if (!parse_flasher_options(argc, argv, &options, &error)) {
-    std::fprintf(stderr, "%s: %s\n%s", edition.program, error.c_str(), flasher_usage(edition).c_str());
+    std::fprintf(stderr, "%s: %s (try --help)\n", edition.program, error.c_str());
     return kExitUsage;
   }
   if (options.help) {
@@ -53,7 +55,17 @@ int flasher_main(const Edition& edition, int argc, char** argv) {
     std::fprintf(stderr, "%s: warning: sending %s (%zu bytes) instead of the built-in image\n", edition.program,
                  options.image_path.c_str(), image.size());
   }
-  if (!options.port.empty()) return run_command_line(edition, options, image, options.image_path);
+  if (!image_fits_area(image.size(), edition.base_address, edition.area_bytes)) {
+    std::fprintf(stderr,
+                 "%s: refused: the image of %zu bytes (%zu with padding) does not fit the %s of %u bytes at %#x; "
+                 "it would overwrite what follows. Nothing was sent.\n",
+                 edition.program, image.size(), padded_image_size(image.size()), edition.area_name,
+                 edition.area_bytes, edition.base_address);
+    return kExitUsage;
+  }
+  const bool production = options.ports.size() > 1 || options.json || !options.log_dir.empty();
+  if (production) return run_parallel(edition, options, image, options.image_path);
+  if (!options.ports.empty()) return run_command_line(edition, options, image, options.image_path);
   return run_update_dialog(edition, options, image, options.image_path, argc, argv);
 }
 

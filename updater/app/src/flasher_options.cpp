@@ -40,10 +40,25 @@ bool parse_flasher_options(int argc, char** argv, FlasherOptions* o, std::string
     };
     if (arg == "--port") {
       if (!take("a serial port path")) return false;
-      o->port = value;
+      for (const auto& p : o->ports) {
+        if (p == value) {
+          *error = "--port " + value + " is given twice";
+          return false;
+        }
+      }
+      o->ports.push_back(value);
     } else if (arg == "--image") {
       if (!take("a file")) return false;
       o->image_path = value;
+    } else if (arg == "--log") {
+      if (!take("a file")) return false;
+      o->log_path = value;
+    } else if (arg == "--log-dir") {
+      if (!take("a folder")) return false;
+      o->log_dir = value;
+    } else if (arg == "--json") {
+      if (!no_value()) return false;
+      o->json = true;
     } else if (arg == "--add-port") {
       if (!take("a serial port path")) return false;
       o->add_ports.push_back(value);
@@ -76,11 +91,24 @@ bool parse_flasher_options(int argc, char** argv, FlasherOptions* o, std::string
       return false;
     }
   }
-  if (o->port.empty() && (o->has_timeout || o->quiet)) {
-    *error = std::string(o->has_timeout ? "--timeout" : "--quiet") + " only applies with --port";
+  const char* needs_port = o->has_timeout ? "--timeout"
+                           : o->quiet       ? "--quiet"
+                           : o->json        ? "--json"
+                           : !o->log_dir.empty() ? "--log-dir"
+                                                 : nullptr;
+  if (o->ports.empty() && needs_port) {
+    *error = std::string(needs_port) + " only applies with --port";
     return false;
   }
-  if (!o->port.empty() && !o->add_ports.empty()) {
+  if (o->quiet && o->verbose) {
+    *error = "--quiet and --verbose exclude each other";
+    return false;
+  }
+  if (o->ports.size() > 1 && !o->log_path.empty()) {
+    *error = "--log takes one port; with several use --log-dir";
+    return false;
+  }
+  if (!o->ports.empty() && !o->add_ports.empty()) {
     *error = "--add-port only applies to the dialog, not with --port";
     return false;
   }
@@ -89,19 +117,25 @@ bool parse_flasher_options(int argc, char** argv, FlasherOptions* o, std::string
 
 std::string flasher_usage(const Edition& e) {
   return format_text(
-      "usage: %s [--port PATH [--image FILE] [--timeout SECONDS] [--quiet]]\n"
+      "usage: %s [--port PATH... [--image FILE] [--timeout SECONDS] [--quiet | --verbose] [--log FILE]]\n"
       "       %s --list-ports | --help | --version\n"
       "%s: sends its built-in image to a QRT9 over its USB serial port.\n"
       "Without --port the dialog opens. With --port the update runs without a window:\n"
       "start it, then switch the QRT9 off and on.\n"
-      "  --port PATH        serial port of the QRT9 (see --list-ports), e.g. /dev/ttyACM0\n"
+      "  --port PATH        serial port of the QRT9 (see --list-ports), e.g. /dev/ttyACM0;\n"
+      "                     given several times, those instruments are updated at once\n"
       "  --image FILE       send FILE instead of the built-in image\n"
       "  --timeout SECONDS  give up when nothing moves on for that long (default: wait)\n"
-      "  --quiet            no log and no progress; only errors and the outcome\n"
-      "  --verbose          also show the status texts on standard error\n"
+      "  --quiet            print only errors and the final result line\n"
+      "  --verbose          also print the protocol log, with the bytes of the replies\n"
+      "  --log FILE         write the protocol log to FILE (in any mode)\n"
+      "  --log-dir DIR      several ports: one protocol log per port in DIR\n"
+      "  --json             several ports: print the summary as JSON\n"
       "  --add-port PATH    dialog: list PATH too (a port the scan does not find)\n"
       "  --list-ports       list the serial ports, with their USB descriptions\n"
-      "exit codes: 0 completed, 1 verification failed, 2 usage or port error, 3 timeout\n",
+      "By default the status lines and a progress bar are shown.\n"
+      "exit codes: 0 completed, 1 verification failed, 2 usage or port error, 3 timeout,\n"
+      "  4 program verified but the reset not confirmed (power-cycle the QRT9), 130 interrupted\n",
       e.program, e.program, e.caption);
 }
 

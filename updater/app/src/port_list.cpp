@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #ifdef QRT9_HAVE_LIBSERIALPORT
 #include <libserialport.h>
@@ -80,14 +81,45 @@ PortScan classify_ports(const std::vector<PortInfo>& candidates,
   return scan;
 }
 
+namespace {
+
+const char* const kDialoutHint =
+    "Serial ports belong to the group \"dialout\": add yourself with\n"
+    "  sudo usermod -aG dialout $USER\n"
+    "then log out and in again.\n";
+
+}  // namespace
+
 std::string port_permission_hint(const PortScan& scan) {
   if (scan.denied.empty()) return "";
   std::string names;
   for (const auto& p : scan.denied) names += (names.empty() ? "" : ", ") + p.path;
-  return "You may not open " + names +
-         ". Serial ports belong to the group \"dialout\": add yourself with\n"
-         "  sudo usermod -aG dialout $USER\n"
-         "then log out and in again.\n";
+  return "You may not open " + names + ". " + kDialoutHint;
+}
+
+std::string port_open_error_text(const std::string& path, int error_number, const PortScan& present) {
+  const std::string head = "Unable to open serial port " + path + ": ";
+  switch (error_number) {
+    case EACCES:
+    case EPERM:
+      return head + "Permission denied.\n" + kDialoutHint;
+    case ENOENT:
+    case ENODEV:
+    case ENXIO: {
+      std::string names;
+      for (const auto& p : present.usable) names += "\n  " + p.path;
+      for (const auto& p : present.denied) names += "\n  " + p.path + " (no permission)";
+      if (names.empty()) return head + "No such file. No serial ports are present: is the QRT9 plugged in?\n";
+      return head + "No such file. The serial ports present:" + names + "\n";
+    }
+    case EBUSY:
+      return head + "busy, in use by another program. Close that program and try again.\n";
+    case ENOTTY:
+      return head + "not a serial device.\n";
+    default:
+      return "Unable to open serial port. In use already, or not present: " + path + " (" +
+             std::strerror(error_number) + ")\n";
+  }
 }
 
 }  // namespace updater

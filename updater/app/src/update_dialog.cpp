@@ -11,6 +11,7 @@
 
 #include "updater/flash_session.h"
 #include "updater/port_list.h"
+#include "updater/protocol.h"
 #include "updater/text_format.h"
 
 namespace updater {
@@ -47,8 +48,15 @@ class DialogOutput : public JobOutput {
  public:
   explicit DialogOutput(Dialog& dialog) : dialog_(dialog) {}
   void show_status(const std::string& text) override;
-  void log(const std::string& text) override { std::fputs(text.c_str(), stdout); }
-  void flush_log() override { std::fflush(stdout); }
+  void log(const std::string& text) override {
+    std::fputs(text.c_str(), stdout);
+    if (log_file) std::fputs(text.c_str(), log_file);
+  }
+  void flush_log() override {
+    std::fflush(stdout);
+    if (log_file) std::fflush(log_file);
+  }
+  std::FILE* log_file = nullptr;  // --log
 
  private:
   Dialog& dialog_;
@@ -115,6 +123,12 @@ gboolean on_tick(gpointer data) {
     d.session.close_port();
     return G_SOURCE_REMOVE;
   }
+  if (reset_unconfirmed(d.session.job())) {
+    beep(d.window);
+    d.output.show_status(kResetUnconfirmedText);
+    d.session.close_port();
+    return G_SOURCE_REMOVE;
+  }
   d.timer = g_timeout_add(kTickMs, on_tick, &d);
   return G_SOURCE_REMOVE;
 }
@@ -128,6 +142,10 @@ void on_update_clicked(GtkButton*, gpointer data) {
   Dialog& d = *static_cast<Dialog*>(data);
   GtkWidget* entry = gtk_bin_get_child(GTK_BIN(d.port_list));
   std::string path = gtk_entry_get_text(GTK_ENTRY(entry));
+  if (!d.session.image_ready()) {
+    d.output.show_status("No image to send");
+    return;
+  }
   if (path.empty()) {
     d.output.show_status(d.ports.usable.empty() ? "No serial port: connect the QRT9, restart" : "Choose a port");
     return;
@@ -146,7 +164,9 @@ void on_update_clicked(GtkButton*, gpointer data) {
   }
   std::string error;
   if (!d.session.open_port(path, &error)) {
-    fatal_error(d.window, "Unable to open serial port. In use already, or not present", d.session.open_error());
+    std::string cause = port_open_error_text(path, d.session.open_error(), d.ports);
+    if (!cause.empty() && cause.back() == '\n') cause.pop_back();
+    fatal_error(d.window, cause.c_str(), d.session.open_error());
   }
   d.session.start();
   d.output.show_status("Contacting Device...");
@@ -227,6 +247,14 @@ int run_update_dialog(const Edition& edition, const FlasherOptions& options, con
   }
   apply_style();
   Dialog d(edition, options, image);
+  if (!options.log_path.empty()) {
+    d.output.log_file = std::fopen(options.log_path.c_str(), "w");
+    if (!d.output.log_file) {
+      std::fprintf(stderr, "%s: cannot write the log %s: %s\n", edition.program, options.log_path.c_str(),
+                   std::strerror(errno));
+      return 2;
+    }
+  }
   build_window(d);
 
   auto candidates = enumerate_serial_ports();
@@ -250,6 +278,7 @@ int run_update_dialog(const Edition& edition, const FlasherOptions& options, con
   gtk_main();
   if (d.timer) g_source_remove(d.timer);
   d.session.close_port();
+  if (d.output.log_file) std::fclose(d.output.log_file);
   return 0;
 }
 

@@ -12,6 +12,12 @@ size_t padded_image_size(size_t length) {
   return ((length - 1) / chunk + 1) * chunk;
 }
 
+bool image_fits_area(size_t length, uint32_t base_address, uint32_t area_bytes) {
+  const uint64_t padded = padded_image_size(length);
+  if (area_bytes != 0 && padded > area_bytes) return false;
+  return uint64_t{base_address} + padded <= 0x100000000ull;
+}
+
 std::vector<uint8_t> pad_image(const uint8_t* data, size_t length) {
   std::vector<uint8_t> image(padded_image_size(length), 0);
   std::copy(data, data + length, image.begin());

@@ -93,6 +93,7 @@ void step_await_verify_reply(FlashJob& job) {
   if (remote == local) {
     log(job, "CRCs match\n");
     status(job, "Program Verified OK");
+    job.reset_since_tick = job.ticks->now_ms();
     enter_state(job, JobState::AwaitResetAck);
   } else {
     log(job, "CRC FAIL\n");
@@ -197,6 +198,10 @@ void step_job(FlashJob& job) {
     case JobState::Complete:
       break;
   }
+}
+
+bool reset_unconfirmed(const FlashJob& job) {
+  return job.state == JobState::AwaitResetAck && job.ticks->now_ms() - job.reset_since_tick > kResetConfirmMs;
 }
 
 const char* state_name(JobState state) {

@@ -169,14 +169,23 @@ int PosixSerialPort::write(const uint8_t* data, int length) {
       sent += static_cast<int>(n);
       continue;
     }
-    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EINTR) {
+      if (cancelled()) break;
+      continue;
+    }
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      // A line without flow control never stalls for long; a second
-      // without progress means the other side is gone or stuck.
-      short ev = wait_for(fd_, POLLOUT, 1000000);
+      // The device takes nothing for now (its buffer is full while it
+      // programs its flash): wait as long as it takes, so that a frame goes
+      // out whole or not at all. Only a port that has gone away, or a run
+      // that was cancelled, ends the wait.
+      if (cancelled()) break;
+      short ev = wait_for(fd_, POLLOUT, 100000);
       if (ev & POLLOUT) continue;
-      if (ev & (POLLERR | POLLHUP | POLLNVAL)) mark_lost();
-      break;
+      if (ev & (POLLERR | POLLHUP | POLLNVAL)) {
+        mark_lost();
+        break;
+      }
+      continue;
     }
     mark_lost();
     break;
@@ -216,6 +225,8 @@ int PosixSerialPort::read(uint8_t* buffer, int capacity) {
   }
   return got;
 }
+
+bool PosixSerialPort::cancelled() const { return cancel_ && cancel_(); }
 
 void PosixSerialPort::purge() {
   if (fd_ >= 0) tcflush(fd_, TCIOFLUSH);

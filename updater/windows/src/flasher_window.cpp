@@ -125,6 +125,13 @@ void on_timer(Flasher& f) {
     f.output.show_status("Programming Completed");
     f.job.port = nullptr;
     f.port.close();
+  } else if (reset_unconfirmed(f.job)) {
+    // The image is verified; only the instrument's reset went unconfirmed.
+    KillTimer(f.dialog, kTimerId);
+    Beep(2000, 100);
+    f.output.show_status(kResetUnconfirmedText);
+    f.job.port = nullptr;
+    f.port.close();
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,14 +24,20 @@ class FlashSession {
 
   // The start-up lines of the log: platform, image base and padded size.
   void log_startup(const Edition& edition, const std::string& image_file);
+  // Asked while a write waits for the device; true ends the wait (see
+  // PosixSerialPort::set_cancel). Applies to the open port and later ones.
+  void set_cancel(std::function<bool()> cancel);
   // Closes a port that is open, then opens and configures `path`.
   bool open_port(const std::string& path, std::string* error);
   void close_port();
   // The system error number of the last failed open_port.
   int open_error() const { return open_error_; }
   bool port_open() const { return port_ != nullptr; }
-  // Starts a run from the beginning.
-  void start();
+  // False when the image was refused (empty): no run can start.
+  bool image_ready() const { return image_ready_; }
+  // Starts a run from the beginning; false (and nothing starts) without an
+  // image.
+  bool start();
   void step();
   const FlashJob& job() const { return job_; }
   TickSource& ticks() { return ticks_; }
@@ -41,6 +48,8 @@ class FlashSession {
   std::unique_ptr<PosixSerialPort> port_;
   JobOutput& output_;
   int open_error_ = 0;
+  bool image_ready_ = false;
+  std::function<bool()> cancel_;
 };
 
 }  // namespace updater

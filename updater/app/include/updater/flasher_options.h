@@ -7,13 +7,16 @@
 namespace updater {
 
 struct FlasherOptions {
-  std::string port;        // command-line mode when set
+  std::vector<std::string> ports;  // command-line mode when any; several run in parallel
   bool list_ports = false;
   std::string image_path;  // sent instead of the built-in image
   bool has_timeout = false;
   double timeout_s = 0;    // no progress for this long: give up
-  bool quiet = false;
-  bool verbose = false;    // status texts to standard error too
+  bool quiet = false;      // only errors and the final result line
+  bool verbose = false;    // the protocol log on standard output as well
+  std::string log_path;    // the protocol log into this file, in any mode
+  std::string log_dir;     // several ports: one log file per port in this folder
+  bool json = false;       // several ports: the summary as JSON
   bool help = false;
   bool version = false;
   std::vector<std::string> add_ports;  // listed in the dialog besides the scan

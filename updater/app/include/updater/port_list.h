@@ -28,5 +28,10 @@ PortScan classify_ports(const std::vector<PortInfo>& candidates,
                         const std::function<PortAccess(const std::string&)>& probe);
 // How to get at the denied ports; empty when there are none.
 std::string port_permission_hint(const PortScan& scan);
+// Why `path` could not be opened, for people: the cause that the system
+// error number names and what to do about it. `present` lists the ports
+// there are (told when the path names none). The old catch-all text stays
+// for causes that say nothing more.
+std::string port_open_error_text(const std::string& path, int error_number, const PortScan& present);
 
 }  // namespace updater

@@ -27,6 +27,9 @@ constexpr int32_t kChunkLength = 16384;
 constexpr uint32_t kLinkTimeoutMs = 100;
 constexpr uint32_t kReplyTimeoutMs = 10000;
 constexpr uint32_t kResetResendMs = 100;
+// After this long without an acknowledgement of the reset the application
+// ends the run: the image is verified, only the reset is unconfirmed.
+constexpr uint32_t kResetConfirmMs = 5000;
 constexpr uint32_t kContactWaitMs = 100;
 constexpr uint32_t kReadIntervalMs = 20;
 constexpr uint32_t kReadTotalMs = 100;
@@ -49,6 +52,7 @@ struct FlashJob {
   int32_t image_size = 0;
   int32_t chunk_length = kChunkLength;
   uint32_t start_tick = 0;  // when the last request was sent
+  uint32_t reset_since_tick = 0;  // when the first reset request went out
   uint32_t reply_timeout_ms = kLinkTimeoutMs;
   TickSource* ticks = nullptr;
   JobOutput* output = nullptr;

@@ -7,7 +7,8 @@ namespace updater {
 class SerialPort {
  public:
   virtual ~SerialPort() = default;
-  // Sends the bytes; returns how many went out (failures count as fewer).
+  // Sends the bytes and returns once all of them went out, however long the
+  // device takes to accept them; fewer only when the port has gone away.
   virtual int write(const uint8_t* data, int length) = 0;
   // Returns what arrives within the total read timeout (100 ms) of the call,
   // and returns earlier once the interval timeout (20 ms) passes after a byte

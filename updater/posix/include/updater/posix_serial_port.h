@@ -19,7 +19,9 @@ bool line_settings(const termios& current, uint32_t baud_rate, termios* out);
 // standard error and returns -1 when the settings cannot be read.
 int configure_port(int fd, uint32_t baud_rate);
 
-// A serial device on Linux. Reads time out as the protocol expects: within
+// A serial device on Linux. A write returns once the whole frame has gone
+// out, however long the device takes to accept it, or when the device has
+// gone away. Reads time out as the protocol expects: within
 // the total timeout of the call, earlier once the interval passes after a
 // byte without another. When the device node goes away (the instrument is
 // power-cycled, a USB adapter is pulled) the port keeps answering as an
@@ -43,6 +45,10 @@ class PosixSerialPort : public SerialPort {
   const std::string& path() const { return path_; }
   // The system error number of the last failed open (0: none).
   int last_error() const { return last_error_; }
+  // Asked while a write waits for the device: true makes it give up (the
+  // user interrupted the run, or it timed out). Empty: writes wait as long
+  // as it takes.
+  void set_cancel(std::function<bool()> cancel) { cancel_ = std::move(cancel); }
   // The read timeouts; configure_port's interval is the first.
   void set_read_timeouts(uint32_t interval_ms, uint32_t total_ms);
 
@@ -55,6 +61,7 @@ class PosixSerialPort : public SerialPort {
   bool open_fd(std::string* error);
   void mark_lost();
   bool try_reopen();
+  bool cancelled() const;
 
   std::string path_;
   LogFn log_;
@@ -63,6 +70,7 @@ class PosixSerialPort : public SerialPort {
   int last_error_ = 0;
   uint32_t interval_ms_ = 20;
   uint32_t total_ms_ = 100;
+  std::function<bool()> cancel_;
 };
 
 }  // namespace updater
