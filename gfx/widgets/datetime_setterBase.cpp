@@ -1,0 +1,149 @@
+#include "widgets/datetime_setterBase.h"
+
+#include "kit/Color.h"
+#include "kit/TypedText.h"
+#include "widgets/Dialog_Parts.h"
+
+namespace {
+
+constexpr kit::Color zone_border = kit::Color::rgb(255, 220, 0);
+constexpr kit::BitmapId bitmap_wide_cell = 7;
+constexpr kit::BitmapId bitmap_cell = 3;
+constexpr int16_t text_height = 29;
+
+// Where each cell sits in its group, its size, its button bitmap, its text
+// and the box of the text (centred in the cell).
+struct CellLayout {
+    int16_t x, y, width, height;
+    int16_t button_x;
+    kit::BitmapId bitmap;
+    kit::TypedTextId text;
+    int16_t text_x, text_y, text_width;
+    const char* name;
+};
+
+constexpr CellLayout cell_layout[datetime_setterBase::field_count] = {
+    {0, 33, 180, 60, 5, bitmap_wide_cell, 313, 5, 16, 170, "yearCell"},
+    {209, 33, 60, 60, 0, bitmap_cell, 315, 0, 16, 60, "monthCell"},
+    {281, 33, 60, 60, 0, bitmap_cell, 317, 0, 16, 60, "dayCell"},
+    {0, 33, 60, 60, 0, bitmap_cell, 321, 0, 16, 60, "hourCell"},
+    {60, 33, 60, 60, 0, bitmap_cell, 323, 0, 16, 60, "minuteCell"},
+    {120, 33, 60, 60, 0, bitmap_cell, 325, 0, 16, 60, "secondCell"},
+    {0, 29, 180, 60, 5, bitmap_wide_cell, 329, 24, 16, 132, "zoneCell"},
+};
+
+void place(kit::TextArea& t, int16_t x, int16_t y, kit::TypedTextId text, const char* name)
+{
+    t.setTypedText(kit::TypedText(text));
+    t.setColor(kit::colors::WHITE);
+    t.setXY(x, y);
+    t.resizeToCurrentText();
+    t.setName(name);
+}
+
+} // namespace
+
+datetime_setterBase::datetime_setterBase()
+{
+    dialog_parts::prepare_overlay(*this, "datetime_setter");
+    dialog_parts::add_shade(*this, dimmer);
+    dimmer.setName("dimmer");
+    dimmer.setHole(kit::Rect(97, 39, 831, 523));  // the opaque panel
+
+    panel.setPosition(97, 39, 831, 523);
+    panel.setName("panel");
+    panelFrame.setPosition(0, 0, 831, 523);
+    panelFrame.setColor(kit::colors::WHITE);
+    panelFrame.setName("panelFrame");
+    panel.add(panelFrame);
+    panelInner.setPosition(1, 1, 829, 521);
+    panelInner.setColor(kit::colors::BLACK);
+    panelInner.setName("panelInner");
+    panel.add(panelInner);
+
+    place(title, 353, 27, 312, "title");  // "Set Date and Time"
+    panel.add(title);
+    clockPicture.setBitmap(12);
+    clockPicture.setXY(283, 16);
+    clockPicture.setName("clockPicture");
+    panel.add(clockPicture);
+
+    for (int f = 0; f < field_count; ++f) {
+        const CellLayout& l = cell_layout[f];
+        Cell& c = cells[f];
+        c.area.setPosition(l.x, l.y, l.width, l.height);
+        c.area.setName(l.name);
+        c.button.setBitmaps(l.bitmap, l.bitmap);
+        c.button.setXY(l.button_x, 0);
+        c.button.setAction(buttonCallback);
+        c.area.add(c.button);
+        c.text.setTypedText(kit::TypedText(l.text));
+        c.text.setColor(kit::colors::WHITE);
+        c.text.setPosition(l.text_x, l.text_y, l.text_width, text_height);
+        c.text.setWrapping(false);
+        c.text.setWildcard(texts[f]);
+        c.area.add(c.text);
+    }
+
+    zoneGroup.setPosition(121, 122, 580, 101);
+    zoneGroup.setColor(kit::colors::BLACK);
+    zoneGroup.setBorderColor(zone_border);
+    zoneGroup.setBorderSize(1);
+    zoneGroup.setName("zoneGroup");
+    panel.add(zoneGroup);
+    // The group's texts and cell lie over its box, placed relative to it.
+    place(zoneTitle, 121 + 35, 122 + 0, 333, "zoneTitle");          // "Timezone"
+    panel.add(zoneTitle);
+    place(zoneNotice, 121 + 187, 122 + 45, 331, "zoneNotice");      // "IMPORTANT - Set this first!"
+    panel.add(zoneNotice);
+    cells[zone].area.setXY(int16_t(121 + cell_layout[zone].x), int16_t(122 + cell_layout[zone].y));
+    panel.add(cells[zone].area);
+
+    // Wider than its cells so that the day label ("ДЕНЬ") is not cut off.
+    dateGroup.setPosition(121, 254, 420, 133);
+    dateGroup.setName("dateGroup");
+    place(dateTitle, 170, 0, 337, "dateTitle");  // "Date"
+    dateGroup.add(dateTitle);
+    for (int f = year; f <= day; ++f) dateGroup.add(cells[f].area);
+    place(dateSeparators[0], 190, 49, 319, "dateSeparator1");
+    place(dateSeparators[1], 269, 49, 320, "dateSeparator2");
+    dateGroup.add(dateSeparators[0]);
+    dateGroup.add(dateSeparators[1]);
+    place(dateLabels[0], 62, 104, 334, "yearLabel");
+    place(dateLabels[1], 187, 104, 335, "monthLabel");
+    place(dateLabels[2], 290, 104, 336, "dayLabel");
+    for (kit::TextArea& l : dateLabels) dateGroup.add(l);
+    panel.add(dateGroup);
+
+    timeGroup.setPosition(529, 254, 180, 93);
+    timeGroup.setName("timeGroup");
+    place(timeTitle, 64, 0, 332, "timeTitle");  // "Time"
+    timeGroup.add(timeTitle);
+    for (int f = hour; f <= second; ++f) timeGroup.add(cells[f].area);
+    place(timeSeparators[0], 58, 49, 327, "timeSeparator1");
+    place(timeSeparators[1], 118, 49, 328, "timeSeparator2");
+    timeGroup.add(timeSeparators[0]);
+    timeGroup.add(timeSeparators[1]);
+    panel.add(timeGroup);
+
+    dialog_parts::place_dialog_button(closeButton, 743, 434, dialog_parts::confirm_icon, "closeButton");
+    closeButton.setBitmaps(37, 37);
+    closeButton.setAction(buttonCallback);
+    panel.add(closeButton);
+
+    add(panel);
+}
+
+void datetime_setterBase::buttonClicked(const kit::AbstractButton& source)
+{
+    if (&source == &closeButton) {
+        closeClicked();
+        return;
+    }
+    for (int f = 0; f < field_count; ++f) {
+        if (&source == &cells[f].button) {
+            cellClicked(static_cast<Field>(f));
+            return;
+        }
+    }
+}
