@@ -1,6 +1,7 @@
 // Screen changes: the first screen, the eight requests and the home request,
 // the order of a change, the last of several requests, and rebuilding the
 // screen that is shown.
+#include <cstring>
 #include <functional>
 #include <typeinfo>
 
@@ -86,11 +87,11 @@ TEST_F(NavigationTest, EachRequestBuildsItsScreenBoundToTheModel)
         ASSERT_NE(background, nullptr) << c.name;
         EXPECT_EQ(background->getColor(), kit::colors::BLACK) << c.name;
         EXPECT_EQ(find("backgroundTile") != nullptr, c.background_tile != nullptr) << c.name;
-        // The screen's own title sits on its root; overlays have titles of their own.
+        // The header's title is a child of the screen itself (overlays have titles of their own).
         const kit::TextArea* title = nullptr;
         for (const kit::Drawable* d = app().getCurrentScreen()->getRootContainer().getFirstChild(); d;
              d = d->getNextSibling()) {
-            if (!title && std::strcmp(d->getName(), "title") == 0) title = dynamic_cast<const kit::TextArea*>(d);
+            if (std::strcmp(d->getName(), "title") == 0) title = dynamic_cast<const kit::TextArea*>(d);
         }
         if (c.title == kit::TYPED_TEXT_INVALID) {
             EXPECT_EQ(title, nullptr) << c.name;

@@ -1,0 +1,138 @@
+// Costs of the WRD6 results screen and the diagnostics screen, on the whole
+// application:
+//  - BM_Wrd6FullRedraw / BM_DiagnosticsFullRedraw: the whole display redrawn
+//    in the screen's busiest state, as a multiple of one fill of the
+//    1024 x 600 frame buffer in processor time ("x_fill", target 10 or less);
+//  - BM_Wrd6TickMeasuring / BM_DiagnosticsTickMeasuring: one application tick
+//    while a continuous test runs on the screen (the readouts change every
+//    tick), no drawing; the run stops with an error when a tick allocates
+//    ("allocs" per tick), the result history's room being reserved
+//    beforehand, since it is the one record that grows.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <new>
+
+#include "app/FrontendHeap.h"
+#include "app/ReplyQueue.h"
+#include "app/StartUp.h"
+#include "kit/FrameBuffer.h"
+#include "kit/hal/HALHeadless.h"
+#include "model/DeviceRecords.h"
+#include "model/SimulatedDevice.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t n)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// Processor time in nanoseconds (the machine may be shared).
+double cpu_ns() { return double(std::clock()) * 1e9 / double(CLOCKS_PER_SEC); }
+
+double fill_ns()
+{
+    static const double ns = [] {
+        kit::FrameBuffer fb(1024, 600);
+        constexpr int n = 1000;
+        uint16_t c = 0;
+        const double t0 = cpu_ns();
+        for (int i = 0; i < n; ++i) {
+            fb.fill(fb.bounds(), c++);
+            benchmark::DoNotOptimize(fb.pixels());
+        }
+        return (cpu_ns() - t0) / n;
+    }();
+    return ns;
+}
+
+// The application on a headless display, on the WRD6 or the diagnostics screen.
+struct ScreenRun {
+    kit::HALHeadless hal;
+    std::unique_ptr<FrontendHeap> heap;
+    bool wrd6;
+
+    explicit ScreenRun(bool on_wrd6) : wrd6(on_wrd6)
+    {
+        state = DeviceState{};
+        settings = DeviceSettings{};
+        settings.hw_options |= hw_wrd6;
+        settings.ui_flags |= ui_show_water_content;
+        settings.hw_options |= hw_printer;
+        pending_replies().clear();
+        register_resources();
+        heap = std::make_unique<FrontendHeap>();
+        hal.setApplication(heap->app);
+        go();
+        hal.runFrames(3);
+    }
+    void go()
+    {
+        if (wrd6) heap->app.goto_wrd6_screen();
+        else heap->app.goto_diagnostics_screen();
+    }
+};
+
+void full_redraw(benchmark::State& st, bool wrd6)
+{
+    ScreenRun run(wrd6);
+    // Busy: a continuous test runs, the pictogram is faded, the progress bar shows.
+    settings.test_type = test_online_continuous;
+    device_command = command_start_test;
+    state.pump_status_text = "SAMPLING";
+    run.hal.runFrames(20);
+    const kit::Rect all(0, 0, 1024, 600);
+    const double t0 = cpu_ns();
+    for (auto _ : st) {
+        run.heap->app.invalidateArea(all);
+        run.hal.runFrame();
+    }
+    st.counters["x_fill"] = (cpu_ns() - t0) / double(st.iterations()) / fill_ns();
+}
+
+void tick_measuring(benchmark::State& st, bool wrd6)
+{
+    ScreenRun run(wrd6);
+    result_history.reserve(1 << 16);  // room for the results of the ticks run
+    settings.test_type = test_online_continuous;
+    device_command = command_stop_test;
+    run.hal.runFrames(1);
+    device_command = command_start_test;
+    run.hal.runFrames(400);  // two results rendered before counting
+    const long before = g_allocations.load();
+    int32_t i = 0;
+    for (auto _ : st) {
+        // Readouts that change every tick.
+        state.signal_value = ++i;
+        state.pump_current_a = float(i) * 0.001f;
+        state.rh_sensor.rh_x100 = i;
+        run.heap->app.handleTickEvent();
+    }
+    const long allocations = g_allocations.load() - before;
+    st.counters["allocs"] = double(allocations) / double(st.iterations());
+    if (allocations != 0) st.SkipWithError("a tick on the screen allocated memory");
+}
+
+void BM_Wrd6FullRedraw(benchmark::State& st) { full_redraw(st, true); }
+void BM_DiagnosticsFullRedraw(benchmark::State& st) { full_redraw(st, false); }
+void BM_Wrd6TickMeasuring(benchmark::State& st) { tick_measuring(st, true); }
+void BM_DiagnosticsTickMeasuring(benchmark::State& st) { tick_measuring(st, false); }
+
+BENCHMARK(BM_Wrd6FullRedraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DiagnosticsFullRedraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Wrd6TickMeasuring)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DiagnosticsTickMeasuring)->Unit(benchmark::kMicrosecond);
+
+} // namespace
