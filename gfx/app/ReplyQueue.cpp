@@ -28,6 +28,14 @@ bool ReplyQueue::deliver(int32_t now_ms)
     return true;
 }
 
+bool ReplyQueue::contains(const PendingReply& reply) const
+{
+    for (const PendingReply& e : entries_) {
+        if (e.handler == reply.handler && e.text == reply.text && e.context == reply.context) return true;
+    }
+    return false;
+}
+
 void ReplyQueue::clear()
 {
     entries_.clear();

@@ -30,6 +30,9 @@ public:
     bool deliver(int32_t now_ms);
 
     std::size_t size() const { return entries_.size(); }
+
+    // Whether an entry with the same handler, text and context is waiting.
+    bool contains(const PendingReply& reply) const;
     int32_t check_time_ms() const { return check_time_ms_; }
 
     // Back to the start state: empty, check time 0.

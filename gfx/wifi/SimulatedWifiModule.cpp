@@ -85,8 +85,13 @@ bool SimulatedWifiModule::send_request(const char* request, ReplyHandler handler
             reply = kCannedConfigReply;
         }
     }
-    // A caller that gave no handler wants no reply.
-    if (reply != nullptr && handler != nullptr) {
+    // A caller that gave no handler wants no reply. A status poll whose
+    // answer is still waiting gets no second copy of it: the settings screen
+    // polls twice a second while the queue hands out one reply a second, so
+    // copies would pile up without end and hold back every scan reply.
+    const bool status_waiting = reply == kCannedStatusReply &&
+                                pending_replies().contains(PendingReply{handler, reply, context});
+    if (reply != nullptr && handler != nullptr && !status_waiting) {
         queue_reply(handler, reply, context);
     }
     return true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -110,6 +111,34 @@ TEST_F(SimulatedModule, ThreeRequestsInOneTickAnswerOnThreeTicks1020MsApart)
     EXPECT_EQ(deliveries[0].at_ms, 1020);
     EXPECT_EQ(deliveries[1].at_ms - deliveries[0].at_ms, 1020);
     EXPECT_EQ(deliveries[2].at_ms - deliveries[1].at_ms, 1020);
+}
+
+// The settings screen polls the status every 500 ms, the queue answers once a
+// second: a poll whose answer still waits must not queue another, or the queue
+// grows for as long as the screen is shown and a scan reply waits behind it.
+TEST_F(SimulatedModule, StatusPollsFasterThanDeliveryKeepTheQueueBoundedAndLetAScanThrough)
+{
+    size_t most = 0;
+    bool scanned = false;
+    for (now_ms = 0; now_ms < 60000; now_ms += 20) {
+        if (now_ms % 520 == 0) wifi_send_request(R"({"method":"sys.getinfo"})", record_delivery, 7);
+        if (now_ms == 30000) wifi_send_request(R"({"method":"wifi.scan"})", record_delivery, 8);
+        deliver_pending_reply(now_ms);
+        most = std::max(most, pending_replies().size());
+    }
+    EXPECT_LE(most, 2u);
+    for (const Delivery& d : deliveries) {
+        if (d.context == 8) {
+            scanned = true;
+            EXPECT_LE(d.at_ms, 32100) << "the scan reply waited behind status replies";
+        }
+    }
+    EXPECT_TRUE(scanned);
+    // A status poll from another panel (another context) still gets its own answer.
+    pending_replies().clear();
+    wifi_send_request(R"({"method":"sys.getinfo"})", record_delivery, 1);
+    wifi_send_request(R"({"method":"sys.getinfo"})", record_delivery, 2);
+    EXPECT_EQ(pending_replies().size(), 2u);
 }
 
 TEST_F(SimulatedModule, StatusPollFillsTheRecordOnDelivery)
