@@ -7,6 +7,8 @@ namespace screen_parts {
 namespace {
 constexpr int16_t display_width = 1024;
 constexpr int16_t display_height = 600;
+constexpr kit::BitmapId wide_button_bitmap = 17;  // 230 x 60
+constexpr kit::BitmapId wide_button_pressed_bitmap = 18;
 } // namespace
 
 void add_black_background(kit::Screen& screen, kit::Box& box, const char* name)
@@ -39,6 +41,43 @@ void add_header(kit::Screen& screen, kit::Box& bar, kit::TextArea& title, kit::T
     title.resizeToCurrentText();
     title.setName("title");
     screen.add(title);
+}
+
+void place_text(kit::TextArea& t, int16_t x, int16_t y, int16_t w, int16_t h, kit::TypedTextId id, kit::Color c,
+                const char* name)
+{
+    t.setTypedText(kit::TypedText(id));
+    t.setColor(c);
+    t.setPosition(x, y, w, h);
+    t.setName(name);
+}
+
+// A text whose size is its text's in the current language.
+void place_sized_text(kit::TextArea& t, int16_t x, int16_t y, kit::TypedTextId id, kit::Color c, const char* name)
+{
+    t.setTypedText(kit::TypedText(id));
+    t.setColor(c);
+    t.setXY(x, y);
+    t.resizeToCurrentText();
+    t.setName(name);
+}
+
+void place_image(kit::Image& image, int16_t x, int16_t y, kit::BitmapId id, const char* name)
+{
+    image.setBitmap(id);
+    image.setXY(x, y);
+    image.setName(name);
+}
+
+void place_label_button(kit::ButtonWithLabel& b, int16_t x, int16_t y, kit::TypedTextId label, kit::Color colour,
+                        const char* name)
+{
+    b.setXY(x, y);
+    b.setBitmaps(wide_button_bitmap, wide_button_pressed_bitmap);
+    b.setLabelText(kit::TypedText(label));
+    b.setLabelColor(colour);
+    b.setLabelColorPressed(kit::colors::BLACK);
+    b.setName(name);
 }
 
 } // namespace screen_parts

@@ -5,6 +5,8 @@
 #include "kit/Screen.h"
 #include "kit/Types.h"
 #include "kit/widgets/Box.h"
+#include "kit/widgets/ButtonWithLabel.h"
+#include "kit/widgets/Image.h"
 #include "kit/widgets/TextArea.h"
 #include "kit/widgets/TiledImage.h"
 
@@ -25,5 +27,20 @@ void add_black_background(kit::Screen& screen, kit::Box& box, const char* name);
 // The header bar at 0,0 944x45 ("header") with a white title text at 0,0
 // ("title"), both added to the screen.
 void add_header(kit::Screen& screen, kit::Box& bar, kit::TextArea& title, kit::TypedTextId text);
+
+// A text area at x,y with a fixed size, its text, colour and name.
+void place_text(kit::TextArea& t, int16_t x, int16_t y, int16_t w, int16_t h, kit::TypedTextId id, kit::Color c,
+                const char* name);
+
+// A text area at x,y whose size is its text's in the current language.
+void place_sized_text(kit::TextArea& t, int16_t x, int16_t y, kit::TypedTextId id, kit::Color c, const char* name);
+
+// An image at x,y showing bitmap `id`.
+void place_image(kit::Image& image, int16_t x, int16_t y, kit::BitmapId id, const char* name);
+
+// A wide button (bitmaps 17/18, 230x60) at x,y with its label in `colour`,
+// black while pressed.
+void place_label_button(kit::ButtonWithLabel& b, int16_t x, int16_t y, kit::TypedTextId label, kit::Color colour,
+                        const char* name);
 
 } // namespace screen_parts

@@ -7,6 +7,11 @@
 
 namespace {
 
+using screen_parts::place_image;
+using screen_parts::place_label_button;
+using screen_parts::place_sized_text;
+using screen_parts::place_text;
+
 constexpr kit::Color white = kit::Color::rgb(255, 255, 255);
 constexpr kit::Color black = kit::Color::rgb(0, 0, 0);
 constexpr kit::Color mark_red = kit::Color::rgb(255, 0, 0);
@@ -15,42 +20,6 @@ constexpr kit::BitmapId button_bitmap = 17;  // 230 x 60
 constexpr kit::BitmapId button_pressed_bitmap = 18;
 constexpr kit::BitmapId icon_button_bitmap = 37;  // 60 x 60
 
-void place_text(kit::TextArea& t, int16_t x, int16_t y, int16_t w, int16_t h, kit::TypedTextId id, kit::Color c,
-                const char* name)
-{
-    t.setTypedText(kit::TypedText(id));
-    t.setColor(c);
-    t.setPosition(x, y, w, h);
-    t.setName(name);
-}
-
-// A text whose size is its text's in the current language.
-void place_sized_text(kit::TextArea& t, int16_t x, int16_t y, kit::TypedTextId id, kit::Color c, const char* name)
-{
-    t.setTypedText(kit::TypedText(id));
-    t.setColor(c);
-    t.setXY(x, y);
-    t.resizeToCurrentText();
-    t.setName(name);
-}
-
-void place_image(kit::Image& image, int16_t x, int16_t y, kit::BitmapId id, const char* name)
-{
-    image.setBitmap(id);
-    image.setXY(x, y);
-    image.setName(name);
-}
-
-void place_label_button(kit::ButtonWithLabel& b, int16_t x, int16_t y, kit::TypedTextId label, kit::Color colour,
-                        const char* name)
-{
-    b.setXY(x, y);
-    b.setBitmaps(button_bitmap, button_pressed_bitmap);
-    b.setLabelText(kit::TypedText(label));
-    b.setLabelColor(colour);
-    b.setLabelColorPressed(black);
-    b.setName(name);
-}
 
 void place_icon_button(kit::ButtonWithIcon& b, int16_t x, int16_t y, kit::BitmapId icon, const char* name)
 {
