@@ -10,17 +10,12 @@
 // tick run stops with an error when a tick allocates.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <new>
 
-#include "app/FrontendHeap.h"
+#include "AllocationCounter.h"
+#include "AppRun.h"
+#include "FillYardstick.h"
 #include "app/ReplyQueue.h"
-#include "app/StartUp.h"
-#include "kit/FrameBuffer.h"
-#include "kit/hal/HALHeadless.h"
 #include "kit/mvp/Presenter.h"
 #include "kit/mvp/View.h"
 #include "kit/widgets/Box.h"
@@ -31,19 +26,6 @@
 #include "widgets/wifi_config.h"
 #include "wifi/SimulatedWifiModule.h"
 #include "wifi/WifiScanReply.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -74,36 +56,13 @@ public:
     explicit PanelPresenter(PanelView&) {}
 };
 
-struct App {
-    kit::HALHeadless hal;
-    std::unique_ptr<FrontendHeap> heap;
-    App()
-    {
-        state = DeviceState{};
-        settings = DeviceSettings{};
-        pending_replies().clear();
-        register_resources();
-        texts::set_language(0);
-        heap = std::make_unique<FrontendHeap>();
-        hal.setApplication(heap->app);
-        hal.runFrames(2);
-    }
+struct App : bench::AppRun {
+    App() { hal.runFrames(2); }
 };
 
-void count_allocations(benchmark::State& st, long before)
-{
-    st.counters["allocs"] = benchmark::Counter(double(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
-}
+using bench::count_allocations;
 
-void BM_FillFrameBuffer(benchmark::State& st)
-{
-    kit::FrameBuffer fb(1024, 600);
-    uint16_t c = 0;
-    for (auto _ : st) {
-        fb.fill(fb.bounds(), c++);
-        benchmark::DoNotOptimize(fb.pixels());
-    }
-}
+void BM_FillFrameBuffer(benchmark::State& st) { bench::fill_frame_buffer(st); }
 BENCHMARK(BM_FillFrameBuffer)->Unit(benchmark::kMicrosecond);
 
 void show_limits(App& a)
@@ -118,7 +77,7 @@ void BM_LimitsFullRedraw(benchmark::State& st)
 {
     App a;
     show_limits(a);
-    const long before = g_allocations.load();
+    const long before = bench::allocations();
     for (auto _ : st) {
         a.heap->app.invalidate();
         a.hal.runFrame();
@@ -149,7 +108,7 @@ void wifi_panel_redraw(benchmark::State& st, bool chooser)
     }
     pending_replies().clear();  // the scan request's own reply would replace the list mid-run
     a.hal.runFrames(2);
-    const long before = g_allocations.load();
+    const long before = bench::allocations();
     for (auto _ : st) {
         a.heap->app.invalidate();
         a.hal.runFrame();
@@ -167,9 +126,9 @@ void BM_LimitsScreenTick(benchmark::State& st)
 {
     App a;
     show_limits(a);
-    const long before = g_allocations.load();
+    const long before = bench::allocations();
     for (auto _ : st) a.heap->app.handleTickEvent();
-    const long allocations = g_allocations.load() - before;
+    const long allocations = bench::allocations() - before;
     count_allocations(st, before);
     if (allocations != 0) st.SkipWithError("the application tick allocated memory");
 }

@@ -12,72 +12,25 @@
 //    history list is flung up and down, as "x_fill".
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <ctime>
-#include <memory>
-#include <new>
-
-#include "app/FrontendHeap.h"
-#include "app/ReplyQueue.h"
-#include "app/StartUp.h"
-#include "kit/FrameBuffer.h"
-#include "kit/hal/HALHeadless.h"
-#include "model/DeviceRecords.h"
+#include "AllocationCounter.h"
+#include "AppRun.h"
+#include "FillYardstick.h"
 #include "model/SimulatedDevice.h"
 
 namespace {
-std::atomic<long> g_allocations{0};
-}
 
-void* operator new(std::size_t n)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
-// Processor time in nanoseconds (the machine may be shared).
-double cpu_ns() { return double(std::clock()) * 1e9 / double(CLOCKS_PER_SEC); }
-
-double fill_ns()
-{
-    static const double ns = [] {
-        kit::FrameBuffer fb(1024, 600);
-        constexpr int n = 1000;
-        uint16_t c = 0;
-        const double t0 = cpu_ns();
-        for (int i = 0; i < n; ++i) {
-            fb.fill(fb.bounds(), c++);
-            benchmark::DoNotOptimize(fb.pixels());
-        }
-        return (cpu_ns() - t0) / n;
-    }();
-    return ns;
-}
+using bench::cpu_ns;
+using bench::fill_ns;
 
 // The application on a headless display, on the main screen.
-struct MainScreenRun {
-    kit::HALHeadless hal;
-    std::unique_ptr<FrontendHeap> heap;
-
+struct MainScreenRun : bench::AppRun {
     MainScreenRun()
     {
-        state = DeviceState{};
-        settings = DeviceSettings{};
-        pending_replies().clear();
-        register_resources();
-        heap = std::make_unique<FrontendHeap>();
-        hal.setApplication(heap->app);
-        heap->app.goto_main_screen();
+        app().goto_main_screen();
         hal.runFrames(3);
     }
-    MainView& view() { return *static_cast<MainView*>(heap->app.getCurrentScreen()); }
-    MainPresenter& presenter() { return *static_cast<MainPresenter*>(heap->app.getCurrentPresenter()); }
+    MainView& view() { return AppRun::view<MainView>(); }
+    MainPresenter& presenter() { return *static_cast<MainPresenter*>(app().getCurrentPresenter()); }
 };
 
 void BM_MainScreenFullRedraw(benchmark::State& st)
@@ -110,11 +63,11 @@ void BM_MainScreenTickMeasuring(benchmark::State& st)
     run.hal.runFrames(1);
     device_command = command_start_test;
     run.hal.runFrames(400);  // two results rendered before counting
-    const long before = g_allocations.load();
+    const long before = bench::allocations();
     for (auto _ : st) {
         run.heap->app.handleTickEvent();
     }
-    const long allocations = g_allocations.load() - before;
+    const long allocations = bench::allocations() - before;
     st.counters["allocs"] = double(allocations) / double(st.iterations());
     st.counters["results"] = double(result_history.size());
     if (allocations != 0) st.SkipWithError("a tick on the main screen allocated memory");

@@ -11,47 +11,17 @@
 // growth is not the screen's), and stops with an error when a tick allocates.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <memory>
-#include <new>
-
-#include "app/FrontendHeap.h"
+#include "AllocationCounter.h"
+#include "AppRun.h"
+#include "FillYardstick.h"
 #include "app/ReplyQueue.h"
-#include "app/StartUp.h"
-#include "kit/FrameBuffer.h"
-#include "kit/hal/HALHeadless.h"
-#include "model/DeviceRecords.h"
 #include "screens/settings/SettingsView.h"
-#include "texts/Texts.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-struct App {
-    kit::HALHeadless hal;
-    std::unique_ptr<FrontendHeap> heap;
+struct App : bench::AppRun {
     App()
     {
-        state = DeviceState{};
-        settings = DeviceSettings{};
-        pending_replies().clear();
-        register_resources();
-        texts::set_language(0);
-        heap = std::make_unique<FrontendHeap>();
-        hal.setApplication(heap->app);
         hal.runFrames(2);
         settings.test_type = test_online_continuous;
         settings.hw_options = hw_rh_sensor | hw_printer | hw_wifi;
@@ -60,23 +30,12 @@ struct App {
         heap->app.goto_settings_screen();
         hal.runFrames(2);
     }
-    SettingsView& view() { return static_cast<SettingsView&>(*heap->app.getCurrentScreen()); }
+    SettingsView& view() { return AppRun::view<SettingsView>(); }
 };
 
-void count_allocations(benchmark::State& st, long before)
-{
-    st.counters["allocs"] = benchmark::Counter(double(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
-}
+using bench::count_allocations;
 
-void BM_FillFrameBuffer(benchmark::State& st)
-{
-    kit::FrameBuffer fb(1024, 600);
-    uint16_t c = 0;
-    for (auto _ : st) {
-        fb.fill(fb.bounds(), c++);
-        benchmark::DoNotOptimize(fb.pixels());
-    }
-}
+void BM_FillFrameBuffer(benchmark::State& st) { bench::fill_frame_buffer(st); }
 BENCHMARK(BM_FillFrameBuffer)->Unit(benchmark::kMicrosecond);
 
 void full_redraw(benchmark::State& st, bool setter)
@@ -86,7 +45,7 @@ void full_redraw(benchmark::State& st, bool setter)
         a.view().date_time_setter().show();
         a.hal.runFrames(1);
     }
-    const long before = g_allocations.load();
+    const long before = bench::allocations();
     for (auto _ : st) {
         a.heap->app.invalidate();
         a.hal.runFrame();
@@ -104,9 +63,9 @@ void BM_SettingsScreenTick(benchmark::State& st)
     App a;
     long allocations = 0;
     for (auto _ : st) {
-        const long before = g_allocations.load();
+        const long before = bench::allocations();
         a.heap->app.handleTickEvent();
-        allocations += g_allocations.load() - before;
+        allocations += bench::allocations() - before;
         st.PauseTiming();
         if (pending_replies().size() > 0) pending_replies().clear();
         st.ResumeTiming();

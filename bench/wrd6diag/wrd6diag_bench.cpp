@@ -10,78 +10,33 @@
 //    beforehand, since it is the one record that grows.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <ctime>
-#include <memory>
-#include <new>
-
-#include "app/FrontendHeap.h"
-#include "app/ReplyQueue.h"
-#include "app/StartUp.h"
-#include "kit/FrameBuffer.h"
-#include "kit/hal/HALHeadless.h"
-#include "model/DeviceRecords.h"
+#include "AllocationCounter.h"
+#include "AppRun.h"
+#include "FillYardstick.h"
 #include "model/SimulatedDevice.h"
 
 namespace {
-std::atomic<long> g_allocations{0};
-}
 
-void* operator new(std::size_t n)
+using bench::cpu_ns;
+using bench::fill_ns;
+
+// The settings of a WRD6 instrument with a printer, showing water content.
+DeviceSettings wrd6_settings()
 {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
-// Processor time in nanoseconds (the machine may be shared).
-double cpu_ns() { return double(std::clock()) * 1e9 / double(CLOCKS_PER_SEC); }
-
-double fill_ns()
-{
-    static const double ns = [] {
-        kit::FrameBuffer fb(1024, 600);
-        constexpr int n = 1000;
-        uint16_t c = 0;
-        const double t0 = cpu_ns();
-        for (int i = 0; i < n; ++i) {
-            fb.fill(fb.bounds(), c++);
-            benchmark::DoNotOptimize(fb.pixels());
-        }
-        return (cpu_ns() - t0) / n;
-    }();
-    return ns;
+    DeviceSettings s{};
+    s.hw_options |= hw_wrd6;
+    s.ui_flags |= ui_show_water_content;
+    s.hw_options |= hw_printer;
+    return s;
 }
 
 // The application on a headless display, on the WRD6 or the diagnostics screen.
-struct ScreenRun {
-    kit::HALHeadless hal;
-    std::unique_ptr<FrontendHeap> heap;
-    bool wrd6;
-
-    explicit ScreenRun(bool on_wrd6) : wrd6(on_wrd6)
+struct ScreenRun : bench::AppRun {
+    explicit ScreenRun(bool wrd6) : AppRun(wrd6_settings())
     {
-        state = DeviceState{};
-        settings = DeviceSettings{};
-        settings.hw_options |= hw_wrd6;
-        settings.ui_flags |= ui_show_water_content;
-        settings.hw_options |= hw_printer;
-        pending_replies().clear();
-        register_resources();
-        heap = std::make_unique<FrontendHeap>();
-        hal.setApplication(heap->app);
-        go();
+        if (wrd6) app().goto_wrd6_screen();
+        else app().goto_diagnostics_screen();
         hal.runFrames(3);
-    }
-    void go()
-    {
-        if (wrd6) heap->app.goto_wrd6_screen();
-        else heap->app.goto_diagnostics_screen();
     }
 };
 
@@ -111,7 +66,7 @@ void tick_measuring(benchmark::State& st, bool wrd6)
     run.hal.runFrames(1);
     device_command = command_start_test;
     run.hal.runFrames(400);  // two results rendered before counting
-    const long before = g_allocations.load();
+    const long before = bench::allocations();
     int32_t i = 0;
     for (auto _ : st) {
         // Readouts that change every tick.
@@ -120,7 +75,7 @@ void tick_measuring(benchmark::State& st, bool wrd6)
         state.rh_sensor.rh_x100 = i;
         run.heap->app.handleTickEvent();
     }
-    const long allocations = g_allocations.load() - before;
+    const long allocations = bench::allocations() - before;
     st.counters["allocs"] = double(allocations) / double(st.iterations());
     if (allocations != 0) st.SkipWithError("a tick on the screen allocated memory");
 }

@@ -164,9 +164,16 @@ void Application::render(FrameBuffer& fb, InvalidatedRegion& drawn) {
     for (const Rect& r : drawn) {
         const Rect area = r & fb.bounds();
         if (area.isEmpty()) continue;
-        fb.fill(area, 0);
-        if (!currentScreen_) continue;
+        if (!currentScreen_) {
+            fb.fill(area, 0);
+            continue;
+        }
         const Container& root = currentScreen_->getRootContainer();
+        // Black under what the screen does not cover with solid pixels.
+        const Rect solid = root.isVisible() ? root.getSolidRect().translated(root.getX(), root.getY()) : Rect();
+        Rect uncovered[4];
+        const int n = subtractRect(area, solid, uncovered);
+        for (int i = 0; i < n; ++i) fb.fill(uncovered[i], 0);
         if (!root.isVisible()) continue;
         const Rect local = area.translated(-root.getX(), -root.getY()) & Rect(0, 0, root.getWidth(), root.getHeight());
         if (local.isEmpty()) continue;

@@ -67,13 +67,52 @@ int Container::childCount() const {
 
 void Container::draw(const Graphics& g, const Rect& area) const { drawChildren(g, area); }
 
-void Container::drawChildren(const Graphics& g, const Rect& area) const {
+namespace {
+
+// The solid part of a visible child in its parent's coordinates, clipped to the child.
+Rect solidPartOf(const Drawable& c) {
+    const Rect& cr = c.getRect();
+    return (c.getSolidRect() & Rect(0, 0, cr.width, cr.height)).translated(cr.x, cr.y);
+}
+
+// Children whose solid parts are weighed when drawing; later ones hide nothing.
+constexpr int MAX_OCCLUDERS = 64;
+
+} // namespace
+
+Rect Container::getSolidRect() const {
+    const Rect bounds(0, 0, getWidth(), getHeight());
+    Rect best;
     for (const Drawable* c = first_; c; c = c->next_) {
+        if (!c->isVisible()) continue;
+        const Rect s = solidPartOf(*c) & bounds;
+        if (s.area() > best.area()) best = s;
+    }
+    return best;
+}
+
+void Container::drawChildren(const Graphics& g, const Rect& area) const {
+    // hidden[i]: the largest solid part, inside `area`, of the visible children after child i.
+    Rect hidden[MAX_OCCLUDERS];
+    int count = 0;
+    for (const Drawable* c = first_; c && count < MAX_OCCLUDERS; c = c->next_) {
+        hidden[count++] = c->isVisible() && c->getRect().intersects(area) ? solidPartOf(*c) & area : Rect();
+    }
+    Rect later;
+    for (int i = count - 1; i >= 0; --i) {
+        const Rect own = hidden[i];
+        hidden[i] = later;
+        if (own.area() > later.area()) later = own;
+    }
+    int i = 0;
+    for (const Drawable* c = first_; c; c = c->next_, ++i) {
         if (!c->isVisible()) continue;
         const Rect& cr = c->getRect();
         const Rect part = cr & area;
         if (part.isEmpty()) continue;
-        c->draw(g.child(cr.x, cr.y, part), part.translated(-cr.x, -cr.y));
+        Rect pieces[4] = {part};
+        const int n = i < count ? subtractRect(part, hidden[i], pieces) : 1;
+        for (int k = 0; k < n; ++k) c->draw(g.child(cr.x, cr.y, pieces[k]), pieces[k].translated(-cr.x, -cr.y));
     }
 }
 

@@ -29,8 +29,8 @@ const char* simulatorUsage() {
            "  --zoom N              window scale 1..4 (nearest neighbour)\n"
            "  --help                show this text\n"
            "Window keys: F1 help, F2 flash redrawn areas, F3 zoom (up to what fits the screen),\n"
-           "  F5 save the next frames, F9 pause, F10 single step, F12 screenshot of the display,\n"
-           "  Shift+F12 screenshot of the whole window.\n";
+           "  F5 save the next frames, F6 performance overlay, F9 pause, F10 single step,\n"
+           "  F12 screenshot of the display, Shift+F12 screenshot of the whole window.\n";
 }
 
 OptionsResult parseSimulatorOptions(int argc, const char* const* argv, SimulatorOptions& o, std::string& error) {

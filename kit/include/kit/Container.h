@@ -1,7 +1,8 @@
 #pragma once
 // A drawable holding children in drawing order: a later child is drawn over an
-// earlier one. Children are clipped to the container's rectangle. The children
-// are linked in place; nothing is allocated.
+// earlier one. Children are clipped to the container's rectangle. What the
+// solid part of a later child hides is not drawn. The children are linked in
+// place; nothing is allocated.
 #include "kit/Drawable.h"
 
 namespace kit {
@@ -24,10 +25,14 @@ public:
 
     const char* kind() const override { return "Container"; }
     void draw(const Graphics& g, const Rect& area) const override;
+    // The largest solid part of a visible child (clipped to the child and to
+    // the container), as the container's own.
+    Rect getSolidRect() const override;
     Drawable* findTouchTarget(int16_t x, int16_t y) override;
 
 protected:
-    // Draws the children that meet `area` (relative), back to front.
+    // Draws the children that meet `area` (relative), back to front, each
+    // less the largest solid part of the later children.
     void drawChildren(const Graphics& g, const Rect& area) const;
     // The topmost visible child containing the point that yields a touch target.
     Drawable* findChildTouchTarget(int16_t x, int16_t y);

@@ -63,6 +63,11 @@ public:
     // whose origin is the drawable's top-left corner.
     virtual void draw(const Graphics& g, const Rect& area) const = 0;
 
+    // The part (relative coordinates) that the drawable always paints with
+    // fully opaque pixels: what lies under it there is never seen, so its
+    // container does not draw it. Empty by default.
+    virtual Rect getSolidRect() const { return Rect(); }
+
     // The drawable that receives a touch at (x, y) (relative), or null. By
     // default the drawable itself when it is visible, touchable and contains the point.
     virtual Drawable* findTouchTarget(int16_t x, int16_t y);

@@ -57,4 +57,27 @@ struct Rect {
     constexpr bool operator!=(const Rect& o) const { return !(*this == o); }
 };
 
+// `area` less `hole`: at most four rectangles (above and below the hole
+// across the whole area, then left and right of it) written to `out`.
+// Returns how many.
+constexpr int subtractRect(const Rect& area, const Rect& hole, Rect out[4]) {
+    const Rect h = hole & area;
+    if (h.isEmpty()) {
+        if (area.isEmpty()) return 0;
+        out[0] = area;
+        return 1;
+    }
+    const Rect parts[4] = {
+        Rect(area.x, area.y, area.width, h.y - area.y),
+        Rect(area.x, h.bottom(), area.width, area.bottom() - h.bottom()),
+        Rect(area.x, h.y, h.x - area.x, h.height),
+        Rect(h.right(), h.y, area.right() - h.right(), h.height),
+    };
+    int n = 0;
+    for (const Rect& p : parts) {
+        if (!p.isEmpty()) out[n++] = p;
+    }
+    return n;
+}
+
 } // namespace kit

@@ -1,5 +1,6 @@
 #include "kit/hal/HAL.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <png.h>
@@ -136,7 +137,9 @@ bool HAL::runFrame() {
             app_->handleTickEvent();
             app_->handlePendingScreenTransition();
         }
+        const auto renderStart = std::chrono::steady_clock::now();
         app_->render(fb_, drawn_);
+        renderMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - renderStart).count();
     }
     present(drawn_);
     waitForVSync();

@@ -78,8 +78,9 @@ public:
     bool isPaused() const { return paused_; }
     void stepOnce() { stepRequested_ = true; }
 
-    // The region drawn in the last frame.
+    // The region drawn in the last frame, and the time drawing it took (ms).
     const InvalidatedRegion& lastDrawnRegion() const { return drawn_; }
+    double lastRenderMs() const { return renderMs_; }
 
     // Writes the display as an RGB PNG file, optionally scaled up by an
     // integer factor (nearest neighbour). On failure returns false with a reason.
@@ -124,6 +125,7 @@ private:
     bool stepRequested_ = false;
     long frames_ = 0;
     InvalidatedRegion drawn_;
+    double renderMs_ = 0;
 };
 
 } // namespace kit

@@ -4,8 +4,8 @@
 // it, the bare display), paced by a simulated vertical sync, the mouse as the
 // touch screen and the digit keys as key events. Function keys give the
 // simulator conveniences: help (F1), flashing redrawn areas (F2), zoom (F3),
-// saving the next frames (F5), pause and single step (F9, F10), screenshots
-// (F12; Shift+F12 for the whole window).
+// saving the next frames (F5), the performance overlay (F6), pause and single
+// step (F9, F10), screenshots (F12; Shift+F12 for the whole window).
 #include <cstdint>
 #include <memory>
 #include <string>

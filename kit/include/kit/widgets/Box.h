@@ -19,6 +19,7 @@ public:
     const char* kind() const override { return "Box"; }
     void describe(WidgetInfo& info) const override { info.setColor(color_); }
     void draw(const Graphics& g, const Rect& area) const override { g.fillRect(area, color_, getAlpha()); }
+    Rect getSolidRect() const override { return getAlpha() == 255 ? Rect(0, 0, getWidth(), getHeight()) : Rect(); }
 
 private:
     Color color_;

@@ -17,6 +17,8 @@ public:
     const char* kind() const override { return "BoxWithBorder"; }
     void describe(WidgetInfo& info) const override;
     void draw(const Graphics& g, const Rect& area) const override;
+    // The border and the inside together cover the whole box.
+    Rect getSolidRect() const override { return getAlpha() == 255 ? Rect(0, 0, getWidth(), getHeight()) : Rect(); }
 
     // Draws a box with border in `box` (relative to g): shared with the flex button.
     static void drawBoxWithBorder(const Graphics& g, const Rect& box, const Rect& area, Color fill, Color border,

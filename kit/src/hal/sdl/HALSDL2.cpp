@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "AreaFlasher.h"
+#include "PerfOverlay.h"
 #include "kit/Unicode.h"
 #include "ShotNames.h"
 #include "WindowKeys.h"
@@ -27,6 +28,8 @@ struct HALSDL2::Impl {
     SDL_Texture* skin = nullptr;
     WindowLayout layout;
     AreaFlasher flasher;
+    PerfOverlay perf;
+    bool perfShown = false;  // F6
     bool uploadAll = true;   // the display texture must be filled from the whole frame buffer
     bool redraw = true;      // the window must be drawn again though the display did not change
     bool mouseTouch = false; // the left button pressed inside the display
@@ -91,6 +94,27 @@ Rect screenOpening(SDL_Surface* skin)
     }
     SDL_UnlockSurface(skin);
     return largestTransparentRect(alpha, skin->w, skin->h);
+}
+
+// Milliseconds of SDL's steady clock.
+double steadyMs()
+{
+    return double(SDL_GetPerformanceCounter()) * 1000.0 / double(SDL_GetPerformanceFrequency());
+}
+
+// The performance overlay over the window's top-left corner: a translucent
+// box and white text, font pixels of two window pixels at zoom 1.
+void drawPerfOverlay(SDL_Renderer* renderer, const PerfOverlay& perf, int scale)
+{
+    Rect rects[PerfOverlay::MAX_RECTS];
+    const int n = perf.layout(4 * scale, 4 * scale, 2 * scale, rects, PerfOverlay::MAX_RECTS);
+    SDL_Rect boxes[PerfOverlay::MAX_RECTS];
+    for (int i = 0; i < n; ++i) boxes[i] = SDL_Rect{rects[i].x, rects[i].y, rects[i].width, rects[i].height};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 192);
+    SDL_RenderFillRect(renderer, &boxes[0]);
+    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+    SDL_RenderFillRects(renderer, boxes + 1, n - 1);
 }
 
 // SDL's video drivers that open no window anyone can see.
@@ -299,6 +323,11 @@ void HALSDL2::handleKey(int key, int modifiers, bool repeat)
     case WindowAction::SaveFrames:
         saveNextFrames(framesPerSave_);
         return;
+    case WindowAction::PerfOverlay:
+        impl_->perfShown = !impl_->perfShown;
+        impl_->perf.clear();
+        impl_->redraw = true;
+        return;
     case WindowAction::Pause:
         setPaused(!isPaused());
         updateTitle();
@@ -404,9 +433,15 @@ void HALSDL2::present(const InvalidatedRegion& drawn)
         }
     }
 
-    // An unchanged frame leaves the window as it is.
+    // An unchanged frame leaves the window as it is; the performance
+    // overlay shows new figures now and then.
+    const double nowMs = steadyMs();
+    if (w.perfShown) {
+        w.perf.frame(nowMs, lastRenderMs(), drawn.area(), int32_t(fb.width()) * fb.height());
+    }
+    const bool perfDue = w.perfShown && (!drawn.isEmpty() || w.perf.refreshDue(nowMs));
     const bool overlay = flashing_ && (w.flasher.count() > 0 || !drawn.isEmpty());
-    if (drawn.isEmpty() && !w.redraw && !overlay && windowShotPath_.empty()) {
+    if (drawn.isEmpty() && !w.redraw && !overlay && !perfDue && windowShotPath_.empty()) {
         saveFrameIfAsked();
         return;
     }
@@ -438,6 +473,10 @@ void HALSDL2::present(const InvalidatedRegion& drawn)
             SDL_SetRenderDrawColor(w.renderer, 255, 0, 255, w.flasher.alpha(i));
             SDL_RenderDrawRect(w.renderer, &box);
         }
+    }
+    if (w.perfShown) {
+        drawPerfOverlay(w.renderer, w.perf, scale);
+        w.perf.shown(nowMs);
     }
     if (!windowShotPath_.empty()) {
         saveWindowShot();

@@ -13,6 +13,8 @@ WindowAction windowActionOf(SDL_Keycode key, Uint16 modifiers)
         return WindowAction::Zoom;
     case SDLK_F5:
         return WindowAction::SaveFrames;
+    case SDLK_F6:
+        return WindowAction::PerfOverlay;
     case SDLK_F9:
         return WindowAction::Pause;
     case SDLK_F10:
@@ -59,7 +61,7 @@ bool editKeyOf(SDL_Keycode key, EditKey& edit)
 
 const char* windowHelpLine()
 {
-    return "F1 help  F2 areas  F3 zoom  F5 frames  F9 pause  F10 step  F12 screenshot";
+    return "F1 help  F2 areas  F3 zoom  F5 frames  F6 perf  F9 pause  F10 step  F12 screenshot";
 }
 
 const char* windowHelpText()
@@ -72,6 +74,7 @@ const char* windowHelpText()
            "  F2          flash the redrawn areas on/off\n"
            "  F3          zoom one step larger, back to x1 after the largest that fits the screen\n"
            "  F5          save the next frames as PNG files\n"
+           "  F6          performance overlay on/off: frame rate, render time, redrawn area\n"
            "  F9          pause / resume\n"
            "  F10         one frame while paused\n"
            "  F12         screenshot of the display (PNG, named with date and time)\n"

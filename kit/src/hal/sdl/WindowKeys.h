@@ -13,6 +13,7 @@ enum class WindowAction {
     FlashAreas,   // F2: flash the redrawn areas on/off
     Zoom,         // F3: one zoom step up, back to x1 after the largest that fits
     SaveFrames,   // F5: save the next frames as PNG files
+    PerfOverlay,  // F6: the performance overlay on/off (frame rate, render time, redrawn area)
     Pause,        // F9: pause / resume the application
     Step,         // F10: one frame while paused
     Screenshot,   // F12: PNG of the display

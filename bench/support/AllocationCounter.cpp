@@ -1,0 +1,31 @@
+#include "AllocationCounter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t n)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace bench {
+
+long allocations() { return g_allocations.load(std::memory_order_relaxed); }
+
+void count_allocations(benchmark::State& st, long before)
+{
+    st.counters["allocs"] = benchmark::Counter(double(allocations() - before), benchmark::Counter::kAvgIterations);
+}
+
+} // namespace bench
