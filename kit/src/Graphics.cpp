@@ -30,15 +30,22 @@ void Graphics::fillRect(const Rect& area, Color color, uint8_t alpha) const {
         fb_.fill(r, c);
         return;
     }
-    // The source's share of each channel is the same for every pixel.
+    // The source's share of each channel is the same for every pixel, so
+    // each channel's result depends on the pixel's own value alone: one
+    // table per channel (the same rounding as blend565), looked up per pixel.
     const uint32_t ia = 255u - alpha;
     const uint32_t sr = ((c >> 11) & 0x1Fu) * alpha, sg = ((c >> 5) & 0x3Fu) * alpha, sb = (c & 0x1Fu) * alpha;
+    uint16_t red[32], green[64], blue[32];
+    for (uint32_t v = 0; v < 32; ++v) {
+        red[v] = uint16_t(div255(sr + v * ia) << 11);
+        blue[v] = uint16_t(div255(sb + v * ia));
+    }
+    for (uint32_t v = 0; v < 64; ++v) green[v] = uint16_t(div255(sg + v * ia) << 5);
     for (int y = r.y; y < r.bottom(); ++y) {
         uint16_t* p = fb_.row(y) + r.x;
         for (int i = 0; i < r.width; ++i) {
             const uint32_t d = p[i];
-            p[i] = uint16_t((div255(sr + ((d >> 11) & 0x1Fu) * ia) << 11) | (div255(sg + ((d >> 5) & 0x3Fu) * ia) << 5) |
-                            div255(sb + (d & 0x1Fu) * ia));
+            p[i] = uint16_t(red[d >> 11] | green[(d >> 5) & 0x3Fu] | blue[d & 0x1Fu]);
         }
     }
 }

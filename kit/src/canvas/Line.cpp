@@ -21,19 +21,26 @@ Rect Line::getShapeBounds() const {
     return Rect(cl, ct, std::min(r - cl, 32767), std::min(b - ct, 32767));
 }
 
+void Line::updateGeometry() {
+    half_ = fromQ5(width_) / 2.0f;
+    ax_ = fromQ5(x1_);
+    ay_ = fromQ5(y1_);
+    const float dx = fromQ5(x2_) - ax_, dy = fromQ5(y2_) - ay_;
+    len_ = std::sqrt(dx * dx + dy * dy);
+    ux_ = len_ > 0.0f ? dx / len_ : 0.0f;
+    uy_ = len_ > 0.0f ? dy / len_ : 0.0f;
+}
+
 float Line::coverage(float px, float py) const {
-    const float half = fromQ5(width_) / 2.0f;
-    const float ax = fromQ5(x1_), ay = fromQ5(y1_);
-    const float dx = fromQ5(x2_) - ax, dy = fromQ5(y2_) - ay;
-    const float len = std::sqrt(dx * dx + dy * dy);
-    const float vx = px - ax, vy = py - ay;
+    const float half = half_, len = len_;
+    const float vx = px - ax_, vy = py - ay_;
     if (len <= 0.0f) {
         // A line of no length is a dot with round ends, a square with square ends, nothing otherwise.
         if (ending_ == ROUND_CAP_ENDING) return pixelOverlap(std::sqrt(vx * vx + vy * vy), -half, half);
         if (ending_ == SQUARE_CAP_ENDING) return pixelOverlap(vx, -half, half) * pixelOverlap(vy, -half, half);
         return 0.0f;
     }
-    const float ux = dx / len, uy = dy / len;
+    const float ux = ux_, uy = uy_;
     const float along = vx * ux + vy * uy;   // from the start towards the end
     const float across = vx * uy - vy * ux;  // signed distance from the centre line
     switch (ending_) {

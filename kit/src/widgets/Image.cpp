@@ -17,6 +17,21 @@ void Image::draw(const Graphics& g, const Rect&) const {
     if (const BitmapData* bm = BitmapDatabase::bitmap(bitmap_)) g.drawBitmap(*bm, 0, 0, getAlpha());
 }
 
+Rect Image::getSolidRect() const {
+    const BitmapData* bm = getAlpha() == 255 ? BitmapDatabase::bitmap(bitmap_) : nullptr;
+    if (!bm) return Rect();
+    return Rect(bm->solidX, bm->solidY, bm->solidWidth, bm->solidHeight) & Rect(0, 0, bm->width, bm->height);
+}
+
+Rect TiledImage::getSolidRect() const {
+    const BitmapData* bm = getAlpha() == 255 ? BitmapDatabase::bitmap(bitmap_) : nullptr;
+    if (!bm || bm->width == 0 || bm->height == 0 || bm->solidX != 0 || bm->solidY != 0 ||
+        bm->solidWidth != bm->width || bm->solidHeight != bm->height) {
+        return Rect();
+    }
+    return Rect(0, 0, getWidth(), getHeight());
+}
+
 void TiledImage::setOffset(int16_t x, int16_t y) {
     offsetX_ = x;
     offsetY_ = y;

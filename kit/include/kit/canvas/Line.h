@@ -14,11 +14,11 @@ public:
         SQUARE_CAP_ENDING,  // flat, half the width beyond each end point
     };
 
-    void setStart(Q5 x, Q5 y) { x1_ = x; y1_ = y; }
-    void setEnd(Q5 x, Q5 y) { x2_ = x; y2_ = y; }
+    void setStart(Q5 x, Q5 y) { x1_ = x; y1_ = y; updateGeometry(); }
+    void setEnd(Q5 x, Q5 y) { x2_ = x; y2_ = y; updateGeometry(); }
     void setLine(Q5 x1, Q5 y1, Q5 x2, Q5 y2) { setStart(x1, y1); setEnd(x2, y2); }
     // Negative widths count as 0 (nothing is drawn).
-    void setLineWidth(Q5 width) { width_ = width < 0 ? 0 : width; }
+    void setLineWidth(Q5 width) { width_ = width < 0 ? 0 : width; updateGeometry(); }
     void setLineEndingStyle(LineEndingStyle style) { ending_ = style; }
 
     Q5 getStartX() const { return x1_; }
@@ -36,8 +36,12 @@ protected:
     float coverage(float px, float py) const override;
 
 private:
+    // The values every pixel's coverage needs, worked out once per change.
+    void updateGeometry();
+
     Q5 x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
     Q5 width_ = 0;
+    float half_ = 0, ax_ = 0, ay_ = 0, len_ = 0, ux_ = 0, uy_ = 0;
     LineEndingStyle ending_ = BUTT_CAP_ENDING;
 };
 

@@ -17,6 +17,8 @@ public:
     const char* kind() const override { return "Image"; }
     void describe(WidgetInfo& info) const override { info.addBitmap(bitmap_); }
     void draw(const Graphics& g, const Rect& area) const override;
+    // The bitmap's fully opaque rectangle, when the widget is not blended.
+    Rect getSolidRect() const override;
 
 protected:
     BitmapId bitmap_ = BITMAP_INVALID;

@@ -14,6 +14,8 @@ public:
     const char* kind() const override { return "TiledImage"; }
     void describe(WidgetInfo& info) const override;
     void draw(const Graphics& g, const Rect& area) const override;
+    // The whole area when the bitmap is fully opaque and the widget not blended.
+    Rect getSolidRect() const override;
 
 private:
     int16_t offsetX_ = 0;

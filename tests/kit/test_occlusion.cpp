@@ -1,0 +1,171 @@
+// What a later opaque child hides is not drawn: the hidden drawable is never
+// asked for that part, and the display shows the same pixels as when
+// everything is drawn back to front.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "KitTestSupport.h"
+#include "TestApp.h"
+#include "kit/Blend.h"
+#include "kit/Container.h"
+#include "kit/widgets/Box.h"
+#include "kit/widgets/BoxWithBorder.h"
+#include "kit/widgets/Image.h"
+#include "kit/widgets/TiledImage.h"
+
+using kit::Color;
+using kit::Rect;
+using kittest::Scene;
+
+namespace {
+
+constexpr uint16_t GREEN = 0x07E0;
+
+// Fills what it is asked to draw with green and writes down the areas (in
+// display coordinates).
+class Recorder : public kit::Drawable {
+public:
+    void draw(const kit::Graphics& g, const Rect& area) const override
+    {
+        asked.push_back(area.translated(getAbsoluteRect().x, getAbsoluteRect().y));
+        g.fillRect(area, Color::rgb(0, 255, 0), 255);
+    }
+    int32_t askedArea() const
+    {
+        int32_t n = 0;
+        for (const Rect& r : asked) n += r.area();
+        return n;
+    }
+    mutable std::vector<Rect> asked;
+};
+
+TEST(Occlusion, SubtractingAHoleLeavesDisjointPiecesOfTheRest)
+{
+    const Rect area(10, 10, 20, 10);
+    struct Case {
+        Rect hole;
+        int pieces;
+    } cases[] = {
+        {Rect(15, 12, 5, 3), 4},  {Rect(0, 0, 100, 100), 0}, {Rect(0, 0, 5, 5), 1},
+        {Rect(10, 10, 20, 4), 1}, {Rect(5, 12, 10, 3), 3},   {Rect(), 1},
+    };
+    for (const Case& c : cases) {
+        Rect out[4];
+        const int n = kit::subtractRect(area, c.hole, out);
+        EXPECT_EQ(n, c.pieces);
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                int in = 0;
+                for (int i = 0; i < n; ++i) in += out[i].contains(x, y) ? 1 : 0;
+                const bool want = area.contains(x, y) && !c.hole.contains(x, y);
+                ASSERT_EQ(in, want ? 1 : 0) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(Occlusion, AnOpaqueLaterChildHidesWhatIsUnderIt)
+{
+    Scene s(16, 8);
+    Recorder under;
+    under.setPosition(0, 0, 16, 8);
+    kit::Container overlay;  // a container passes on its children's solid part
+    overlay.setPosition(2, 1, 12, 6);
+    kit::Box shade(12, 6, Color::rgb(0, 0, 0), 128);
+    kit::BoxWithBorder panel;
+    panel.setPosition(2, 1, 6, 4);
+    panel.setColor(Color::rgb(255, 0, 0));
+    panel.setBorderColor(Color::rgb(0, 0, 255));
+    panel.setBorderSize(1);
+    overlay.add(shade);
+    overlay.add(panel);
+    s.screen.add(under);
+    s.screen.add(overlay);
+    s.hal.runFrames(1);
+
+    const Rect hidden(4, 2, 6, 4);  // the panel on the display
+    for (const Rect& r : under.asked) EXPECT_FALSE(r.intersects(hidden));
+    EXPECT_EQ(under.askedArea(), 16 * 8 - hidden.area()) << "everything else is drawn once";
+    EXPECT_EQ(s.px(0, 0), GREEN);
+    EXPECT_EQ(s.px(3, 1), kit::blend565(0, GREEN, 128)) << "the shade over the drawn part";
+    EXPECT_EQ(s.px(5, 3), 0xF800) << "the panel's inside";
+    EXPECT_EQ(s.px(4, 2), 0x001F) << "the panel's border";
+}
+
+TEST(Occlusion, NothingIsHiddenByWhatIsNotOpaqueOrNotAbove)
+{
+    struct Case {
+        const char* what;
+        uint8_t alpha;
+        bool visible;
+        bool before;  // added before the recorder
+    } cases[] = {
+        {"translucent", 254, true, false},
+        {"hidden", 255, false, false},
+        {"under it", 255, true, true},
+    };
+    for (const Case& c : cases) {
+        Scene s(8, 4);
+        Recorder under;
+        under.setPosition(0, 0, 8, 4);
+        kit::Box cover(4, 2, Color::rgb(255, 0, 0), c.alpha);
+        cover.setVisible(c.visible);
+        if (c.before) s.screen.add(cover);
+        s.screen.add(under);
+        if (!c.before) s.screen.add(cover);
+        s.hal.runFrames(1);
+        ASSERT_EQ(under.asked.size(), 1u) << c.what;
+        EXPECT_EQ(under.asked[0], Rect(0, 0, 8, 4)) << c.what;
+    }
+}
+
+TEST(Occlusion, AChildHidesOnlyWhatItsContainerShows)
+{
+    Scene s(10, 4);
+    Recorder under;
+    under.setPosition(0, 0, 10, 4);
+    kit::Container small;
+    small.setPosition(0, 0, 3, 4);
+    kit::Box wide(10, 4, Color::rgb(255, 0, 0));  // clipped to the container's 3 columns
+    small.add(wide);
+    s.screen.add(under);
+    s.screen.add(small);
+    s.hal.runFrames(1);
+    for (const Rect& r : under.asked) EXPECT_FALSE(r.intersects(Rect(0, 0, 3, 4)));
+    EXPECT_EQ(under.askedArea(), 7 * 4);
+    EXPECT_EQ(s.px(5, 2), GREEN);
+}
+
+TEST(Occlusion, BitmapsHideWithTheirOpaqueRectangle)
+{
+    kittest::InstalledResources resources;
+    struct Case {
+        const char* what;
+        kit::BitmapId bitmap;
+        bool tiled;
+        int32_t hidden;  // pixels of the 6 x 4 recorder not asked for
+    } cases[] = {
+        {"RGB565 image", 0, false, 4},   // 2 x 2
+        {"ARGB image, solid 1 x 2", 1, false, 2},
+        {"ARGB image, no solid part", 3, false, 0},
+        {"tiled opaque", 2, true, 4 * 2},
+        {"tiled with a transparent part", 1, true, 0},
+    };
+    for (const Case& c : cases) {
+        Scene s(6, 4);
+        Recorder under;
+        under.setPosition(0, 0, 6, 4);
+        kit::Image image;
+        kit::TiledImage tiles;
+        kit::Image& shown = c.tiled ? tiles : image;
+        shown.setBitmap(c.bitmap);
+        if (c.tiled) tiles.setPosition(1, 1, 4, 2);
+        s.screen.add(under);
+        s.screen.add(shown);
+        s.hal.runFrames(1);
+        EXPECT_EQ(under.askedArea(), 6 * 4 - c.hidden) << c.what;
+    }
+}
+
+} // namespace
