@@ -9,30 +9,15 @@
 // a tick allocates.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "AllocationCounter.h"
 #include "app/FrontendHeap.h"
 #include "app/ReplyQueue.h"
 #include "app/StartUp.h"
 #include "kit/hal/HALHeadless.h"
 #include "model/DeviceRecords.h"
 #include "model/SimulatedDevice.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -51,11 +36,11 @@ void run_ticks(benchmark::State& st, bool measuring)
         settings.test_type = test_online_continuous;
         device_command = command_start_test;
     }
-    const long before = g_allocations.load();
+    const long before = bench::allocations();
     for (auto _ : st) {
         heap->app.handleTickEvent();
     }
-    const long allocations = g_allocations.load() - before;
+    const long allocations = bench::allocations() - before;
     st.counters["allocs"] = benchmark::Counter(double(allocations) / double(st.iterations()));
     st.counters["results"] = double(result_history.size());
     if (allocations != 0) st.SkipWithError("the application tick allocated memory");

@@ -5,12 +5,10 @@
 // stops with an error when a tick allocates).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "AllocationCounter.h"
 #include "app/FrontendHeap.h"
 #include "app/ReplyQueue.h"
 #include "app/StartUp.h"
@@ -18,19 +16,6 @@
 #include "kit/InvalidatedRegion.h"
 #include "kit/hal/HALHeadless.h"
 #include "model/DeviceRecords.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -102,7 +87,7 @@ void full_redraw(benchmark::State& st, Shown shown)
     kit::FrameBuffer fb(1024, 600);
     kit::InvalidatedRegion drawn;
     const double fill = fill_ns();
-    const long before = g_allocations.load();
+    const long before = bench::allocations();
     const auto start = Clock::now();
     for (auto _ : st) {
         run.heap->app.invalidate();
@@ -111,15 +96,15 @@ void full_redraw(benchmark::State& st, Shown shown)
     }
     const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
     st.counters["x_fill"] = ns / double(st.iterations()) / fill;
-    st.counters["allocs"] = double(g_allocations.load() - before) / double(st.iterations());
+    st.counters["allocs"] = double(bench::allocations() - before) / double(st.iterations());
 }
 
 void application_tick(benchmark::State& st, Shown shown)
 {
     Running run(shown);
-    const long before = g_allocations.load();
+    const long before = bench::allocations();
     for (auto _ : st) run.heap->app.handleTickEvent();
-    const long allocations = g_allocations.load() - before;
+    const long allocations = bench::allocations() - before;
     st.counters["allocs"] = double(allocations) / double(st.iterations());
     if (allocations != 0) st.SkipWithError("the application tick allocated memory");
 }

@@ -7,13 +7,11 @@
 // error when a tick allocates).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <ctime>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "app/FrontendHeap.h"
 #include "app/ReplyQueue.h"
 #include "app/StartUp.h"
@@ -24,19 +22,6 @@
 #include "widgets/CustomKeyboardLayout.h"
 #include "widgets/Dialog_Yes_No.h"
 #include "widgets/ReportingFormatChooser.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -95,14 +80,14 @@ void measure_redraw(benchmark::State& st, Scene& scene)
 {
     const double fill = fill_seconds(scene.hal.frameBuffer());
     double seconds = 0;
-    const long before = g_allocations.load();
+    const long before = bench::allocations();
     for (auto _ : st) {
         const double start = cpu_seconds();
         scene.full_redraw();
         seconds += cpu_seconds() - start;
     }
     st.counters["x_fill"] = seconds / double(st.iterations()) / fill;
-    st.counters["allocs"] = benchmark::Counter(double(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+    st.counters["allocs"] = benchmark::Counter(double(bench::allocations() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_KeyboardFullRedraw(benchmark::State& st)
@@ -149,12 +134,12 @@ void BM_TickWithKeyHeld(benchmark::State& st)
     keyboard.show_for_input(client, u"");
     const kit::Rect key = keyboard::areas[1].rect;  // backspace: repeats without filling the buffer
     scene.hal.press(int16_t(key.x + 40), int16_t(key.y + 40));
-    const long before = g_allocations.load();
+    const long before = bench::allocations();
     for (auto _ : st) {
         scene.heap->app.handleTickEvent();
         keyboard.repeat_tick();
     }
-    const long allocations = g_allocations.load() - before;
+    const long allocations = bench::allocations() - before;
     st.counters["allocs"] = benchmark::Counter(double(allocations) / double(st.iterations()));
     if (allocations != 0) st.SkipWithError("a tick with the keyboard allocated memory");
 }

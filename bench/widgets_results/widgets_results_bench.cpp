@@ -11,12 +11,10 @@
 // the run with an error if it allocates.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <ctime>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "AllocationCounter.h"
 #include "app/StartUp.h"
 #include "kit/Application.h"
 #include "kit/FrameBuffer.h"
@@ -30,19 +28,6 @@
 #include "widgets/Graph.h"
 #include "widgets/detailed_counts.h"
 #include "widgets/history_element.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -144,7 +129,7 @@ void redraw(benchmark::State& st, Scene& s, const kit::Rect& area)
 {
     s.app.invalidateArea(area);
     s.hal.runFrame();
-    const long before = g_allocations.load();
+    const long before = bench::allocations();
     const double t0 = cpu_ns();
     for (auto _ : st) {
         s.app.invalidateArea(area);
@@ -152,7 +137,7 @@ void redraw(benchmark::State& st, Scene& s, const kit::Rect& area)
     }
     const double ns = (cpu_ns() - t0) / double(st.iterations());
     st.counters["x_fill"] = ns / fill_ns();
-    st.counters["allocs"] = double(g_allocations.load() - before) / double(st.iterations());
+    st.counters["allocs"] = double(bench::allocations() - before) / double(st.iterations());
 }
 
 void BM_FrameBufferFill(benchmark::State& st)
@@ -202,7 +187,7 @@ void BM_GraphShowCodes(benchmark::State& st)
 {
     Scene s;
     s.graph.showCodes(curve_codes(), 0, true, alarm_colours);
-    const long before = g_allocations.load();
+    const long before = bench::allocations();
     bool curve = false;
     for (auto _ : st) {
         if (curve) {
@@ -212,7 +197,7 @@ void BM_GraphShowCodes(benchmark::State& st)
         }
         curve = !curve;
     }
-    const long allocations = g_allocations.load() - before;
+    const long allocations = bench::allocations() - before;
     st.counters["allocs"] = double(allocations) / double(st.iterations());
     if (allocations != 0) st.SkipWithError("showCodes allocated memory");
 }
