@@ -345,10 +345,11 @@ void full_redraw(benchmark::State& st, const ShownState& s)
         st.SkipWithError("the state was not reached");
         return;
     }
+    const double fill = bench::fill_ns();  // measured once, outside the counts
     const long before = bench::allocations();
     const double t0 = bench::cpu_ns();
     for (auto _ : st) run.full_redraw();
-    st.counters["x_fill"] = (bench::cpu_ns() - t0) / double(st.iterations()) / bench::fill_ns();
+    st.counters["x_fill"] = (bench::cpu_ns() - t0) / double(st.iterations()) / fill;
     bench::count_allocations(st, before);
     if (const char* folder = std::getenv("QRT9_FRAME_SHOTS")) {
         std::string error;
