@@ -54,12 +54,12 @@ TEST_F(SideMenuLayout, OnTheMainScreenItHasTheTableLayout)
         {.path = "sideMenu/helpButton", .x = 10, .y = 360, .w = 60, .h = 60, .visible = 1, .bitmaps = "37,37,26,26"},
         {.path = "sideMenu/brightnessGroup", .x = 10, .y = 95, .w = 60, .h = 61, .visible = 1},
         {.path = "brightnessGroup/brightnessSlider", .x = 0, .y = 0, .bitmaps = "3,4,6"},
-        {.path = "brightnessGroup/brightnessIcon", .x = 13, .y = 13, .bitmaps = "5"},
+        {.path = "brightnessGroup/brightnessIcon", .x = 13, .y = 13, .w = 34, .h = 34, .bitmaps = "5"},
         {.path = "sideMenu/standbyGroup", .x = 10, .y = 35, .w = 60, .h = 60, .visible = 0},
-        {.path = "standbyGroup/standbyIcon", .x = 10, .y = 10, .bitmaps = "42"},
+        {.path = "standbyGroup/standbyIcon", .x = 10, .y = 10, .w = 40, .h = 40, .bitmaps = "42"},
         {.path = "standbyGroup/standbyButton", .x = 0, .y = 0, .w = 60, .h = 60, .bitmaps = "37,37,25,25"},
         // Only in diagnostics mode.
-        {.path = "sideMenu/variantSwitch", .x = 10, .y = 420, .visible = 0, .text_id = 373, .bitmaps = "15,16"},
+        {.path = "sideMenu/variantSwitch", .x = 10, .y = 420, .w = 60, .h = 60, .visible = 0, .text_id = 373, .bitmaps = "15,16"},
         {.path = "sideMenu/usbIndicator", .x = 0, .y = 156, .w = 80, .h = 80, .visible = 1},
         {.path = "usbIndicator/plugIcon", .x = 14, .y = 28, .w = 52, .h = 20, .bitmaps = "63"},
         {.path = "usbIndicator/linkIcon", .x = 29, .y = 7, .w = 22, .h = 19, .bitmaps = "64"},
@@ -68,6 +68,7 @@ TEST_F(SideMenuLayout, OnTheMainScreenItHasTheTableLayout)
         {.path = "sideMenu/batteryGauge", .x = 10, .y = 0, .visible = 1},
         // 30 % at start: the fill in (200, 120, 0) at alpha 200.
         {.path = "batteryGauge/fill", .color = "#c87800", .alpha = 200},
+        {.path = "batteryGauge/frontImage", .w = 60, .h = 30, .bitmaps = "2"},
         // The text of the gauge uses the small font so that "4h50" fits the
         // 60-pixel strip.
         {.path = "batteryGauge/valueText", .color = "#ffffff", .text_id = 217},

@@ -43,7 +43,7 @@ const std::vector<LayoutRow> splash_rows = {
     {.path = "/backgroundTile", .x = 0, .y = 0, .w = 1024, .h = 600, .bitmaps = "31"},
     {.path = "/band", .x = 0, .y = 191, .w = 1024, .h = 87, .color = "#ffffff"},
     {.path = "/continueButton", .x = 772, .y = 484, .w = 230, .h = 60, .bitmaps = "17,18,24,24"},
-    {.path = "/logo", .x = 51, .y = 215, .bitmaps = "50"},
+    {.path = "/logo", .x = 51, .y = 215, .w = 147, .h = 43, .bitmaps = "50"},
     {.path = "/variantTitleWrd6", .x = 45, .y = 36, .color = "#f9b000", .text_id = 70},
     {.path = "/variantTitleQrt9", .x = 45, .y = 36, .color = "#f9b000", .text_id = 69},
     {.path = "/addressLine", .x = 45, .y = 122, .color = "#f9b000", .text_id = 63},
@@ -151,9 +151,9 @@ TEST_F(HelpLayout, FreshScreenHasTheTableLayout)
         {.path = "scrollArea/pressureHoseSteps", .x = 23, .y = 369, .color = "#ffffff", .text_id = 306},
         // The markers scroll with their warnings: inside the scrolling area at
         // the screen positions 0,95 / 0,158 / 0,378 less its top of 65.
-        {.path = "scrollArea/marker1", .x = 0, .y = 95 - 65, .bitmaps = "65"},
-        {.path = "scrollArea/marker2", .x = 0, .y = 158 - 65, .bitmaps = "65"},
-        {.path = "scrollArea/marker3", .x = 0, .y = 378 - 65, .bitmaps = "65"},
+        {.path = "scrollArea/marker1", .x = 0, .y = 95 - 65, .w = 16, .h = 14, .bitmaps = "65"},
+        {.path = "scrollArea/marker2", .x = 0, .y = 158 - 65, .w = 16, .h = 14, .bitmaps = "65"},
+        {.path = "scrollArea/marker3", .x = 0, .y = 378 - 65, .w = 16, .h = 14, .bitmaps = "65"},
     };
     EXPECT_EQ(differences(rows), "");
     EXPECT_EQ(children_of(dump_screen(), ""),
