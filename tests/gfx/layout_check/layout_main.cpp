@@ -226,6 +226,14 @@ TEST_F(MainLayout, FreshScreenHasTheTableLayout)
               (std::vector<std::string>{"classText", "codeText", "formatTitle"}));
 }
 
+// Without the printer option (hw_options bit 10) the print button is hidden.
+TEST_F(MainLayout, PrintButtonOnlyWithThePrinterOption)
+{
+    settings.hw_options &= ~(1u << 10);
+    rebuild();
+    EXPECT_EQ(differences_in(dump(), {{.path = "/printButton", .visible = 0}}), "");
+}
+
 // The row table of every history row; `picked` is the row drawn opaque (-1:
 // none).
 RowSet history_rows_table(int picked)
@@ -310,36 +318,55 @@ TEST_F(MainLayout, CountTableHasItsRowsHeaderAndLines)
 // The graph's plot area inside its 640 x 376 rectangle.
 constexpr double plot_left = 58, plot_right = 558, plot_top = 50, plot_bottom = 300;
 
+// What the format and the mode make of the graph: the number of plotted
+// values, the grid, the titles.
+struct GraphShape {
+    const char* what;
+    int format;
+    bool curve;
+    int points, divisions, major_step;
+    int title, y_title, x_title;
+};
+
+constexpr GraphShape iso_curve = {"ISO 4406 curve", 0, true, 8, 25, 5, 203, 201, 202};
+constexpr GraphShape iso_bars = {"ISO 4406 bars", 0, false, 3, 25, 5, 214, 201, 202};
+
 class GraphLayout : public MainLayout {
 protected:
-    // Lines and circles all span the widget; the grid has a major line every
-    // fifth interval.
-    static RowSet graph_rows(bool curve)
+    void show(const GraphShape& g)
+    {
+        settings.reporting_format = g.format;
+        settings.detail_mode = g.curve ? 2 : 1;
+        rebuild();
+    }
+    // Lines and circles all span the widget; every major_step-th grid line
+    // is major.
+    static RowSet graph_rows(const GraphShape& g)
     {
         RowSet set;
         set.add("detailContainer/graph", {.x = 0, .y = 0, .w = 640, .h = 376, .visible = 1});
-        if (curve) {
-            for (int i = 0; i < 8; ++i) set.add("graph/tick" + std::to_string(i), whole("#ffffff"));
+        if (g.curve) {
+            for (int i = 0; i < g.points; ++i) set.add("graph/tick" + std::to_string(i), whole("#ffffff"));
         }
-        for (int i = 0; i <= 25; ++i) {
-            set.add("graph/gridLine" + std::to_string(i), whole(i % 5 == 0 ? "#898aad" : "#535469"));
+        for (int i = 0; i <= g.divisions; ++i) {
+            set.add("graph/gridLine" + std::to_string(i), whole(i % g.major_step == 0 ? "#898aad" : "#535469"));
         }
         set.add("graph/xAxis", whole("#ffffff"));
         set.add("graph/yAxis", whole("#ffffff"));
         for (int i = 0; i < 6; ++i) set.add("graph/yLabel" + std::to_string(i), {.color = "#ffffff", .text_id = 204});
-        for (int i = 0; i < (curve ? 8 : 3); ++i) {
+        for (int i = 0; i < g.points; ++i) {
             set.add("graph/xLabel" + std::to_string(i), {.color = "#ffffff", .text_id = 204});
         }
-        set.add("graph/title", {.color = "#ffffff", .text_id = curve ? 203 : 214});
-        set.add("graph/xAxisTitle", {.color = "#ffffff", .text_id = 202});
-        set.add("graph/yAxisTitle", {.color = "#ffffff", .text_id = 201});
-        for (int i = 0; i < (curve ? 7 : 3); ++i) {
+        set.add("graph/title", {.color = "#ffffff", .text_id = g.title});
+        set.add("graph/xAxisTitle", {.color = "#ffffff", .text_id = g.x_title});
+        set.add("graph/yAxisTitle", {.color = "#ffffff", .text_id = g.y_title});
+        for (int i = 0; i < (g.curve ? g.points - 1 : g.points); ++i) {
             // Bars take their channel's colour (and their painter alpha 192,
             // which the tree does not show).
-            set.add("graph/segment" + std::to_string(i), whole(curve ? "#ffffff" : nullptr));
+            set.add("graph/segment" + std::to_string(i), whole(g.curve ? "#ffffff" : nullptr));
         }
-        if (curve) {
-            for (int i = 0; i < 8; ++i) set.add("graph/marker" + std::to_string(i), whole(nullptr));
+        if (g.curve) {
+            for (int i = 0; i < g.points; ++i) set.add("graph/marker" + std::to_string(i), whole(nullptr));
         }
         return set;
     }
@@ -353,58 +380,86 @@ protected:
         }
         return d;
     }
-    // Centre, left or right edge of a widget relative to the graph.
+    // Centre of a widget relative to the graph.
     static double centre_x(const DumpedWidget& w) { return w.x + w.w / 2.0; }
     static double centre_y(const DumpedWidget& w) { return w.y + w.h / 2.0; }
     static const DumpedWidget& named(const std::vector<DumpedWidget>& d, const std::string& n)
     {
         return d[size_t(index_of(d, n))];
     }
-    // Titles centred over the plot and beside the y axis, y labels right-aligned
-    // 5 px left of the axis on their grid lines.
-    static void expect_titles_and_y_labels(const std::vector<DumpedWidget>& d)
+    // The rows, nothing beyond them, titles centred over the plot and beside
+    // the y axis, y labels right-aligned 5 px left of the axis on their grid
+    // lines, x labels 5 px under the axis.
+    void expect_graph(const GraphShape& g)
     {
-        EXPECT_NEAR(centre_x(named(d, "title")), (plot_left + plot_right) / 2, 1);
-        EXPECT_EQ(named(d, "title").y, int(plot_top) - 30);
-        EXPECT_NEAR(centre_x(named(d, "xAxisTitle")), (plot_left + plot_right) / 2, 1);
-        EXPECT_EQ(named(d, "xAxisTitle").y, int(plot_bottom) + 30);
-        EXPECT_EQ(named(d, "yAxisTitle").x, int(plot_left) - 55);
-        EXPECT_NEAR(centre_y(named(d, "yAxisTitle")), (plot_top + plot_bottom) / 2, 1);
+        const std::vector<DumpedWidget> d = graph_dump();
+        EXPECT_EQ(differences_in(d, graph_rows(g).rows()), "") << g.what;
+        const std::string n = std::to_string(g.points);
+        EXPECT_EQ(count_named(d, "tick" + n) + count_named(d, "xLabel" + n) + count_named(d, "marker" + n) +
+                      count_named(d, "segment" + n) + count_named(d, "gridLine" + std::to_string(g.divisions + 1)),
+                  0)
+            << g.what;
+        if (!g.curve) {
+            EXPECT_EQ(count_named(d, "tick0") + count_named(d, "marker0"), 0) << g.what;
+        }
+
+        EXPECT_NEAR(centre_x(named(d, "title")), (plot_left + plot_right) / 2, 1) << g.what;
+        EXPECT_EQ(named(d, "title").y, int(plot_top) - 30) << g.what;
+        EXPECT_NEAR(centre_x(named(d, "xAxisTitle")), (plot_left + plot_right) / 2, 1) << g.what;
+        EXPECT_EQ(named(d, "xAxisTitle").y, int(plot_bottom) + 30) << g.what;
+        EXPECT_EQ(named(d, "yAxisTitle").x, int(plot_left) - 55) << g.what;
+        EXPECT_NEAR(centre_y(named(d, "yAxisTitle")), (plot_top + plot_bottom) / 2, 1) << g.what;
         for (int i = 0; i < 6; ++i) {
             const DumpedWidget& label = named(d, "yLabel" + std::to_string(i));
-            EXPECT_EQ(label.x + label.w, int(plot_left) - 5) << label.name;
-            EXPECT_NEAR(centre_y(label), plot_bottom - i * 5 * (plot_bottom - plot_top) / 25, 1) << label.name;
+            EXPECT_EQ(label.x + label.w, int(plot_left) - 5) << g.what << " " << label.name;
+            EXPECT_NEAR(centre_y(label), plot_bottom - i * g.major_step * (plot_bottom - plot_top) / g.divisions, 1)
+                << g.what << " " << label.name;
+        }
+        for (int i = 0; i < g.points; ++i) {
+            EXPECT_EQ(named(d, "xLabel" + std::to_string(i)).y, int(plot_bottom) + 5) << g.what;
         }
     }
 };
 
 TEST_F(GraphLayout, CurveOfIso4406HasEightPointsOnALogarithmicAxis)
 {
+    show(iso_curve);
+    expect_graph(iso_curve);
     const std::vector<DumpedWidget> d = graph_dump();
-    EXPECT_EQ(differences_in(d, graph_rows(true).rows()), "");
-    EXPECT_EQ(count_named(d, "tick8") + count_named(d, "segment7") + count_named(d, "marker8"), 0);
-    expect_titles_and_y_labels(d);
     constexpr double sizes[8] = {4, 6, 14, 21, 25, 38, 50, 70};
     for (int i = 0; i < 8; ++i) {
         const DumpedWidget& label = named(d, "xLabel" + std::to_string(i));
         const double x = plot_left + (std::log(sizes[i]) - std::log(4.0)) * (plot_right - plot_left) /
                                          (std::log(70.0) - std::log(4.0));
         EXPECT_NEAR(centre_x(label), x, 1) << label.name;
-        EXPECT_EQ(label.y, int(plot_bottom) + 5) << label.name;
     }
 }
 
 TEST_F(GraphLayout, BarsOfIso4406AreThreeCategories)
 {
-    settings.detail_mode = 1;
-    rebuild();
-    const std::vector<DumpedWidget> d = graph_dump();
-    EXPECT_EQ(differences_in(d, graph_rows(false).rows()), "");
-    EXPECT_EQ(count_named(d, "tick0") + count_named(d, "marker0") + count_named(d, "segment3"), 0);
-    expect_titles_and_y_labels(d);
-    for (int i = 0; i < 3; ++i) {
-        const DumpedWidget& label = named(d, "xLabel" + std::to_string(i));
-        EXPECT_EQ(label.y, int(plot_bottom) + 5) << label.name;
+    show(iso_bars);
+    expect_graph(iso_bars);
+}
+
+// The other formats draw bars only, one per range, with their labels
+// centred under each category.
+constexpr GraphShape bar_formats[] = {
+    {"NAS 1638", 1, false, 5, 15, 12, 214, 216, 215},
+    {"AS 4059E Table 2", 2, false, 6, 15, 12, 214, 216, 202},
+    {"AS 4059E Table 1", 3, false, 5, 15, 12, 214, 216, 202},
+    {"GOST 17216", 9, false, 7, 17, 17, 214, 359, 215},
+};
+
+TEST_F(GraphLayout, BarsOfTheOtherFormatsHaveTheirGridAndCategories)
+{
+    for (const GraphShape& g : bar_formats) {
+        show(g);
+        expect_graph(g);
+        const std::vector<DumpedWidget> d = graph_dump();
+        for (int i = 0; i < g.points; ++i) {
+            const double x = plot_left + (plot_right - plot_left) / g.points * (i + 0.5);
+            EXPECT_NEAR(centre_x(named(d, "xLabel" + std::to_string(i))), x, 1) << g.what << " label " << i;
+        }
     }
 }
 
