@@ -55,7 +55,10 @@ for y in 420 380 330 280 240; do xdotool mousemove --window "$wid" 700 "$y"; sle
 xdotool mouseup 1
 sleep 0.3
 touch_at 984 510                     # the side menu's settings
-sleep 0.5
+# F1 prints the key list in the frame that reads it: from then on every event
+# before it has reached the application, and F9 cannot hold one back.
+xdotool key F1
+wait_for window.out 'Window keys:'
 xdotool key F9                       # the ticks stand still from here
 sleep 0.3
 xdotool key F4
