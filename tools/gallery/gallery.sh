@@ -24,6 +24,7 @@ clock=1797413400
 unset DISPLAY WAYLAND_DISPLAY
 
 header() { sed -n "s/^# $1: *//p" "$2" | head -n 1; }
+html() { sed 's/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g' <<<"$1"; }
 
 mkdir -p "$out/from"
 work="$(mktemp -d)"
@@ -32,7 +33,7 @@ failures=0
 rows=""
 for script in "$states"/*.txt; do
   name="$(basename "$script" .txt)"
-  caption="$(header caption "$script")"
+  caption="$(html "$(header caption "$script")")"
   read -r -a start <<<"$(header start "$script")"
   cells=""
   for lang in "${langs[@]}"; do

@@ -50,26 +50,28 @@ struct HALSDL2::Impl {
 
 namespace {
 
-// The executable's path, empty when unknown.
+std::string programName()
+{
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) {
+        return "kit";
+    }
+    path[n] = 0;
+    const char* slash = std::strrchr(path, '/');
+    return slash ? slash + 1 : path;
+}
+
+// The executable's path for a command line: the name alone when unknown.
 std::string programPath()
 {
     char path[4096];
     const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
     if (n <= 0) {
-        return "";
+        return programName();
     }
     path[n] = 0;
     return path;
-}
-
-std::string programName()
-{
-    const std::string path = programPath();
-    if (path.empty()) {
-        return "kit";
-    }
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // The skin picture as ARGB8888, or null when there is none (a picture that
@@ -299,8 +301,7 @@ void HALSDL2::toggleRecording()
     std::string& path = impl_->recordingPath;
     if (!recorder.isRecording()) {
         path = unusedPath(timestampedName("recording", std::time(nullptr)), ".txt");
-        const std::string program = programPath().empty() ? programName() : programPath();
-        recorder.start(tickCount(), replayCommandLine(program, replayOptions(), path));
+        recorder.start(tickCount(), replayCommandLine(programPath(), replayOptions(), path));
         std::printf("recording the input: %s (F4 stops)\n", path.c_str());
         std::fflush(stdout);
         return;
