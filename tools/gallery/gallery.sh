@@ -11,7 +11,8 @@
 # another one it saves that first as `shot from.png`, which the gallery keeps
 # as OUT_DIR/from/<state>-<lang>.png for the checks.
 set -u
-program="$1"
+# The program by its absolute path: each state runs in a folder of its own.
+program="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 out="$2"
 shift 2
 langs=("$@")
