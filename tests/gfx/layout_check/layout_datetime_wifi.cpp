@@ -143,7 +143,8 @@ TEST_F(DatetimeWifiLayout, DateAndTimeSetterOpensFromItsRow)
 
     // A cell opens the screen's keyboard over the setter with the cell's prompt.
     tap("yearCell");
-    EXPECT_EQ(differences({{.path = "/keyboard", .visible = 1}, {.path = "keyboard/title", .visible = 1, .text_id = 344}}),
+    EXPECT_EQ(differences({{.path = "/keyboard", .visible = 1},
+                           {.path = "keyboard/title", .visible = 1, .text_id = 344}}),
               "");
 }
 
@@ -228,6 +229,26 @@ TEST_F(DatetimeWifiLayout, NetworkChooserShowsScanningThenTheScannedRows)
             EXPECT_EQ(w.text, "-34dBm");
         }
     }
+}
+
+TEST_F(DatetimeWifiLayout, AChosenNetworkAsksForItsPasswordOnTheKeyboard)
+{
+    tap("wifiButton");
+    tap("networkButton");
+    deliver_replies();
+    // The third row of the list, then the select button.
+    hal_.tap(181 + 14 + 300, 43 + 94 + 2 * 60 + 30);
+    frames(2);
+    const std::vector<DumpedWidget> row = nth_child_tree(dump_screen(), "networkList", 2);
+    EXPECT_EQ(joined(layout_check::compare_layout(
+                  row, {{.path = "/name", .alpha = 255}, {.path = "/signal", .alpha = 255}})),
+              "");
+    tap("selectButton");
+    EXPECT_EQ(differences({{.path = "networkChooser", .visible = 0},
+                           {.path = "/wifiPanel", .visible = 1},
+                           {.path = "/keyboard", .x = 0, .y = 0, .w = 945, .h = 600, .visible = 1},
+                           {.path = "/keyboard/title", .visible = 1, .text_id = 10}}),
+              "");
 }
 
 TEST_F(DatetimeWifiLayout, RowsBeforeTheFirstScanShowTheSampleNetwork)

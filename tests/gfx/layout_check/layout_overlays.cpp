@@ -6,6 +6,7 @@
 
 #include "LayoutFixture.h"
 #include "app/FrontendApplication.h"
+#include "kit/widgets/RadioButton.h"
 #include "model/ModelListener.h"
 #include "texts/Texts.h"
 
@@ -137,6 +138,37 @@ TEST_F(OverlaysLayout, KeyboardInEachMode)
     };
     EXPECT_EQ(differences(rows), "");
     EXPECT_EQ(keycap_differences(dump_screen()), "");
+    // The entered text: the layout's rectangle (5, 85) 920 x 80, widened on
+    // both sides alike by the key font's overhang.
+    EXPECT_EQ(differences({{.path = "my_keyboard/enteredText", .y = 85, .h = 80, .visible = 1, .color = "#00ffff",
+                            .text_id = 129}}),
+              "");
+    for (const DumpedWidget& w : dump_screen()) {
+        if (w.name != "enteredText") continue;
+        EXPECT_LE(w.x, 5);
+        EXPECT_EQ(w.x + w.w / 2, 5 + 920 / 2);
+    }
+
+    // A press shows the highlight of the key or area under it until the release.
+    struct Press {
+        int x, y;
+        LayoutRow highlight;
+    };
+    const Press presses[] = {
+        {40, 200,
+         {.path = "my_keyboard/keyHighlight", .x = 0, .y = 160, .w = 80, .h = 80, .visible = 1, .bitmaps = "52"}},
+        {840, 200, {.path = "my_keyboard/keyHighlight", .x = 800, .y = 160, .w = 120, .h = 80, .visible = 1,
+                    .bitmaps = "51"}},
+        {440, 520, {.path = "my_keyboard/keyHighlight", .x = 120, .y = 480, .visible = 1, .bitmaps = "53"}},
+    };
+    for (const Press& p : presses) {
+        hal_.press(int16_t(p.x), int16_t(p.y));
+        frames(1);
+        EXPECT_EQ(differences({p.highlight}), "") << "pressed at " << p.x << ", " << p.y;
+        hal_.release();
+        frames(1);
+        EXPECT_EQ(differences({{.path = "my_keyboard/keyHighlight", .visible = 0}}), "");
+    }
 
     // The mode area (0, 480) and the shift area (0, 400), each 120 x 80.
     struct Step {
@@ -181,12 +213,14 @@ TEST_F(OverlaysLayout, ReportingFormatChooser)
         {.path = "/formatChooser/list", .x = 425, .y = 100, .w = 451, .h = 466},
         {.path = "/formatChooser/list/closeButton", .x = 391, .y = 407, .w = 60, .h = 60, .bitmaps = "15,16,21,21"},
     };
-    const char* const radios[10] = {"radioIso4406",       "radioNas1638",       "radioAs4059eTable2", "radioAs4059eTable1",
-                                    "radioIso11218",      "radioAs4059fTable2", "radioAs4059fTable1", "radioGbt14039",
-                                    "radioGjb420b",       "radioGost17216"};
-    const char* const labels[10] = {"labelIso4406",       "labelNas1638",       "labelAs4059eTable2", "labelAs4059eTable1",
-                                    "labelIso11218",      "labelAs4059fTable2", "labelAs4059fTable1", "labelGbt14039",
-                                    "labelGjb420b",       "labelGost17216"};
+    const char* const radios[10] = {"radioIso4406",       "radioNas1638",       "radioAs4059eTable2",
+                                    "radioAs4059eTable1", "radioIso11218",      "radioAs4059fTable2",
+                                    "radioAs4059fTable1", "radioGbt14039",      "radioGjb420b",
+                                    "radioGost17216"};
+    const char* const labels[10] = {"labelIso4406",       "labelNas1638",       "labelAs4059eTable2",
+                                    "labelAs4059eTable1", "labelIso11218",      "labelAs4059fTable2",
+                                    "labelAs4059fTable1", "labelGbt14039",      "labelGjb420b",
+                                    "labelGost17216"};
     const int radio_y[10] = {12, 55, 99, 143, 187, 231, 275, 319, 363, 407};
     const int label_y[10] = {12, 56, 100, 144, 188, 231, 276, 323, 364, 408};
     for (int v = 0; v < 10; ++v) {
@@ -200,6 +234,7 @@ TEST_F(OverlaysLayout, ReportingFormatChooser)
 
 TEST_F(OverlaysLayout, TestTypeChooser)
 {
+    settings.test_type = test_online_continuous;
     open_settings();
     tap("testTypeButton");
     const std::vector<LayoutRow> rows = {
@@ -218,6 +253,10 @@ TEST_F(OverlaysLayout, TestTypeChooser)
         {.path = "/testTypeChooser/closeButton", .x = 816, .y = 358, .w = 60, .h = 60, .bitmaps = "15,16,21,21"},
     };
     EXPECT_EQ(differences(rows), "");
+    // It opens on the current test type.
+    const auto* radio = dynamic_cast<const kit::RadioButton*>(find("radioOnlineContinuous"));
+    ASSERT_NE(radio, nullptr);
+    EXPECT_TRUE(radio->getSelected());
 }
 
 TEST_F(OverlaysLayout, LanguageChooserOffersFiveLanguages)
