@@ -74,14 +74,21 @@ protected:
         frames(2);
     }
 
-    // The text that the one widget named `name` shows, or why there is none.
-    std::string shown_text(const char* name)
+    // The text that the widget named `name` shows in `dump`, or why there is none.
+    static std::string shown_text(const std::vector<DumpedWidget>& dump, const char* name)
     {
         std::string text = "<not in the tree>";
-        for (const DumpedWidget& w : dump_screen()) {
+        for (const DumpedWidget& w : dump) {
             if (w.name == name) text = w.text;
         }
         return text;
+    }
+
+    static std::string layout_differences(const std::vector<DumpedWidget>& dump, const std::vector<LayoutRow>& rows)
+    {
+        std::string out;
+        for (const std::string& m : layout_check::compare_layout(dump, rows)) out += m + "\n";
+        return out;
     }
 
     void tap(const char* name)
@@ -138,6 +145,7 @@ TEST_F(LimitsLayout, EachFormatFamilyShowsItsHeadersAndCells)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "format " << c.format);
         open(c.format);
+        const std::vector<DumpedWidget> dump = dump_screen();
         std::vector<LayoutRow> rows = {
             {.path = "/formatTitle", .text_id = 152 + c.format},
             {.path = "/sizeLabel", .visible = c.size_label ? 1 : 0},
@@ -151,15 +159,15 @@ TEST_F(LimitsLayout, EachFormatFamilyShowsItsHeadersAndCells)
             rows.push_back({.path = upper_cells[p], .visible = cell_shown});
             rows.push_back({.path = lower_cells[p], .visible = cell_shown});
             if (c.headers[p]) {
-                EXPECT_EQ(shown_text(headers[p]), c.headers[p]) << headers[p];
+                EXPECT_EQ(shown_text(dump, headers[p]), c.headers[p]) << headers[p];
             }
         }
         if (c.size_label) {
             // Right-aligned before the first cell, on the headers' last line.
-            EXPECT_EQ(differences({{.path = "/sizeLabel", .x = 93, .color = "#ffffff"}}), "");
-            EXPECT_EQ(shown_text("sizeLabel"), "\nµm(c):");
+            rows.push_back({.path = "/sizeLabel", .x = 93, .color = "#ffffff"});
+            EXPECT_EQ(shown_text(dump, "sizeLabel"), "\nµm(c):");
         }
-        EXPECT_EQ(differences(rows), "");
+        EXPECT_EQ(layout_differences(dump, rows), "");
     }
 }
 
