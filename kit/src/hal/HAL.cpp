@@ -135,6 +135,7 @@ bool HAL::runFrame() {
             dispatchInput();
             app_->handleTickEvent();
             app_->handlePendingScreenTransition();
+            ++ticks_;
         }
         app_->render(fb_, drawn_);
     }
