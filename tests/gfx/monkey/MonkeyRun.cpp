@@ -397,7 +397,7 @@ private:
         switch (event) {
         case MonkeyEvent::tap: tap(random_point()); break;
         case MonkeyEvent::widget_tap: tap(widget_point(nullptr, nullptr)); break;
-        case MonkeyEvent::menu_tap: tap(widget_point("sideMenu", nullptr)); break;
+        case MonkeyEvent::menu_tap: menu_tap(); break;
         case MonkeyEvent::start_tap: start_tap(); break;
         case MonkeyEvent::press_hold: press_hold(); break;
         case MonkeyEvent::drag: drag(false); break;
@@ -466,6 +466,49 @@ private:
         if (random_.chance(30) && !frames(random_.range(1, 4))) return;
         hal_->queueTouchUp();
         frame();
+    }
+
+    // A button of the side menu: half of the time the one that leads to the
+    // screen shown least so far, so that screens behind a mode (diagnostics)
+    // get their share.
+    void menu_tap()
+    {
+        const std::vector<Touchable> buttons = reachable("sideMenu", nullptr, false);
+        if (buttons.empty()) {
+            tap(random_point());
+            return;
+        }
+        const Touchable* chosen = &buttons[std::size_t(random_.range(0, long(buttons.size()) - 1))];
+        if (random_.chance(50)) {
+            long fewest = -1;
+            for (const Touchable& b : buttons) {
+                const int screen = menu_target(b.drawable->getName());
+                if (screen < 0) continue;
+                const long ticks = figures_.ticks_on_screen[screen];
+                if (fewest < 0 || ticks < fewest) {
+                    fewest = ticks;
+                    chosen = &b;
+                }
+            }
+        }
+        tap(point_in(chosen->area));
+    }
+
+    // The screen a side-menu button leads to, or -1.
+    int menu_target(const char* name) const
+    {
+        const bool wrd6 = (settings.hw_options & hw_wrd6) != 0;
+        const struct {
+            const char* button;
+            int screen;
+        } targets[] = {
+            {"homeButton", wrd6 ? 2 : 1}, {"settingsButton", 3}, {"limitsButton", 4}, {"diagnosticsButton", 5},
+            {"standbyButton", 6},         {"helpButton", 7},     {"variantSwitch", 0},
+        };
+        for (const auto& t : targets) {
+            if (std::strcmp(t.button, name) == 0) return t.screen;
+        }
+        return -1;
     }
 
     // The start button of a results screen and, mostly, time for the cycle
