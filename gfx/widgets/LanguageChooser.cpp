@@ -20,7 +20,7 @@ void LanguageChooser::hide()
     setVisible(false);
 }
 
-void LanguageChooser::languageSelected(int32_t language)
+void LanguageChooser::optionSelected(int32_t language)
 {
     if (language >= 0 && language < language_count) settings.language = language;
 }

@@ -20,6 +20,6 @@ public:
     int selected() const { return group.getSelectedRadioButtonIndex(); }
 
 protected:
-    void languageSelected(int32_t language) override;
+    void optionSelected(int32_t language) override;
     void closeButtonClicked() override { hide(); }
 };

@@ -16,7 +16,7 @@ void ReportingFormatChooser::hide()
     setVisible(false);
 }
 
-void ReportingFormatChooser::formatSelected(int32_t value)
+void ReportingFormatChooser::optionSelected(int32_t value)
 {
     if (value_ && value >= 0 && value < format_count) *value_ = value;
 }

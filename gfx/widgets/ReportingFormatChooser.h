@@ -17,7 +17,7 @@ public:
     int selected() const { return group.getSelectedRadioButtonIndex(); }
 
 protected:
-    void formatSelected(int32_t value) override;
+    void optionSelected(int32_t value) override;
     void closeButtonClicked() override { hide(); }
 
 private:

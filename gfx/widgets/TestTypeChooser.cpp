@@ -23,7 +23,7 @@ void TestTypeChooser::hide()
     setVisible(false);
 }
 
-void TestTypeChooser::typeSelected(int32_t type)
+void TestTypeChooser::optionSelected(int32_t type)
 {
     chosen_ = type;
     hide();

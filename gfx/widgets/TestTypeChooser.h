@@ -21,7 +21,7 @@ public:
     int32_t chosen_type() const { return chosen_; }
 
 protected:
-    void typeSelected(int32_t type) override;
+    void optionSelected(int32_t type) override;
     void closeButtonClicked() override;
 
 private:

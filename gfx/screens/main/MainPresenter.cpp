@@ -4,30 +4,26 @@
 #include <span>
 
 #include "app/FrontendApplication.h"
-#include "codes/AlarmState.h"
 #include "codes/CodeStandards.h"
-#include "codes/CodeText.h"
 #include "codes/TestVolumes.h"
 #include "codes/Utf16Writer.h"
 #include "model/DeviceRecords.h"
 #include "model/Model.h"
 #include "model/SimulatedDevice.h"
 #include "screens/main/MainView.h"
-#include "ui/alarm_colour.h"
 #include "ui/date_text.h"
 #include "ui/detail_mode.h"
+#include "ui/device_name_entry.h"
 #include "ui/fluid_required.h"
 #include "ui/history_indices.h"
-#include "ui/humidity_text.h"
 #include "ui/pressure_text.h"
 #include "ui/progress_bar.h"
 #include "ui/reporting_format.h"
+#include "ui/result_display.h"
 #include "ui/start_label.h"
-#include "ui/temperature_text.h"
 
 namespace {
 
-constexpr uint32_t result_valid = 1u << 0;  // status bit of a result: valid for display
 
 constexpr kit::TypedTextId celsius_text = 138;        // "<> ºC"
 constexpr kit::TypedTextId fahrenheit_text = 199;     // "<> ºF"
@@ -39,9 +35,7 @@ constexpr kit::TypedTextId bottle_flush_text = 357;   // "Bottle sample test sel
 constexpr int fluid_entry_size = 128;
 
 // A reading in hundredths as the 16-bit value its limits are compared with.
-int16_t limit_value(int32_t x100) { return int16_t(std::clamp<int32_t>(x100, -32767, 32767)); }
 
-bool valid(const MeasurementResult& r) { return (r.status & result_valid) != 0; }
 
 } // namespace
 
@@ -204,25 +198,15 @@ void MainPresenter::notify_reporting_format_changed(int format)
 
 void MainPresenter::notify_rh_changed()
 {
-    const MeasurementResult& r = *current_;
-    const bool shown = valid(r) && format_humidity(view.humidityBuffer, MainView::humidity_buffer_size, r.rh_x100);
-    if (!shown) view.humidityBuffer[0] = 0;
-    const code::alarmstate s =
-        shown ? alarm_state_of(r.env_limits, 0, limit_value(r.rh_x100)) : code::no_value;
-    view.humidityText.setColor(reading_state_colour(s));
+    view.humidityText.setColor(humidity_reading(*current_, view.humidityBuffer, MainView::humidity_buffer_size));
     view.humidityText.invalidate();
 }
 
 void MainPresenter::notify_temperature_changed()
 {
-    const MeasurementResult& r = *current_;
     const bool fahrenheit = (settings_().display_flags & display_fahrenheit) != 0;
-    const bool shown = valid(r) && format_temperature(view.temperatureBuffer, MainView::temperature_buffer_size,
-                                                      r.temperature_x100, fahrenheit);
-    if (!shown) view.temperatureBuffer[0] = 0;
-    const code::alarmstate s =
-        shown ? alarm_state_of(r.env_limits, 1, limit_value(r.temperature_x100)) : code::no_value;
-    view.temperatureText.setColor(reading_state_colour(s));
+    view.temperatureText.setColor(
+        temperature_reading(*current_, fahrenheit, view.temperatureBuffer, MainView::temperature_buffer_size));
     view.temperatureText.invalidate();
 }
 
@@ -251,21 +235,8 @@ void MainPresenter::notify_result()
     const std::span<const uint8_t, 64> limits(shownLimits(), 64);
     const MeasurementResult& r = *current_;
 
-    view.codeText.clear();
-    view.codeText.invalidate();
     compute_codes(codes_, r.counts, uint32_t(format), letters);
-    multicolour_text& code = view.codeText;
-    code_text(format, limits, codes_, valid(r), [&code](const char* text, code::alarmstate s) {
-        code.add(text, code_state_colour(s));
-    });
-    view.codeText.invalidate();
-
-    view.classText.clear();
-    view.classText.invalidate();
-    multicolour_text& cls = view.classText;
-    class_text(limits, format, codes_, valid(r), letters ? "BCDEF" : "ABCDEF",
-               [&cls](const char* text, code::alarmstate s) { cls.add(text, code_state_colour(s)); });
-    view.classText.invalidate();
+    fill_result_code_texts(view.codeText, view.classText, format, limits, codes_, result_shown(r), letters);
 
     refreshDetails();
     notify_temperature_changed();
@@ -285,9 +256,7 @@ void MainPresenter::refreshDetails()
     view.detailedCounts.setVisible(false);
     view.detailContainer.invalidate();
 
-    std::array<kit::Color, 8> colours{};
-    for (int i = 0; i < 8; ++i) colours[std::size_t(i)] = code_state_colour(code_alarm_state(format, limits, codes_, i));
-
+    const std::array<kit::Color, 8> colours = detail_colours(format, limits, codes_);
     const int32_t mode = settings_().detail_mode;
     if (mode == detail_counts) {
         view.detailedCounts.counts = current_->counts;
@@ -359,12 +328,7 @@ void MainPresenter::labelClicked()
 
 void MainPresenter::labelEntered()
 {
-    DeviceName& name = settings_().device_name;
-    const char16_t* text = view.keyboard.buffer();
-    std::size_t i = 0;
-    for (; i < name.size() && text[i] != 0; ++i) name[i] = text[i];
-    for (; i < name.size(); ++i) name[i] = 0;
-    name[name.size() - 1] = 0;
+    store_device_name(settings_().device_name, view.keyboard.buffer());
     view.keyboard.hide();
     view.labelText.invalidate();
 }

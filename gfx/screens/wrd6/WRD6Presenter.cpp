@@ -4,26 +4,21 @@
 #include <array>
 #include <span>
 
-#include "codes/AlarmState.h"
 #include "codes/CodeStandards.h"
-#include "codes/CodeText.h"
 #include "codes/TestVolumes.h"
 #include "model/DeviceRecords.h"
 #include "model/Model.h"
 #include "model/SimulatedDevice.h"
 #include "screens/wrd6/WRD6View.h"
-#include "ui/alarm_colour.h"
 #include "ui/device_name_entry.h"
 #include "ui/fluid_required.h"
-#include "ui/humidity_text.h"
 #include "ui/progress_bar.h"
 #include "ui/reporting_format.h"
+#include "ui/result_display.h"
 #include "ui/start_label.h"
-#include "ui/temperature_text.h"
 
 namespace {
 
-constexpr uint32_t result_valid = 1u << 0;  // status bit of a result: valid for display
 
 constexpr kit::TypedTextId celsius_text = 138;       // "<> ºC"
 constexpr kit::TypedTextId fahrenheit_text = 199;    // "<> ºF"
@@ -34,9 +29,7 @@ constexpr kit::Color port_in_use = kit::Color::rgb(162, 252, 129);
 constexpr kit::Color port_unused = kit::Color::rgb(184, 184, 184);
 
 // A reading in hundredths as the 16-bit value its limits are compared with.
-int16_t limit_value(int32_t x100) { return int16_t(std::clamp<int32_t>(x100, -32767, 32767)); }
 
-bool valid(const MeasurementResult& r) { return (r.status & result_valid) != 0; }
 
 void show(kit::Drawable& d, bool visible)
 {
@@ -207,24 +200,15 @@ void WRD6Presenter::notify_reporting_format_changed(int format)
 
 void WRD6Presenter::notify_rh_changed()
 {
-    const MeasurementResult& r = *current_;
-    const bool shown = valid(r) && format_humidity(view.humidityBuffer, WRD6View::humidity_buffer_size, r.rh_x100);
-    if (!shown) view.humidityBuffer[0] = 0;
-    const code::alarmstate s = shown ? alarm_state_of(r.env_limits, 0, limit_value(r.rh_x100)) : code::no_value;
-    view.humidityText.setColor(reading_state_colour(s));
+    view.humidityText.setColor(humidity_reading(*current_, view.humidityBuffer, WRD6View::humidity_buffer_size));
     view.humidityText.invalidate();
 }
 
 void WRD6Presenter::notify_temperature_changed()
 {
-    const MeasurementResult& r = *current_;
     const bool fahrenheit = (settings_().display_flags & display_fahrenheit) != 0;
-    const bool shown = valid(r) && format_temperature(view.temperatureBuffer, WRD6View::temperature_buffer_size,
-                                                      r.temperature_x100, fahrenheit);
-    if (!shown) view.temperatureBuffer[0] = 0;
-    const code::alarmstate s =
-        shown ? alarm_state_of(r.env_limits, 1, limit_value(r.temperature_x100)) : code::no_value;
-    view.temperatureText.setColor(reading_state_colour(s));
+    view.temperatureText.setColor(
+        temperature_reading(*current_, fahrenheit, view.temperatureBuffer, WRD6View::temperature_buffer_size));
     view.temperatureText.invalidate();
 }
 
@@ -236,30 +220,14 @@ void WRD6Presenter::notify_result()
     const std::span<const uint8_t, 64> limits(s.code_limits.data(), 64);
     const MeasurementResult& r = *current_;
 
-    view.codeText.clear();
-    view.codeText.invalidate();
     compute_codes(codes_, r.counts, uint32_t(format), letters);
-    multicolour_text& code = view.codeText;
-    code_text(format, limits, codes_, valid(r), [&code](const char* text, code::alarmstate st) {
-        code.add(text, code_state_colour(st));
-    });
-    view.codeText.invalidate();
-
-    view.classText.clear();
-    view.classText.invalidate();
-    multicolour_text& cls = view.classText;
-    class_text(limits, format, codes_, valid(r), letters ? "BCDEF" : "ABCDEF",
-               [&cls](const char* text, code::alarmstate st) { cls.add(text, code_state_colour(st)); });
-    view.classText.invalidate();
+    fill_result_code_texts(view.codeText, view.classText, format, limits, codes_, result_shown(r), letters);
 
     // This screen has no graph: the count table is the only detail display.
     if ((s.hw_options & hw_wrd6) != 0) s.detail_mode = 0;
 
     view.detailedCounts.setVisible(false);
-    std::array<kit::Color, 8> colours{};
-    for (int i = 0; i < 8; ++i) {
-        colours[std::size_t(i)] = code_state_colour(code_alarm_state(format, limits, state_().codes, i));
-    }
+    const std::array<kit::Color, 8> colours = detail_colours(format, limits, codes_);
     view.detailedCounts.counts = r.counts;
     view.detailedCounts.setColours(colours);
     view.detailedCounts.updateCounts();

@@ -219,6 +219,15 @@ TEST_F(Wrd6Screen, NewResultShowsTheCountTableAndForcesTheCountDisplay)
     EXPECT_TRUE(view().detailedCounts.isVisible());
     EXPECT_EQ(view().detailedCounts.counts, state.current_result.counts);
     EXPECT_GT(view().codeText.segmentCount(), 0);
+
+    // The row colours come from the shown result's own codes: the device's
+    // code record may belong to another result or format.
+    settings.code_limits.fill(1);
+    presenter().notify_result();
+    const std::array<kit::Color, 8> own = view().detailedCounts.getColours();
+    for (int32_t& c : state.codes.c) c = 0;
+    presenter().notify_result();
+    EXPECT_EQ(view().detailedCounts.getColours(), own);
 }
 
 TEST_F(Wrd6Screen, CodesCountsAndSettingsButtonLeadToTheirScreens)
