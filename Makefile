@@ -4,7 +4,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test test-asan bench fuzz resources-preview screenshots readme-pictures windows clean
+.PHONY: all deps build run test test-asan monkey bench fuzz resources-preview screenshots readme-pictures windows clean
 
 all: build
 
@@ -33,6 +33,15 @@ test-asan: deps
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQRT9_SANITIZE=ON -DQRT9_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build build-asan -j$(JOBS) --target unit_tests
 	cd build-asan && ctest --output-on-failure --timeout 900 -L unit -j$(JOBS)
+
+# The long monkey run of the whole user interface under AddressSanitizer and
+# UndefinedBehaviorSanitizer: ten seeds of 100,000 ticks each (MONKEY_ARGS
+# replaces them, e.g. MONKEY_ARGS="--seed 7 --ticks 100000" replays one seed).
+MONKEY_ARGS ?= --seeds 10 --ticks 100000
+monkey: deps
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQRT9_SANITIZE=ON -DQRT9_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build build-asan -j$(JOBS) --target monkey
+	build-asan/bin/monkey $(MONKEY_ARGS)
 
 bench: build
 	@while read -r b; do [ -n "$$b" ] && { echo "== $$b"; "$$b" || exit 1; }; done < build/benchmarks.txt
