@@ -4,7 +4,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test test-asan bench fuzz resources-preview windows clean
+.PHONY: all deps build run test test-asan monkey bench fuzz resources-preview screenshots readme-pictures windows clean
 
 all: build
 
@@ -34,6 +34,15 @@ test-asan: deps
 	cmake --build build-asan -j$(JOBS) --target unit_tests
 	cd build-asan && ctest --output-on-failure --timeout 900 -L unit -j$(JOBS)
 
+# The long monkey run of the whole user interface under AddressSanitizer and
+# UndefinedBehaviorSanitizer: ten seeds of 100,000 ticks each (MONKEY_ARGS
+# replaces them, e.g. MONKEY_ARGS="--seed 7 --ticks 100000" replays one seed).
+MONKEY_ARGS ?= --seeds 10 --ticks 100000
+monkey: deps
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQRT9_SANITIZE=ON -DQRT9_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build build-asan -j$(JOBS) --target monkey
+	build-asan/bin/monkey $(MONKEY_ARGS)
+
 bench: build
 	@while read -r b; do [ -n "$$b" ] && { echo "== $$b"; "$$b" || exit 1; }; done < build/benchmarks.txt
 
@@ -50,6 +59,18 @@ fuzz: deps
 resources-preview: build
 	cmake --build build -j$(JOBS) --target bitmaps-preview texts-preview
 	@echo "contact sheets in build/preview/"
+
+# Every screen and overlay in English, German, Chinese and Russian, from the
+# state scripts in tools/gallery/states: build/screenshots/<state>-<lang>.png
+# and build/screenshots/index.html (one row per state, one column per language).
+screenshots: build
+	tools/gallery/gallery.sh build/bin/screen-emulator build/screenshots en de cn ru
+
+# The README's three pictures (512 pixels wide) in docs/, from the gallery.
+README_PICTURES := 02-main-result 20-settings 05-main-bars
+readme-pictures: screenshots
+	@for s in $(README_PICTURES); do build/bin/gallery-png shrink build/screenshots/$$s-en.png docs/$$s.png 512 || exit 1; done
+	@ls -l $(addprefix docs/,$(addsuffix .png,$(README_PICTURES)))
 
 # The Windows edition (32-bit x86, mingw-w64): build-windows/stage0-flasher.exe
 # and build-windows/app-flasher.exe, with the same images as the Linux editions.

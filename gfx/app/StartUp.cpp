@@ -1,5 +1,7 @@
 #include "app/StartUp.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/FrontendHeap.h"
@@ -7,6 +9,7 @@
 #include "kit/Simulator.h"
 #include "kit/TypedTextDatabase.h"
 #include "model/DeviceRecords.h"
+#include "model/TimeOfDay.h"
 #include "resources/bitmaps/InstrumentBitmaps.h"
 #include "resources/fonts/ApplicationFontProvider.h"
 #include "texts/Texts.h"
@@ -41,6 +44,22 @@ const StartScreen* find_screen(const char* name)
     return nullptr;
 }
 
+// The device clock while the simulated device starts: one reading for the
+// whole start, so that a run started again with --clock begins the same.
+int32_t start_clock = 0;
+int32_t start_clock_source() { return start_clock; }
+
+bool parse_clock(const char* text, int32_t& clock)
+{
+    if (!*text) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long v = std::strtoll(text, &end, 10);
+    if (errno != 0 || *end != '\0' || v < INT32_MIN || v > INT32_MAX) return false;
+    clock = static_cast<int32_t>(v);
+    return true;
+}
+
 int find_language(const char* code)
 {
     for (int i = 0; i < texts::language_count; ++i) {
@@ -58,7 +77,7 @@ bool parse_start_options(int argc, const char* const* argv, StartOptions& option
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         const bool takes_value = !std::strcmp(a, "--screen") || !std::strcmp(a, "--language") ||
-                                 !std::strcmp(a, "--variant");
+                                 !std::strcmp(a, "--variant") || !std::strcmp(a, "--clock");
         if (!takes_value) {
             if (!std::strcmp(a, "--diagnostics")) {
                 options.diagnostics = true;
@@ -72,6 +91,8 @@ bool parse_start_options(int argc, const char* const* argv, StartOptions& option
                 error = "--screen needs a screen: splash, main, wrd6, settings, limits, diagnostics, standby or help";
             } else if (!std::strcmp(a, "--language")) {
                 error = "--language needs a language code: en, it, fr, de, cn, pt, es or ru";
+            } else if (!std::strcmp(a, "--clock")) {
+                error = "--clock needs the device clock at start in seconds since 1970 UTC";
             } else {
                 error = "--variant needs a product variant: qrt9 or wrd6";
             }
@@ -93,6 +114,12 @@ bool parse_start_options(int argc, const char* const* argv, StartOptions& option
                 return false;
             }
             options.language = language;
+        } else if (!std::strcmp(a, "--clock")) {
+            if (!parse_clock(v, options.clock)) {
+                error = std::string("--clock needs seconds since 1970 UTC (a 32-bit number), not '") + v + "'";
+                return false;
+            }
+            options.clock_given = true;
         } else if (!std::strcmp(v, "qrt9") || !std::strcmp(v, "wrd6")) {
             options.variant_wrd6 = !std::strcmp(v, "wrd6") ? 1 : 0;
         } else {
@@ -110,7 +137,19 @@ const char* start_options_usage()
            "                        settings, limits, diagnostics, standby or help\n"
            "  --language CODE       the instrument's language at start: en, it, fr, de, cn, pt, es or ru\n"
            "  --variant qrt9|wrd6   the product variant at start\n"
-           "  --diagnostics         start with diagnostics mode on\n";
+           "  --diagnostics         start with diagnostics mode on\n"
+           "  --clock SECONDS       the device clock at start, in seconds since 1970 UTC (default: now)\n";
+}
+
+std::string start_options_text(const StartOptions& options, int32_t clock)
+{
+    std::string text = std::string("--screen ") + options.screen;
+    if (options.language >= 0 && options.language < texts::language_count) {
+        text += std::string(" --language ") + language_codes[options.language];
+    }
+    if (options.variant_wrd6 >= 0) text += options.variant_wrd6 ? " --variant wrd6" : " --variant qrt9";
+    if (options.diagnostics) text += " --diagnostics";
+    return text + " --clock " + std::to_string(clock);
 }
 
 void install_font_provider() { qrt9::register_fonts(); }
@@ -143,8 +182,13 @@ int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options)
 {
     register_resources();
     apply_language_option(options);
+    // The simulated device reads the clock while it starts (with the heap).
+    start_clock = options.clock_given ? options.clock : time_of_day();
+    const TimeOfDaySource clock_source = set_time_of_day_source(start_clock_source);
     FrontendHeap& heap = FrontendHeap::getInstance();
+    set_time_of_day_source(clock_source);
     apply_start_options(options, heap.app);
+    simulator.hal().setReplayOptions(start_options_text(options, start_clock));
     simulator.hal().setVSyncInterval(vsync_interval_ms);
     simulator.hal().resetAccumulatedFrameTime();
     return simulator.run(heap.app);

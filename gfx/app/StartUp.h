@@ -3,6 +3,7 @@
 // command line and created the display, and the emulator's own start
 // options, which it takes out of the command line before the display layer
 // sees it.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct StartOptions {
     int language = -1;              // 0..7, -1: the setting's default
     int variant_wrd6 = -1;          // 1 WRD6, 0 QRT9, -1: as the simulated device starts
     bool diagnostics = false;       // diagnostics mode on
+    bool clock_given = false;       // --clock: the device clock at start is `clock`
+    int32_t clock = 0;              // seconds since 1970 UTC
 };
 
 // Takes the emulator's options out of argv[1..argc-1]: `options` gets them,
@@ -28,6 +31,11 @@ bool parse_start_options(int argc, const char* const* argv, StartOptions& option
 
 // The emulator's options for --help, after the display layer's.
 const char* start_options_usage();
+
+// The options as a command line (only those given, --clock always, with
+// `clock`) that starts the emulator the same way: what a replay of recorded
+// input needs.
+std::string start_options_text(const StartOptions& options, int32_t clock);
 
 // Registers the bitmap database (67 bitmaps), the text database (390 texts
 // in eight languages with the font table) and the font provider.

@@ -49,7 +49,7 @@ void place_close_button(kit::ButtonWithIcon& button, int16_t x, int16_t y)
 
 void place_dialog_button(kit::ButtonWithIcon& button, int16_t x, int16_t y, kit::BitmapId icon, const char* name)
 {
-    button.setBitmaps(37, 40);
+    button.setBitmaps(37, 37);
     button.setIconBitmaps(icon, icon);
     button.setIconXY(15, 15);
     button.setXY(x, y);

@@ -36,7 +36,7 @@ void add_panel(kit::Container& overlay, Dialog_Shade& shade, kit::Box& frame, ki
 // A chooser's close button at (x, y): square button bitmaps 15/16, icon 21.
 void place_close_button(kit::ButtonWithIcon& button, int16_t x, int16_t y);
 
-// A dialog button at (x, y): bitmap 37 (pressed 40) with `icon` at (15, 15).
+// A dialog button at (x, y): bitmap 37 in both states with `icon` at (15, 15).
 void place_dialog_button(kit::ButtonWithIcon& button, int16_t x, int16_t y, kit::BitmapId icon, const char* name);
 
 // A white text of `text` in `box`.

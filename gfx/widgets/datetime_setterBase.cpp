@@ -76,12 +76,14 @@ datetime_setterBase::datetime_setterBase()
         c.button.setBitmaps(l.bitmap, l.bitmap);
         c.button.setXY(l.button_x, 0);
         c.button.setAction(buttonCallback);
+        c.button.setName("button");
         c.area.add(c.button);
         c.text.setTypedText(kit::TypedText(l.text));
         c.text.setColor(kit::colors::WHITE);
         c.text.setPosition(l.text_x, l.text_y, l.text_width, text_height);
         c.text.setWrapping(false);
         c.text.setWildcard(texts[f]);
+        c.text.setName("text");
         c.area.add(c.text);
     }
 

@@ -16,6 +16,7 @@ const kit::Color band_colour = kit::Color::rgb(64, 64, 64);
 network_chooser_elemBase::network_chooser_elemBase()
 {
     setPosition(0, 0, width, height);
+    setName("networkRow");
 
     band.setPosition(0, 8, width, 45);
     band.setColor(band_colour);

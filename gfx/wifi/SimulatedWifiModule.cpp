@@ -85,13 +85,16 @@ bool SimulatedWifiModule::send_request(const char* request, ReplyHandler handler
             reply = kCannedConfigReply;
         }
     }
-    // A caller that gave no handler wants no reply. A status poll whose
-    // answer is still waiting gets no second copy of it: the settings screen
-    // polls twice a second while the queue hands out one reply a second, so
-    // copies would pile up without end and hold back every scan reply.
-    const bool status_waiting = reply == kCannedStatusReply &&
-                                pending_replies().contains(PendingReply{handler, reply, context});
-    if (reply != nullptr && handler != nullptr && !status_waiting) {
+    // A caller that gave no handler wants no reply. A request whose answer
+    // (the same reply for the same handler and context) is still waiting
+    // gets no second copy of it, which would tell the caller nothing new: the
+    // queue hands out one reply a second, while the settings screen polls the
+    // status twice a second and the rescan button sends a scan at every
+    // press, so copies would pile up without end and hold back every other
+    // reply.
+    const bool answer_waiting =
+        reply != nullptr && pending_replies().contains(PendingReply{handler, reply, context});
+    if (reply != nullptr && handler != nullptr && !answer_waiting) {
         queue_reply(handler, reply, context);
     }
     return true;

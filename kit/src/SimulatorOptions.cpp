@@ -23,14 +23,17 @@ const char* simulatorUsage() {
            "  --headless            run without a window (the display lives in memory)\n"
            "  --ticks N             run N frames, then end (headless default: 1)\n"
            "  --script FILE         run an input script first (tap X Y, press X Y, drag X1 Y1 X2 Y2 [STEPS],\n"
-           "                        release, key CODE, wait TICKS, shot FILE.png, dump FILE; '#' comments)\n"
+           "                        move X Y, release, key CODE, text UNIT, edit backspace|enter|escape,\n"
+           "                        wait TICKS, shot FILE.png, dump FILE; '#' comments; input commands\n"
+           "                        joined by ';' on a line share a frame)\n"
            "  --screenshot FILE.png save the display as PNG at the end\n"
            "  --dump-tree           print the widget tree as JSON lines at the end\n"
            "  --zoom N              window scale 1..4 (nearest neighbour)\n"
            "  --help                show this text\n"
            "Window keys: F1 help, F2 flash redrawn areas, F3 zoom (up to what fits the screen),\n"
-           "  F5 save the next frames, F6 performance overlay, F9 pause, F10 single step,\n"
-           "  F12 screenshot of the display, Shift+F12 screenshot of the whole window.\n";
+           "  F4 record the input as a script, F5 save the next frames, F6 performance overlay,\n"
+           "  F9 pause, F10 single step, F12 screenshot of the display,\n"
+           "  Shift+F12 screenshot of the whole window.\n";
 }
 
 OptionsResult parseSimulatorOptions(int argc, const char* const* argv, SimulatorOptions& o, std::string& error) {

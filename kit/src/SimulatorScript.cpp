@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <iostream>
 #include <sstream>
 
 #include "kit/Application.h"
+#include "kit/TextInput.h"
 #include "kit/TreeDump.h"
 #include "kit/hal/HAL.h"
 
@@ -25,9 +27,15 @@ struct CommandSpec {
 constexpr CommandSpec SPECS[] = {
     {"tap", ScriptCommand::Tap, 2, 2, false},     {"press", ScriptCommand::Press, 2, 2, false},
     {"drag", ScriptCommand::Drag, 4, 5, false},   {"release", ScriptCommand::Release, 0, 0, false},
-    {"key", ScriptCommand::Key, 1, 1, false},     {"wait", ScriptCommand::Wait, 1, 1, false},
+    {"move", ScriptCommand::Move, 2, 2, false},   {"key", ScriptCommand::Key, 1, 1, false},
+    {"text", ScriptCommand::Text, 1, 1, false},   {"edit", ScriptCommand::Edit, 0, 0, true},
+    {"wait", ScriptCommand::Wait, 1, 1, false},
     {"shot", ScriptCommand::Shot, 0, 0, true},    {"dump", ScriptCommand::Dump, 0, 0, true},
 };
+
+// The editing keys of typed text by their names in scripts.
+constexpr const char* EDIT_KEY_NAMES[] = {"backspace", "enter", "escape"};
+constexpr EditKey EDIT_KEYS[] = {EditKey::Backspace, EditKey::Enter, EditKey::Escape};
 
 bool parseNumber(const std::string& s, long& out) {
     if (s.empty()) return false;
@@ -49,6 +57,7 @@ bool checkRanges(const ScriptCommand& c, std::string& why) {
     switch (c.kind) {
     case ScriptCommand::Tap:
     case ScriptCommand::Press:
+    case ScriptCommand::Move:
         return inRange(0, -32768, 32767, "X") && inRange(1, -32768, 32767, "Y");
     case ScriptCommand::Drag:
         for (int i = 0; i < 4; ++i) {
@@ -57,11 +66,93 @@ bool checkRanges(const ScriptCommand& c, std::string& why) {
         return c.argCount < 5 || inRange(4, 1, 10000, "STEPS");
     case ScriptCommand::Key:
         return inRange(0, 0, 255, "CODE");
+    case ScriptCommand::Text:
+        return inRange(0, 32, 65535, "UNIT");
     case ScriptCommand::Wait:
         return inRange(0, 0, 100000000L, "TICKS");
     default:
         return true;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Whether a command queues one input event and runs one frame, so that
+// several of them can share a frame on one line.
+bool isSingleInput(ScriptCommand::Kind kind) {
+    switch (kind) {
+    case ScriptCommand::Press:
+    case ScriptCommand::Move:
+    case ScriptCommand::Release:
+    case ScriptCommand::Key:
+    case ScriptCommand::Text:
+    case ScriptCommand::Edit:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// One command of a line (no comment, no ';'). False with the reason in
+// `error` (without the line number); `empty` when the text holds no command.
+bool parseCommand(const std::string& text, ScriptCommand& c, bool& empty, std::string& error) {
+    std::istringstream words(text);
+    std::vector<std::string> tok;
+    for (std::string w; words >> w;) tok.push_back(w);
+    empty = tok.empty();
+    if (empty) return true;
+    const CommandSpec* def = nullptr;
+    for (const CommandSpec& s : SPECS) {
+        if (tok[0] == s.name) def = &s;
+    }
+    if (!def) {
+        error = "unknown command '" + tok[0] + "'";
+        return false;
+    }
+    c.kind = def->kind;
+    const int given = int(tok.size()) - 1;
+    if (def->takesPath) {
+        if (given != 1) {
+            error = tok[0] + (c.kind == ScriptCommand::Edit ? " needs one key name" : " needs one file name");
+            return false;
+        }
+        c.path = tok[1];
+        if (c.kind == ScriptCommand::Edit) {
+            bool known = false;
+            for (size_t k = 0; k < std::size(EDIT_KEY_NAMES); ++k) {
+                if (c.path == EDIT_KEY_NAMES[k]) {
+                    c.args[0] = long(EDIT_KEYS[k]);
+                    known = true;
+                }
+            }
+            if (!known) {
+                error = "edit needs backspace, enter or escape, not '" + c.path + "'";
+                return false;
+            }
+        }
+        return true;
+    }
+    if (given < def->minArgs || given > def->maxArgs) {
+        error = tok[0] + " takes " + std::to_string(def->minArgs) +
+                (def->maxArgs != def->minArgs ? " or " + std::to_string(def->maxArgs) : std::string()) +
+                " numbers, not " + std::to_string(given);
+        return false;
+    }
+    for (int i = 0; i < given; ++i) {
+        if (!parseNumber(tok[size_t(i) + 1], c.args[i])) {
+            error = "'" + tok[size_t(i) + 1] + "' is not a whole number";
+            return false;
+        }
+    }
+    c.argCount = given;
+    std::string why;
+    if (!checkRanges(c, why)) {
+        error = tok[0] + ": " + why;
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -75,50 +166,40 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, 
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         const size_t hash = raw.find('#');
         const std::string line = hash == std::string::npos ? raw : raw.substr(0, hash);
-        std::istringstream words(line);
-        std::vector<std::string> tok;
-        for (std::string w; words >> w;) tok.push_back(w);
-        if (tok.empty()) continue;
-        const CommandSpec* def = nullptr;
-        for (const CommandSpec& s : SPECS) {
-            if (tok[0] == s.name) def = &s;
-        }
         const std::string where = std::to_string(lineNo) + ": ";
-        if (!def) {
-            error = where + "unknown command '" + tok[0] + "'";
-            return false;
+        // Commands joined by ';' share one frame.
+        std::vector<ScriptCommand> joined;
+        size_t from = 0;
+        for (;;) {
+            const size_t semicolon = line.find(';', from);
+            const std::string part = line.substr(from, semicolon == std::string::npos ? std::string::npos : semicolon - from);
+            ScriptCommand c{};
+            c.line = lineNo;
+            bool empty = false;
+            std::string why;
+            if (!parseCommand(part, c, empty, why)) {
+                error = where + why;
+                return false;
+            }
+            if (!empty) joined.push_back(c);
+            if (semicolon == std::string::npos) break;
+            if (empty) {
+                error = where + "an empty command before ';'";
+                return false;
+            }
+            from = semicolon + 1;
         }
-        ScriptCommand c{};
-        c.kind = def->kind;
-        c.line = lineNo;
-        const int given = int(tok.size()) - 1;
-        if (def->takesPath) {
-            if (given != 1) {
-                error = where + tok[0] + " needs one file name";
-                return false;
-            }
-            c.path = tok[1];
-        } else {
-            if (given < def->minArgs || given > def->maxArgs) {
-                error = where + tok[0] + " takes " + std::to_string(def->minArgs) +
-                        (def->maxArgs != def->minArgs ? " or " + std::to_string(def->maxArgs) : std::string()) +
-                        " numbers, not " + std::to_string(given);
-                return false;
-            }
-            for (int i = 0; i < given; ++i) {
-                if (!parseNumber(tok[size_t(i) + 1], c.args[i])) {
-                    error = where + "'" + tok[size_t(i) + 1] + "' is not a whole number";
+        if (joined.size() > 1) {
+            for (ScriptCommand& c : joined) {
+                if (!isSingleInput(c.kind)) {
+                    error = where + "only press, move, release, key, text and edit can share a frame (';')";
                     return false;
                 }
+                c.frameAfter = false;
             }
-            c.argCount = given;
-            std::string why;
-            if (!checkRanges(c, why)) {
-                error = where + tok[0] + ": " + why;
-                return false;
-            }
+            joined.back().frameAfter = true;
         }
-        commands.push_back(c);
+        commands.insert(commands.end(), joined.begin(), joined.end());
     }
     return true;
 }
@@ -136,7 +217,7 @@ bool runScript(HAL& hal, const std::vector<ScriptCommand>& commands, std::string
             break;
         case ScriptCommand::Press:
             hal.queueTouchDown(x(0), x(1));
-            hal.runFrame();
+            if (c.frameAfter) hal.runFrame();
             break;
         case ScriptCommand::Drag: {
             const int steps = c.argCount == 5 ? int(c.args[4]) : 10;
@@ -151,13 +232,25 @@ bool runScript(HAL& hal, const std::vector<ScriptCommand>& commands, std::string
             hal.runFrame();
             break;
         }
+        case ScriptCommand::Move:
+            hal.queueTouchMove(x(0), x(1));
+            if (c.frameAfter) hal.runFrame();
+            break;
         case ScriptCommand::Release:
             hal.queueTouchUp();
-            hal.runFrame();
+            if (c.frameAfter) hal.runFrame();
             break;
         case ScriptCommand::Key:
             hal.queueKey(uint8_t(c.args[0]));
-            hal.runFrame();
+            if (c.frameAfter) hal.runFrame();
+            break;
+        case ScriptCommand::Text:
+            hal.queueText(Unicode(c.args[0]));
+            if (c.frameAfter) hal.runFrame();
+            break;
+        case ScriptCommand::Edit:
+            hal.queueEditKey(EditKey(c.args[0]));
+            if (c.frameAfter) hal.runFrame();
             break;
         case ScriptCommand::Wait:
             hal.run(c.args[0]);

@@ -83,6 +83,19 @@ TEST(SimulatorScript, ParsesCommandsAndNamesTheFirstBadLine) {
     EXPECT_EQ(cmds[3].argCount, 5);
     EXPECT_EQ(cmds[7].path, "a.png");
 
+    // Typed text, editing keys, moves; input commands joined by ';' share a frame.
+    std::vector<kit::ScriptCommand> typed;
+    ASSERT_TRUE(kit::parseScript("text 1046\nedit backspace\npress 5 6; move 9 9;release\nmove 1 2 # end\n", typed, err))
+        << err;
+    ASSERT_EQ(typed.size(), 6u);
+    EXPECT_EQ(typed[0].kind, kit::ScriptCommand::Text);
+    EXPECT_EQ(typed[0].args[0], 1046);
+    EXPECT_EQ(typed[1].kind, kit::ScriptCommand::Edit);
+    EXPECT_EQ(typed[1].args[0], long(kit::EditKey::Backspace));
+    EXPECT_EQ(typed[3].kind, kit::ScriptCommand::Move);
+    const bool frames[] = {true, true, false, false, true, true};
+    for (size_t i = 0; i < typed.size(); ++i) EXPECT_EQ(typed[i].frameAfter, frames[i]) << i;
+
     struct Case {
         const char* script;
         const char* error;
@@ -96,6 +109,11 @@ TEST(SimulatorScript, ParsesCommandsAndNamesTheFirstBadLine) {
         {"drag 0 0 5 5 0\n", "1: drag: STEPS must be 1..10000"},
         {"shot\n", "1: shot needs one file name"},
         {"tap 1 2\n\n\nrelease 4\n", "4: release takes 0 numbers, not 1"},
+        {"edit tab\n", "1: edit needs backspace, enter or escape, not 'tab'"},
+        {"edit\n", "1: edit needs one key name"},
+        {"text 10\n", "1: text: UNIT must be 32..65535"},
+        {"tap 1 2; key 3\n", "1: only press, move, release, key, text and edit can share a frame"},
+        {"press 1 2;; release\n", "1: an empty command before ';'"},
     };
     for (const Case& c : cases) {
         std::vector<kit::ScriptCommand> v;

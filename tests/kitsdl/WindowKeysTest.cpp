@@ -18,8 +18,8 @@ TEST(WindowKeys, FunctionKeysGiveTheirActions)
         WindowAction action;
     } cases[] = {
         {SDLK_F1, 0, WindowAction::Help},         {SDLK_F2, 0, WindowAction::FlashAreas},
-        {SDLK_F3, 0, WindowAction::Zoom},         {SDLK_F5, 0, WindowAction::SaveFrames},
-        {SDLK_F6, 0, WindowAction::PerfOverlay},
+        {SDLK_F3, 0, WindowAction::Zoom},         {SDLK_F4, 0, WindowAction::Record},
+        {SDLK_F5, 0, WindowAction::SaveFrames},   {SDLK_F6, 0, WindowAction::PerfOverlay},
         {SDLK_F9, 0, WindowAction::Pause},        {SDLK_F10, 0, WindowAction::Step},
         {SDLK_F12, 0, WindowAction::Screenshot},  {SDLK_F12, KMOD_LSHIFT, WindowAction::WindowShot},
         {SDLK_PRINTSCREEN, 0, WindowAction::Screenshot},
@@ -48,14 +48,14 @@ TEST(WindowKeys, HelpNamesEveryKey)
 {
     const std::string line = kit::windowHelpLine();
     const std::string text = kit::windowHelpText();
-    for (const char* key : {"F1", "F2", "F3", "F5", "F6", "F9", "F10", "F12"}) {
+    for (const char* key : {"F1", "F2", "F3", "F4", "F5", "F6", "F9", "F10", "F12"}) {
         EXPECT_NE(line.find(key), std::string::npos) << key;
         EXPECT_NE(text.find(key), std::string::npos) << key;
     }
     EXPECT_EQ(line.find('\n'), std::string::npos);
     // --help lists the same keys as the window's own help.
     const std::string usage = kit::simulatorUsage();
-    for (const char* key : {"F1 ", "F2 ", "F3 ", "F5 ", "F6 ", "F9 ", "F10 ", "F12 ", "Shift+F12 "}) {
+    for (const char* key : {"F1 ", "F2 ", "F3 ", "F4 ", "F5 ", "F6 ", "F9 ", "F10 ", "F12 ", "Shift+F12 "}) {
         EXPECT_NE(text.find(key), std::string::npos) << key;
         EXPECT_NE(usage.find(key), std::string::npos) << key;
     }

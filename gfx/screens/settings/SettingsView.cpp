@@ -29,6 +29,9 @@ SettingsView::SettingsView()
 void SettingsView::setupScreen()
 {
     SettingsViewBase::setupScreen();
+    // The test type chooser opens on the current type (selecting it writes
+    // the same type and leaves the chooser hidden).
+    testTypeChooser.select_type(current_settings().test_type);
     keyboard.setPosition(0, 0, 945, 600);
     keyboard.setName("keyboard");
     add(keyboard);

@@ -3,11 +3,17 @@
 //   tap X Y                  press, one frame, release, one frame
 //   press X Y                press, one frame
 //   drag X1 Y1 X2 Y2 [STEPS] press, STEPS moves (default 10), release; a frame after each
+//   move X Y                 the pressed touch moves to X Y, one frame
 //   release                  release, one frame
 //   key CODE                 key event (0..255), one frame
+//   text UNIT                one typed UTF-16 unit (32..65535, decimal), one frame
+//   edit backspace|enter|escape   an editing key of typed text, one frame
 //   wait TICKS               run TICKS frames
 //   shot FILE.png            save the display
 //   dump FILE                write the widget tree as JSON lines ("-": standard output)
+// Input commands of one frame (press, move, release, key, text, edit) can
+// share a line, joined by ';': they reach the application in one frame
+// ("press 10 20; release" is a touch pressed and released within a frame).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,11 +23,12 @@ namespace kit {
 class HAL;
 
 struct ScriptCommand {
-    enum Kind { Tap, Press, Drag, Release, Key, Wait, Shot, Dump } kind;
+    enum Kind { Tap, Press, Drag, Move, Release, Key, Text, Edit, Wait, Shot, Dump } kind;
     int line;                 // 1-based line in the script
     long args[5] = {};
     int argCount = 0;
-    std::string path;
+    std::string path;         // shot, dump: the file; edit: the key's name
+    bool frameAfter = true;   // false: the next command's input joins this frame
 };
 
 // Parses a whole script; on the first malformed line returns false with

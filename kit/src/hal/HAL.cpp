@@ -136,6 +136,7 @@ bool HAL::runFrame() {
             dispatchInput();
             app_->handleTickEvent();
             app_->handlePendingScreenTransition();
+            ++ticks_;
         }
         const auto renderStart = std::chrono::steady_clock::now();
         app_->render(fb_, drawn_);

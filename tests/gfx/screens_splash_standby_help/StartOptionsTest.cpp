@@ -75,6 +75,42 @@ TEST(StartOptions, WrongValuesGiveOneLineErrors)
     }
 }
 
+TEST(StartOptions, ClockAndTheCommandLineThatStartsTheSame)
+{
+    const Parsed p = parse({"--clock", "1797413400", "--screen", "settings", "--language", "de", "--diagnostics"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_TRUE(p.options.clock_given);
+    EXPECT_EQ(p.options.clock, 1797413400);
+    EXPECT_TRUE(parse({"--clock", "-86400"}).ok);  // before 1970 is a time too
+    for (const char* bad : {"", "12x", "2147483648", "-2147483649", "now"}) {
+        const Parsed b = parse({"--clock", bad});
+        EXPECT_FALSE(b.ok) << bad;
+        EXPECT_NE(b.error.find("--clock"), std::string::npos) << b.error;
+    }
+    EXPECT_FALSE(parse({"--clock"}).ok);
+
+    // The text names only what was given, and always the clock; read back, it starts the same.
+    EXPECT_EQ(start_options_text(parse({}).options, 5), "--screen splash --clock 5");
+    const std::string text = start_options_text(p.options, p.options.clock);
+    EXPECT_EQ(text, "--screen settings --language de --diagnostics --clock 1797413400");
+    std::vector<std::string> words;
+    for (size_t from = 0; from < text.size();) {
+        const size_t space = text.find(' ', from);
+        words.push_back(text.substr(from, space == std::string::npos ? std::string::npos : space - from));
+        from = space == std::string::npos ? text.size() : space + 1;
+    }
+    std::vector<const char*> args;
+    for (const std::string& w : words) args.push_back(w.c_str());
+    const Parsed again = parse(args);
+    ASSERT_TRUE(again.ok) << again.error;
+    EXPECT_STREQ(again.options.screen, "settings");
+    EXPECT_EQ(again.options.language, p.options.language);
+    EXPECT_EQ(again.options.diagnostics, p.options.diagnostics);
+    EXPECT_EQ(again.options.variant_wrd6, p.options.variant_wrd6);
+    EXPECT_EQ(again.options.clock, p.options.clock);
+    EXPECT_EQ(start_options_text(parse({"--variant", "wrd6"}).options, 0), "--screen splash --variant wrd6 --clock 0");
+}
+
 class StartOptionsApp : public AppFixture {
 protected:
     void TearDown() override

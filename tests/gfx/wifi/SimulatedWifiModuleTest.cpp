@@ -141,6 +141,25 @@ TEST_F(SimulatedModule, StatusPollsFasterThanDeliveryKeepTheQueueBoundedAndLetAS
     EXPECT_EQ(pending_replies().size(), 2u);
 }
 
+// Each press of the rescan button sends a scan; pressed faster than the queue
+// answers, the waiting scan answer is not queued again, and one for another
+// panel (another context) still is.
+TEST_F(SimulatedModule, ScansFasterThanDeliveryKeepTheQueueBounded)
+{
+    size_t most = 0;
+    for (now_ms = 0; now_ms < 30000; now_ms += 20) {
+        if (now_ms % 100 == 0) wifi_send_request(R"({"method":"wifi.scan"})", record_delivery, 8);
+        deliver_pending_reply(now_ms);
+        most = std::max(most, pending_replies().size());
+    }
+    EXPECT_EQ(most, 1u);
+    EXPECT_GE(deliveries.size(), 25u) << "the scans stopped being answered";
+    pending_replies().clear();
+    wifi_send_request(R"({"method":"wifi.scan"})", record_delivery, 8);
+    wifi_send_request(R"({"method":"wifi.scan"})", record_delivery, 9);
+    EXPECT_EQ(pending_replies().size(), 2u);
+}
+
 TEST_F(SimulatedModule, StatusPollFillsTheRecordOnDelivery)
 {
     ASSERT_TRUE(send_status_request(wifi_module_status));

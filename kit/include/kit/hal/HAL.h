@@ -71,6 +71,14 @@ public:
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
     long frameCount() const { return frames_; }
+    // Frames that reached the application (input, tick, screen change): the
+    // frames run less the paused ones.
+    long tickCount() const { return ticks_; }
+
+    // The program's own start options that a replay of recorded input needs
+    // besides --headless and --script (one line, as typed on a command line).
+    void setReplayOptions(const std::string& options) { replayOptions_ = options; }
+    const std::string& replayOptions() const { return replayOptions_; }
 
     // Pause (frames keep presenting and polling, but no input, tick or
     // screen change reaches the application) and single steps while paused.
@@ -124,6 +132,8 @@ private:
     bool paused_ = false;
     bool stepRequested_ = false;
     long frames_ = 0;
+    long ticks_ = 0;
+    std::string replayOptions_;
     InvalidatedRegion drawn_;
     double renderMs_ = 0;
 };

@@ -5,7 +5,8 @@
 // touch screen and the digit keys as key events. Function keys give the
 // simulator conveniences: help (F1), flashing redrawn areas (F2), zoom (F3),
 // saving the next frames (F5), the performance overlay (F6), pause and single
-// step (F9, F10), screenshots (F12; Shift+F12 for the whole window).
+// step (F9, F10), screenshots (F12; Shift+F12 for the whole window), recording
+// the input as a script (F4).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -59,6 +60,11 @@ public:
     std::string takeScreenshot();
     // Saves the whole window (skin, zoom, overlays) after the next frame is drawn.
     void requestWindowShot(const std::string& path) { windowShotPath_ = path; }
+
+    // F4: starts recording the input into a script named with the date and
+    // time in the current folder, or stops and saves it; prints the path.
+    void toggleRecording();
+    bool isRecording() const;
 
 protected:
     bool pollInput() override;

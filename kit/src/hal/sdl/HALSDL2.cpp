@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "AreaFlasher.h"
+#include "InputRecorder.h"
 #include "PerfOverlay.h"
 #include "kit/Unicode.h"
 #include "ShotNames.h"
@@ -30,6 +31,8 @@ struct HALSDL2::Impl {
     AreaFlasher flasher;
     PerfOverlay perf;
     bool perfShown = false;  // F6
+    InputRecorder recorder;  // F4: the input as a replayable script
+    std::string recordingPath;
     bool uploadAll = true;   // the display texture must be filled from the whole frame buffer
     bool redraw = true;      // the window must be drawn again though the display did not change
     bool mouseTouch = false; // the left button pressed inside the display
@@ -60,6 +63,18 @@ std::string programName()
     path[n] = 0;
     const char* slash = std::strrchr(path, '/');
     return slash ? slash + 1 : path;
+}
+
+// The executable's path for a command line: the name alone when unknown.
+std::string programPath()
+{
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) {
+        return programName();
+    }
+    path[n] = 0;
+    return path;
 }
 
 // The skin picture as ARGB8888, or null when there is none (a picture that
@@ -138,7 +153,12 @@ HALSDL2::HALSDL2(int16_t width, int16_t height)
     impl_->layout = layoutWindow(width, height, 0, 0, Rect());
 }
 
-HALSDL2::~HALSDL2() = default;
+HALSDL2::~HALSDL2()
+{
+    if (impl_->recorder.isRecording()) {
+        toggleRecording();  // a recording running at the end is saved
+    }
+}
 
 std::string HALSDL2::defaultResourceFolder()
 {
@@ -299,6 +319,30 @@ std::string HALSDL2::takeScreenshot()
     return path;
 }
 
+void HALSDL2::toggleRecording()
+{
+    InputRecorder& recorder = impl_->recorder;
+    std::string& path = impl_->recordingPath;
+    if (!recorder.isRecording()) {
+        path = unusedPath(timestampedName("recording", std::time(nullptr)), ".txt");
+        recorder.start(tickCount(), replayCommandLine(programPath(), replayOptions(), path));
+        std::printf("recording the input: %s (F4 stops)\n", path.c_str());
+        std::fflush(stdout);
+        return;
+    }
+    const std::string script = recorder.stop(tickCount());
+    FILE* file = std::fopen(path.c_str(), "wb");
+    const bool written = file && std::fwrite(script.data(), 1, script.size(), file) == script.size();
+    if (!file || std::fclose(file) != 0 || !written) {
+        std::fprintf(stderr, "kit: cannot write the recording %s\n", path.c_str());
+        return;
+    }
+    std::printf("recording saved: %s\n", path.c_str());
+    std::fflush(stdout);
+}
+
+bool HALSDL2::isRecording() const { return impl_->recorder.isRecording(); }
+
 void HALSDL2::handleKey(int key, int modifiers, bool repeat)
 {
     const WindowAction action = windowActionOf(SDL_Keycode(key), Uint16(modifiers));
@@ -319,6 +363,9 @@ void HALSDL2::handleKey(int key, int modifiers, bool repeat)
         return;
     case WindowAction::Zoom:
         setZoom(nextZoom(zoom_, fittingZoom()));
+        return;
+    case WindowAction::Record:
+        toggleRecording();
         return;
     case WindowAction::SaveFrames:
         saveNextFrames(framesPerSave_);
@@ -349,6 +396,7 @@ void HALSDL2::handleKey(int key, int modifiers, bool repeat)
     const int code = applicationKeyCode(SDL_Keycode(key));
     if (code >= 0 && !repeat) {
         queueKey(uint8_t(code));
+        impl_->recorder.key(tickCount(), uint8_t(code));
     }
 }
 
@@ -371,7 +419,10 @@ bool HALSDL2::pollInput()
             // Enter or Escape acts once.
             EditKey edit;
             if (editKeyOf(e.key.keysym.sym, edit)) {
-                if (e.key.repeat == 0 || edit == EditKey::Backspace) queueEditKey(edit);
+                if (e.key.repeat == 0 || edit == EditKey::Backspace) {
+                    queueEditKey(edit);
+                    impl_->recorder.editKey(tickCount(), edit);
+                }
                 break;
             }
             handleKey(e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0);
@@ -380,7 +431,10 @@ bool HALSDL2::pollInput()
         case SDL_TEXTINPUT: {
             Unicode units[SDL_TEXTINPUTEVENT_TEXT_SIZE];
             const size_t n = unicode::fromUtf8(units, SDL_TEXTINPUTEVENT_TEXT_SIZE, e.text.text);
-            for (size_t i = 0; i < n; ++i) queueText(units[i]);
+            for (size_t i = 0; i < n; ++i) {
+                queueText(units[i]);
+                impl_->recorder.text(tickCount(), units[i]);
+            }
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -389,6 +443,7 @@ bool HALSDL2::pollInput()
                 if (windowToDisplay(impl_->layout, zoom_, e.button.x, e.button.y, x, y)) {
                     impl_->mouseTouch = true;
                     queueTouchDown(x, y);
+                    impl_->recorder.touchDown(tickCount(), x, y);
                 }
             }
             break;
@@ -397,12 +452,14 @@ bool HALSDL2::pollInput()
                 int16_t x, y;
                 windowToDisplay(impl_->layout, zoom_, e.motion.x, e.motion.y, x, y); // clamped to the display
                 queueTouchMove(x, y);
+                impl_->recorder.touchMove(tickCount(), x, y);
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && impl_->mouseTouch) {
                 impl_->mouseTouch = false;
                 queueTouchUp();
+                impl_->recorder.touchUp(tickCount());
             }
             break;
         default:

@@ -11,6 +11,8 @@ WindowAction windowActionOf(SDL_Keycode key, Uint16 modifiers)
         return WindowAction::FlashAreas;
     case SDLK_F3:
         return WindowAction::Zoom;
+    case SDLK_F4:
+        return WindowAction::Record;
     case SDLK_F5:
         return WindowAction::SaveFrames;
     case SDLK_F6:
@@ -61,7 +63,7 @@ bool editKeyOf(SDL_Keycode key, EditKey& edit)
 
 const char* windowHelpLine()
 {
-    return "F1 help  F2 areas  F3 zoom  F5 frames  F6 perf  F9 pause  F10 step  F12 screenshot";
+    return "F1 help  F2 areas  F3 zoom  F4 record  F5 frames  F6 perf  F9 pause  F10 step  F12 screenshot";
 }
 
 const char* windowHelpText()
@@ -73,6 +75,7 @@ const char* windowHelpText()
            "  F1          this help\n"
            "  F2          flash the redrawn areas on/off\n"
            "  F3          zoom one step larger, back to x1 after the largest that fits the screen\n"
+           "  F4          record the input as a script for --script (again: stop; path printed)\n"
            "  F5          save the next frames as PNG files\n"
            "  F6          performance overlay on/off: frame rate, render time, redrawn area\n"
            "  F9          pause / resume\n"

@@ -12,6 +12,7 @@ enum class WindowAction {
     Help,         // F1: the key list on standard output and in the title
     FlashAreas,   // F2: flash the redrawn areas on/off
     Zoom,         // F3: one zoom step up, back to x1 after the largest that fits
+    Record,       // F4: start / stop recording the input as a script
     SaveFrames,   // F5: save the next frames as PNG files
     PerfOverlay,  // F6: the performance overlay on/off (frame rate, render time, redrawn area)
     Pause,        // F9: pause / resume the application

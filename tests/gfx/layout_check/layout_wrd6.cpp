@@ -1,0 +1,191 @@
+// The WRD6 results screen's widget tree against its layout table, with the
+// sample-port pictogram in its online and bottle pictures.
+#include <string>
+
+#include "LayoutFixture.h"
+
+using layout_check::DumpedWidget;
+using layout_check::LayoutRow;
+
+namespace {
+
+// Names of the children of the widget named `parent` (the root when
+// empty), in drawing order.
+std::vector<std::string> children_of(const std::vector<DumpedWidget>& dump, const std::string& parent)
+{
+    int index = -1;
+    for (size_t i = 0; i < dump.size() && !parent.empty(); ++i) {
+        if (dump[i].name == parent) index = int(i);
+    }
+    if (parent.empty()) index = 0;
+    std::vector<std::string> out;
+    for (const DumpedWidget& w : dump) {
+        if (index >= 0 && w.parent == index) out.push_back(w.name);
+    }
+    return out;
+}
+
+class Wrd6Layout : public LayoutFixture {
+protected:
+    void SetUp() override
+    {
+        LayoutFixture::SetUp();
+        settings.hw_options |= 1u << 2; // the WRD6 variant
+        app().goto_wrd6_screen();
+        frames(2);
+    }
+};
+
+TEST_F(Wrd6Layout, FreshScreenHasTheTableLayout)
+{
+    const std::vector<LayoutRow> rows = {
+        {.path = "/background", .x = 0, .y = 0, .w = 1024, .h = 600, .color = "#000000"},
+        {.path = "/backgroundTile", .x = 0, .y = 0, .w = 1024, .h = 600, .bitmaps = "31"},
+        // The device is not idle at start: the flush rule shows text 170 in
+        // black in place of the layout's yellow text 386.
+        {.path = "/flushButton", .x = 784, .y = 392, .w = 230, .h = 60, .visible = 1, .color = "#000000",
+         .text_id = 170, .bitmaps = "17,18"},
+        {.path = "/testContainer", .x = 774, .y = 488, .w = 250, .h = 112},
+        // The start label follows the activity ("..." in red before idle).
+        {.path = "testContainer/startButton", .x = 10, .y = 52, .w = 230, .h = 60, .color = "#ff0000", .text_id = 108,
+         .bitmaps = "17,18"},
+        {.path = "testContainer/progressBar", .x = 13, .y = 56, .w = 0, .h = 50, .color = "#00ff63", .alpha = 56},
+        // Volumes and bottle only for a bottle test (test type 1 at start).
+        {.path = "testContainer/volumesText", .x = 37, .y = -1, .w = 178, .h = 45, .visible = 0, .color = "#ffffff",
+         .text_id = 5},
+        // Shown only for a bottle test, like the volumes.
+        {.path = "testContainer/bottleIcon", .x = 26, .y = 64, .w = 32, .h = 35, .visible = 0, .bitmaps = "58"},
+        // Both marks are hidden by the presenter as the screen starts.
+        {.path = "/simulationMark", .x = 106, .y = 253, .visible = 0, .color = "#ff0000", .text_id = 61},
+        {.path = "/samplePortToggle", .x = 704, .y = 49, .w = 320, .h = 300},
+        {.path = "/divider", .x = 640, .y = 0, .w = 1, .h = 600, .color = "#ffffff"},
+        // Shown unless the test type is 2.
+        {.path = "/continuousToggle", .x = 684, .y = 540, .w = 60, .h = 60, .visible = 1, .bitmaps = "55,0"},
+        // Shown: the printer option (bit 10) is set at start-up.
+        {.path = "/printButton", .x = 190, .y = 530, .w = 60, .h = 60, .visible = 1, .bitmaps = "37,37,32,32"},
+        {.path = "/simulationMarkLower", .x = 809, .y = 452, .visible = 0, .color = "#ff0000", .text_id = 61},
+        {.path = "/labelText", .x = 10, .y = 0, .w = 928, .h = 49, .color = "#fcfcfc", .text_id = 120},
+        {.path = "/detailContainer", .x = 10, .y = 209, .w = 241, .h = 300},
+        // The result shows the count table at once.
+        {.path = "detailContainer/detailedCounts", .x = 0, .y = 0, .w = 240, .h = 300, .visible = 1},
+        {.path = "/humidityContainer", .x = 439, .y = 89, .w = 180, .h = 60},
+        {.path = "humidityContainer/humidityText", .x = 70, .y = 14, .w = 110, .h = 32, .color = "#ffffff",
+         .text_id = 62},
+        {.path = "humidityContainer/humidityIcon", .x = 10, .y = 16, .w = 40, .h = 28, .bitmaps = "66"},
+        {.path = "/temperatureContainer", .x = 439, .y = 149, .w = 180, .h = 60},
+        {.path = "temperatureContainer/temperatureText", .x = 70, .y = 14, .w = 110, .h = 32, .color = "#ffffff",
+         .text_id = 138},
+        {.path = "temperatureContainer/temperatureIcon", .x = 16, .y = 2, .w = 28, .h = 57, .bitmaps = "60"},
+        {.path = "/batteryGauge", .x = 479, .y = 550, .w = 85, .h = 22},
+        // 30 % at start: 23 of 78 pixels in (200, 120, 0) at alpha 200.
+        {.path = "batteryGauge/fill", .x = 2, .y = 2, .w = 23, .h = 18, .color = "#c87800", .alpha = 200},
+        {.path = "batteryGauge/terminal", .x = 81, .y = 3, .w = 4, .h = 16, .color = "#bababa"},
+        {.path = "batteryGauge/frameTop", .x = 0, .y = 0, .w = 80, .h = 2, .color = "#bababa"},
+        {.path = "batteryGauge/frameBottom", .x = 0, .y = 20, .w = 80, .h = 2, .color = "#bababa"},
+        {.path = "batteryGauge/frameLeft", .x = 0, .y = 2, .w = 2, .h = 20, .color = "#bababa"},
+        {.path = "batteryGauge/frameRight", .x = 78, .y = 2, .w = 2, .h = 20, .color = "#bababa"},
+        {.path = "batteryGauge/valueText", .x = 3, .y = -2, .w = 82, .h = 22, .color = "#ffffff", .text_id = 372},
+        {.path = "/formatChooser", .x = 0, .y = 0, .visible = 0},
+        {.path = "/codePanel", .x = 10, .y = 58, .w = 609, .h = 151},
+        {.path = "codePanel/classText", .x = 0, .y = 100, .w = 388, .h = 50},
+        {.path = "codePanel/codeText", .x = 0, .y = 50, .w = 388, .h = 50},
+        // The presenter names the format in use (ISO 4406 at start) in place
+        // of the layout's text 154.
+        {.path = "codePanel/formatTitle", .x = 0, .y = 11, .color = "#ffffff", .text_id = 152},
+        {.path = "/settingsButton", .x = 10, .y = 530, .w = 60, .h = 60, .bitmaps = "37,37,43,43"},
+        {.path = "/usbIndicator", .x = 394, .y = 520, .w = 80, .h = 80},
+        {.path = "/reloadButton", .x = 0, .y = 540, .w = 60, .h = 60, .visible = 0, .bitmaps = "37,37,43,43"},
+        {.path = "/testTypeChooser", .x = 0, .y = 0, .visible = 0},
+        {.path = "/assertDialog", .x = 0, .y = 0, .visible = 0},
+        {.path = "/yesNoDialog", .x = 0, .y = 0, .visible = 0},
+        {.path = "/infoDialog", .x = 0, .y = 0, .visible = 0},
+        {.path = "/keyboard", .x = 0, .y = 0, .w = 945, .h = 600, .visible = 0},
+    };
+    const std::vector<DumpedWidget> d = dump_screen();
+    EXPECT_EQ(differences(rows), "");
+    const std::vector<std::string> order = {
+        "background",       "backgroundTile",  "flushButton",     "testContainer",       "simulationMark",
+        "samplePortToggle", "divider",         "continuousToggle", "printButton",        "simulationMarkLower",
+        "labelText",        "detailContainer", "humidityContainer", "temperatureContainer", "batteryGauge",
+        "formatChooser",    "codePanel",       "settingsButton",  "usbIndicator",        "reloadButton",
+        "testTypeChooser",  "assertDialog",    "yesNoDialog",     "infoDialog",          "keyboard",
+    };
+    EXPECT_EQ(children_of(d, ""), order);
+    EXPECT_EQ(children_of(d, "testContainer"),
+              (std::vector<std::string>{"startButton", "progressBar", "volumesText", "bottleIcon"}));
+    EXPECT_EQ(children_of(d, "codePanel"), (std::vector<std::string>{"classText", "codeText", "formatTitle"}));
+    EXPECT_EQ(children_of(d, "batteryGauge"),
+              (std::vector<std::string>{"fill", "terminal", "frameTop", "frameBottom", "frameLeft", "frameRight",
+                                        "valueText"}));
+}
+
+// The pictogram's children, with what the test type changes: online shows
+// the lower (high-pressure) port in use, a bottle test the middle one.
+std::vector<LayoutRow> sample_port_rows(bool bottle)
+{
+    const char* lower_ring = bottle ? "#b8b8b8" : "#a2fc81";
+    const char* middle_ring = bottle ? "#a2fc81" : "#b8b8b8";
+    const int online = bottle ? 0 : 1;
+    const int offline = bottle ? 1 : 0;
+    // Not idle at start: everything but the inner tube is dimmed to 64.
+    constexpr int dim = 64;
+    return {
+        {.path = "samplePortToggle/tubeOuter", .x = 189, .y = 60, .w = 80, .h = 240, .color = "#ffffff",
+         .alpha = dim},
+        {.path = "samplePortToggle/tubeInner", .x = 189, .y = 60, .w = 80, .h = 240, .color = "#383838",
+         .alpha = 255},
+        {.path = "samplePortToggle/lowerPortRing", .x = 199, .y = 230, .w = 60, .h = 60, .color = lower_ring,
+         .alpha = dim},
+        {.path = "samplePortToggle/lowerPortIcon", .x = 214, .y = 245, .w = 30, .h = 30, .visible = offline,
+         .alpha = dim, .bitmaps = "9"},
+        {.path = "samplePortToggle/lowerPortLabel", .x = 0, .y = 242, .w = 180, .h = 36, .visible = online,
+         .color = "#a2fc81", .alpha = dim, .text_id = 1},
+        {.path = "samplePortToggle/middlePortRing", .x = 199, .y = 150, .w = 60, .h = 60, .color = middle_ring,
+         .alpha = dim},
+        {.path = "samplePortToggle/middleArrow", .x = 274, .y = 156, .visible = offline, .color = "#a6e690",
+         .alpha = dim, .text_id = 376},
+        {.path = "samplePortToggle/middlePortIcon", .x = 214, .y = 165, .w = 30, .h = 30, .visible = online,
+         .alpha = dim, .bitmaps = "9"},
+        {.path = "samplePortToggle/middlePortLabel", .x = 0, .y = 162, .w = 180, .h = 36, .visible = offline,
+         .color = "#a6e690", .alpha = dim, .text_id = 2},
+        {.path = "samplePortToggle/topPortRing", .x = 199, .y = 70, .w = 60, .h = 60, .color = "#ffca7a",
+         .alpha = dim},
+        {.path = "samplePortToggle/topPortIcon", .x = 214, .y = 85, .w = 30, .h = 30, .visible = 0, .alpha = dim,
+         .bitmaps = "9"},
+        {.path = "samplePortToggle/topPortLabel", .x = 0, .y = 82, .w = 180, .h = 36, .visible = 1,
+         .color = "#ffca7a", .alpha = dim, .text_id = 0},
+        {.path = "samplePortToggle/onlineTitle", .x = 97, .y = 0, .w = 204, .h = 48, .visible = online,
+         .color = "#ffffff", .alpha = dim, .text_id = 3},
+        {.path = "samplePortToggle/offlineTitle", .x = 110, .y = 0, .w = 204, .h = 48, .visible = offline,
+         .color = "#ffffff", .alpha = dim, .text_id = 4},
+        {.path = "samplePortToggle/lowerArrow", .x = 274, .y = 236, .visible = online, .color = "#a6e690",
+         .alpha = dim, .text_id = 375},
+        {.path = "samplePortToggle/topArrow", .x = 275, .y = 82, .visible = 1, .color = "#ffca7a", .alpha = dim,
+         .text_id = 374},
+    };
+}
+
+TEST_F(Wrd6Layout, SamplePortPictogramShowsTheOnlinePort)
+{
+    const std::vector<DumpedWidget> d = dump_screen();
+    EXPECT_EQ(differences(sample_port_rows(false)), "");
+    EXPECT_EQ(children_of(d, "samplePortToggle"),
+              (std::vector<std::string>{"tubeOuter", "tubeInner", "lowerPortRing", "lowerPortIcon", "lowerPortLabel",
+                                        "middlePortRing", "middleArrow", "middlePortIcon", "middlePortLabel",
+                                        "topPortRing", "topPortIcon", "topPortLabel", "onlineTitle", "offlineTitle",
+                                        "lowerArrow", "topArrow"}));
+}
+
+TEST_F(Wrd6Layout, BottleTestShowsTheMiddlePortVolumesAndBottle)
+{
+    settings.test_type = 2;
+    app().goto_wrd6_screen();
+    frames(2);
+    std::vector<LayoutRow> rows = sample_port_rows(true);
+    rows.push_back({.path = "testContainer/volumesText", .visible = 1});
+    rows.push_back({.path = "testContainer/bottleIcon", .visible = 1});
+    rows.push_back({.path = "/continuousToggle", .visible = 0});
+    EXPECT_EQ(differences(rows), "");
+}
+
+} // namespace
