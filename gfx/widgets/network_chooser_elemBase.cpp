@@ -6,20 +6,16 @@
 namespace {
 constexpr kit::TypedTextId text_sample_name = 13;
 constexpr kit::TypedTextId text_sample_signal = 16;  // "-56"
-// The faint band: white at a quarter over the chooser's black frame, which
-// is always under the list, blended once: (64, 64, 64) is that blend
-// exactly, and as an opaque colour it hides the frame beneath instead of
-// being blended over it on every redraw.
-const kit::Color band_colour = kit::Color::rgb(64, 64, 64);
+constexpr uint8_t band_alpha = 64;
 } // namespace
 
 network_chooser_elemBase::network_chooser_elemBase()
 {
     setPosition(0, 0, width, height);
-    setName("networkRow");
 
     band.setPosition(0, 8, width, 45);
-    band.setColor(band_colour);
+    band.setColor(kit::colors::WHITE);
+    band.setAlpha(band_alpha);
     band.setName("band");
     add(band);
 
