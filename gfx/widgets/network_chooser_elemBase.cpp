@@ -12,6 +12,7 @@ constexpr uint8_t band_alpha = 64;
 network_chooser_elemBase::network_chooser_elemBase()
 {
     setPosition(0, 0, width, height);
+    setName("networkRow");
 
     band.setPosition(0, 8, width, 45);
     band.setColor(kit::colors::WHITE);
