@@ -11,13 +11,12 @@
 // the run with an error if it allocates.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 
 #include "AllocationCounter.h"
+#include "FillYardstick.h"
 #include "app/StartUp.h"
 #include "kit/Application.h"
-#include "kit/FrameBuffer.h"
 #include "kit/Screen.h"
 #include "kit/hal/HALHeadless.h"
 #include "kit/widgets/Box.h"
@@ -31,29 +30,8 @@
 
 namespace {
 
-// Processor time in nanoseconds (the machine may be shared, so wall time
-// would count other programs' turns).
-double cpu_ns()
-{
-    return double(std::clock()) * 1e9 / double(CLOCKS_PER_SEC);
-}
-
-// Processor nanoseconds of one fill of the whole frame buffer.
-double fill_ns()
-{
-    static const double ns = [] {
-        kit::FrameBuffer fb(1024, 600);
-        constexpr int n = 1000;
-        uint16_t c = 0;
-        const double t0 = cpu_ns();
-        for (int i = 0; i < n; ++i) {
-            fb.fill(fb.bounds(), c++);
-            benchmark::DoNotOptimize(fb.pixels());
-        }
-        return (cpu_ns() - t0) / n;
-    }();
-    return ns;
-}
+using bench::cpu_ns;
+using bench::fill_ns;
 
 class App : public kit::Application {
 public:
@@ -140,16 +118,6 @@ void redraw(benchmark::State& st, Scene& s, const kit::Rect& area)
     st.counters["allocs"] = double(bench::allocations() - before) / double(st.iterations());
 }
 
-void BM_FrameBufferFill(benchmark::State& st)
-{
-    kit::FrameBuffer fb(1024, 600);
-    uint16_t c = 0;
-    for (auto _ : st) {
-        fb.fill(fb.bounds(), c++);
-        benchmark::DoNotOptimize(fb.pixels());
-    }
-}
-
 void BM_GraphCurveRedraw(benchmark::State& st)
 {
     Scene s;
@@ -204,7 +172,7 @@ void BM_GraphShowCodes(benchmark::State& st)
 
 } // namespace
 
-BENCHMARK(BM_FrameBufferFill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bench::fill_frame_buffer)->Name("BM_FrameBufferFill")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GraphCurveRedraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GraphBarsRedraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CountTableRedraw)->Unit(benchmark::kMicrosecond);
