@@ -12,6 +12,8 @@ void TestTypeChooser::select_type(int32_t type)
 
 void TestTypeChooser::show()
 {
+    // Selected while still hidden: the selection writes the same type again.
+    select_type(settings.test_type);
     chosen_ = settings.test_type;
     setVisible(true);
     invalidate();

@@ -15,10 +15,13 @@ public:
     // Selects the button of `type` as a touch would (writing the setting and
     // hiding the chooser); a type outside 0..2 is ignored.
     void select_type(int32_t type);
-    // Shows the chooser; the type of the settings is the one it was opened with.
+    // Shows the chooser with the button of the settings' type selected; that
+    // type is the one it was opened with.
     void show();
     void hide();
     int32_t chosen_type() const { return chosen_; }
+    // The selected type, or -1 when none is selected.
+    int selected() const { return group.getSelectedRadioButtonIndex(); }
 
 protected:
     void optionSelected(int32_t type) override;

@@ -300,6 +300,7 @@ TEST_F(MainScreen, TheTestTypeTextOpensItsChooserAndTheTypeChangesTheTexts)
 {
     tap(view().testTypeText);
     EXPECT_TRUE(view().testTypeChooser.isVisible());
+    EXPECT_EQ(view().testTypeChooser.selected(), settings.test_type);
     view().testTypeChooser.select_type(test_online);
     frames(1);
     EXPECT_EQ(settings.test_type, test_online);
