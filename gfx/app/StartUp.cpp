@@ -178,7 +178,7 @@ void apply_start_options(const StartOptions& options, FrontendApplication& app)
     if (const StartScreen* s = find_screen(options.screen)) (app.*(s->request))();
 }
 
-int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options)
+FrontendApplication& start_screen_emulator(kit::Simulator& simulator, const StartOptions& options)
 {
     register_resources();
     apply_language_option(options);
@@ -191,5 +191,10 @@ int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options)
     simulator.hal().setReplayOptions(start_options_text(options, start_clock));
     simulator.hal().setVSyncInterval(vsync_interval_ms);
     simulator.hal().resetAccumulatedFrameTime();
-    return simulator.run(heap.app);
+    return heap.app;
+}
+
+int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options)
+{
+    return simulator.run(start_screen_emulator(simulator, options));
 }

@@ -51,7 +51,10 @@ void apply_language_option(const StartOptions& options);
 void apply_start_options(const StartOptions& options, FrontendApplication& app);
 
 // Registers the resources, creates the FrontendHeap (application, Model,
-// request of the first screen), sets the simulated vertical sync and runs
-// the display layer until the window closes or the headless run ends.
-// Returns the program's exit code.
+// request of the first screen) and sets the simulated vertical sync: the
+// application, ready for the display layer.
+FrontendApplication& start_screen_emulator(kit::Simulator& simulator, const StartOptions& options);
+
+// start_screen_emulator, then runs the display layer until the window closes
+// or the headless run ends. Returns the program's exit code.
 int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options = StartOptions{});

@@ -52,6 +52,14 @@ Simulator::Simulator(int argc, const char* const* argv, int16_t width, int16_t h
 
 Simulator::~Simulator() = default;
 
+bool Simulator::start(Application& app, std::string& error) {
+    hal_->setApplication(app);
+    if (!hal_->initialize(error)) return false;
+    // The first frame builds the first screen before anything else happens.
+    hal_->runFrame();
+    return true;
+}
+
 int Simulator::run(Application& app) {
     if (finished_) return exitCode_;
     std::vector<ScriptCommand> commands;
@@ -69,14 +77,11 @@ int Simulator::run(Application& app) {
             return 2;
         }
     }
-    hal_->setApplication(app);
-    if (!hal_->initialize(error)) {
+    if (!start(app, error)) {
         std::fprintf(stderr, "%s: %s; run it with --headless, or under xvfb-run to see the window\n",
                      program_.c_str(), error.c_str());
         return 2;
     }
-    // The first frame builds the first screen before anything else happens.
-    hal_->runFrame();
     if (!runScript(*hal_, commands, error)) {
         std::fprintf(stderr, "%s:%s\n", options_.script.c_str(), error.c_str());
         return 2;

@@ -35,6 +35,12 @@ public:
     // a bad script or a display that cannot be opened.
     int run(Application& app);
 
+    // What run() does before the script: opens the display and runs the
+    // first frame, which builds the first screen. A display whose frames are
+    // driven from outside (a web page) starts here and then runs its frames
+    // itself. On failure returns false with a one-line reason in `error`.
+    bool start(Application& app, std::string& error);
+
 private:
     std::string program_;
     SimulatorOptions options_;
