@@ -88,11 +88,15 @@ class Browser {
   }
 
   async close() {
-    try {
-      await Promise.race([this.send('Browser.close'), new Promise((r) => setTimeout(r, 3000))]);
-    } catch (e) { /* already gone */ }
-    if (this.child.exitCode === null) this.child.kill();
-    fs.rmSync(this.profile, { recursive: true, force: true });
+    const exited = new Promise((r) => {
+      if (this.child.exitCode !== null || this.child.signalCode !== null) r();
+      else this.child.once('exit', r);
+    });
+    this.send('Browser.close').catch(() => {});
+    const timer = setTimeout(() => this.child.kill('SIGKILL'), 5000);
+    await exited;
+    clearTimeout(timer);
+    fs.rmSync(this.profile, { recursive: true, force: true, maxRetries: 5 });
   }
 }
 
