@@ -84,10 +84,11 @@ windows: build
 # compiled with Debian's emscripten from the resources that the native build
 # generates (texts, fonts, bitmaps, skin picture). Its JavaScript tools need
 # NODE_PATH to find their parser.
-WEB_RESOURCES := qrt9_texts qrt9_fonts qrt9_bitmaps qrt9_skin_picture
+# (The native screen-emulator brings every generated resource with it, and
+# the browser tests compare the page with it.)
 web: deps
 	@[ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
-	cmake --build build -j$(JOBS) --target $(WEB_RESOURCES)
+	cmake --build build -j$(JOBS) --target screen-emulator
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release -DQRT9_NATIVE_BUILD=$(CURDIR)/build
 	NODE_PATH=/usr/share/nodejs cmake --build build-web -j$(JOBS)
 

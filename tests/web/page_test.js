@@ -180,3 +180,16 @@ test('a script that would write a file or is malformed is refused with its line'
   const malformed = await page.evaluate('qrt9.run("tap 1").then(() => "", (e) => e.message)');
   assert.match(malformed, /line 1:/);
 });
+
+test('a failure inside the running page stops it and shows the error panel with its text', async () => {
+  await open('screen=main', { paused: false });
+  await page.evaluate('setTimeout(() => { throw new Error("a failure inside the tick"); }, 0)');
+  const panel = await page.evaluate(`new Promise((resolve) => {
+    const poll = () => document.getElementById('error').hidden ? setTimeout(poll, 20)
+                                                               : resolve(document.getElementById('error-text').textContent);
+    poll();
+  })`);
+  assert.match(panel, /a failure inside the tick/);
+  const refused = await page.evaluate('qrt9.run("wait 1").then(() => "", (e) => e.message)');
+  assert.match(refused, /not running/);
+});

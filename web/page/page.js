@@ -13,6 +13,9 @@ const FRAME_MS = 1000 / 60;
 const MAX_TICKS_PER_FRAME = 4;
 // The start options the address may give, as the command line's.
 const START_OPTIONS = ['screen', 'language', 'variant', 'clock'];
+// The page's width that is not the instrument's: the controls, the gap and
+// the margins (page.css).
+const CONTROLS_ROOM = 220 + 16 + 24 + 8;
 
 let emulator = null;     // the WebAssembly module once it runs
 let stopped = false;     // a failure stopped it
@@ -183,9 +186,12 @@ function layout() {
   const skinW = skin.naturalWidth || 1024, skinH = skin.naturalHeight || 600;
   const canvas = $('display');
   const dpr = window.devicePixelRatio || 1;
-  const room = $('stage').clientWidth * dpr;
+  // The room beside the controls (which go below the instrument when even
+  // the smallest scale does not fit beside them).
+  const room = (document.documentElement.clientWidth - CONTROLS_ROOM) * dpr;
   const scale = Math.max(1, Math.floor(Math.min(room / skinW, (window.innerHeight - 24) * dpr / skinH)));
   const css = scale / dpr;
+  $('stage').style.flexBasis = `${skinW * css}px`;
   const device = $('device');
   device.style.width = `${skinW * css}px`;
   device.style.height = `${skinH * css}px`;
