@@ -81,7 +81,7 @@ class Browser {
   async newPage() {
     const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
     const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
-    const page = new Page(this, sessionId);
+    const page = new Page(this, sessionId, targetId);
     await page.send('Page.enable');
     await page.send('Runtime.enable');
     return page;
@@ -101,10 +101,14 @@ class Browser {
 }
 
 class Page {
-  constructor(browser, sessionId) {
+  constructor(browser, sessionId, targetId) {
     this.browser = browser;
     this.sessionId = sessionId;
+    this.targetId = targetId;
   }
+
+  // Brings the page's tab to the front (another tab's activation hides it).
+  activate() { return this.browser.send('Target.activateTarget', { targetId: this.targetId }); }
 
   send(method, params = {}) { return this.browser.send(method, params, this.sessionId); }
 

@@ -181,6 +181,40 @@ test('a script that would write a file or is malformed is refused with its line'
   assert.match(malformed, /line 1:/);
 });
 
+// Ticks run and the time the page measured them in.
+function ticksOver(ms) {
+  return page.evaluate(`(async () => {
+    const t0 = performance.now(), n0 = qrt9.ticks();
+    await new Promise((r) => setTimeout(r, ${ms}));
+    return { ticks: qrt9.ticks() - n0, ms: performance.now() - t0 };
+  })()`);
+}
+
+test('the running page ticks at most once per 1/60 s, and not at all while its tab is hidden', async () => {
+  await open('screen=main', { paused: false });
+  // One tick per 1/60 s of animation frames, at most four caught up in one frame.
+  const maxTicks = (ms) => Math.ceil(ms / (1000 / 60)) + 4;
+  const running = await ticksOver(500);
+  assert.ok(running.ticks > 0, 'the page ran no ticks');
+  assert.ok(running.ticks <= maxTicks(running.ms), `${running.ticks} ticks in ${running.ms} ms`);
+
+  const other = await browser.send('Target.createTarget', { url: 'about:blank' });
+  await browser.send('Target.activateTarget', { targetId: other.targetId });
+  try {
+    assert.strictEqual(await page.evaluate('document.hidden'), true);
+    assert.strictEqual((await ticksOver(500)).ticks, 0);
+    await page.evaluate('window.hiddenMark = { ticks: qrt9.ticks(), ms: performance.now() }');
+  } finally {
+    await page.activate();
+    await browser.send('Target.closeTarget', { targetId: other.targetId });
+  }
+  // Back in front it goes on without making up the hidden time.
+  await new Promise((r) => setTimeout(r, 500));
+  const back = await page.evaluate('({ ticks: qrt9.ticks() - hiddenMark.ticks, ms: performance.now() - hiddenMark.ms })');
+  assert.ok(back.ticks > 0, 'the page did not tick again');
+  assert.ok(back.ticks <= maxTicks(back.ms), `${back.ticks} ticks in ${back.ms} ms after the tab came back`);
+});
+
 test('a failure inside the running page stops it and shows the error panel with its text', async () => {
   await open('screen=main', { paused: false });
   await page.evaluate('setTimeout(() => { throw new Error("a failure inside the tick"); }, 0)');

@@ -330,6 +330,12 @@ function redrawTime(n) {
   return call('kit_web_full_redraw_ms', n);
 }
 
+// The application ticks run so far.
+function ticks() {
+  if (!emulator || stopped) throw new Error('the emulator is not running');
+  return call('kit_web_ticks');
+}
+
 function tree() {
   if (!emulator || stopped) throw new Error('the emulator is not running');
   return emulator.UTF8ToString(call('kit_web_tree'));
@@ -341,7 +347,7 @@ function startPage() {
   let markReady, markFailed;
   const ready = new Promise((resolve, reject) => { markReady = resolve; markFailed = reject; });
   ready.catch(() => {});
-  window.qrt9 = { ready, run, tree, screenshot, redrawTime, firstFrameMs: null };
+  window.qrt9 = { ready, run, tree, screenshot, ticks, redrawTime, firstFrameMs: null };
   const params = new URLSearchParams(location.search);
   paused = params.get('paused') === '1';
   watchControls(params);
