@@ -140,8 +140,9 @@ void show_ports(std::vector<PortJob*> jobs, const FlasherOptions& options, std::
         // so that the next frame overwrites it.
         std::string text = v.progress.empty() ? v.status : v.progress;
         text = text.substr(0, text.find('\n'));
+        // The last frame stays on the screen: its results are told whole.
         const size_t room = columns > static_cast<int>(width) + 3 ? columns - width - 3 : 0;
-        if (text.size() > room) text.resize(room);
+        if (!last && text.size() > room) text.resize(room);
         frame += format_text("\r\033[K%-*s  %s\n", static_cast<int>(width), jobs[i]->port().c_str(), text.c_str());
       } else if (!options.quiet && v.status != shown[i]) {
         // In a pipe the progress at most every 10 %.
