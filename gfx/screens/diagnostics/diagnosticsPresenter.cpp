@@ -10,11 +10,10 @@
 #include "model/SimulatedDevice.h"
 #include "screens/diagnostics/diagnosticsView.h"
 #include "ui/float_display.h"
+#include "texts/TextIds.h"
 
 namespace {
 
-constexpr kit::TypedTextId start_text = 125;  // "Start"
-constexpr kit::TypedTextId stop_text = 126;   // "Stop"
 constexpr kit::Color start_colour = kit::Color::rgb(0, 255, 0);
 constexpr kit::Color stop_colour = kit::Color::rgb(255, 0, 0);
 
@@ -138,7 +137,7 @@ void diagnosticsPresenter::notify_pump_status_changed()
 void diagnosticsPresenter::notify_activity_changed()
 {
     const bool idle = state_().activity == activity_idle;
-    view.pumpButton.setLabelText(kit::TypedText(idle ? start_text : stop_text));
+    view.pumpButton.setLabelText(kit::TypedText(idle ? TextId::button_start : TextId::button_stop));
     view.pumpButton.setLabelColor(idle ? start_colour : stop_colour);
     view.pumpButton.invalidate();
 }

@@ -1,10 +1,9 @@
 #include "screens/diagnostics/diagnosticsView.h"
 
 #include "screens/diagnostics/diagnosticsPresenter.h"
+#include "texts/TextIds.h"
 
 namespace {
-constexpr kit::TypedTextId clear_battery_question = 302;
-constexpr kit::TypedTextId clear_cycle_question = 303;
 } // namespace
 
 diagnosticsView::diagnosticsView()
@@ -15,12 +14,12 @@ diagnosticsView::diagnosticsView()
 
 void diagnosticsView::clear_battery_pressed()
 {
-    ask(clear_battery_question, batteryAnswerCallback);
+    ask(TextId::clear_battery_question, batteryAnswerCallback);
 }
 
 void diagnosticsView::clear_cycle_pressed()
 {
-    ask(clear_cycle_question, cycleAnswerCallback);
+    ask(TextId::clear_cycle_question, cycleAnswerCallback);
 }
 
 void diagnosticsView::ask(kit::TypedTextId question, Dialog_Yes_No::AnswerCallback& answer)

@@ -21,16 +21,11 @@
 #include "ui/reporting_format.h"
 #include "ui/result_display.h"
 #include "ui/start_label.h"
+#include "texts/TextIds.h"
 
 namespace {
 
 
-constexpr kit::TypedTextId celsius_text = 138;        // "<> ºC"
-constexpr kit::TypedTextId fahrenheit_text = 199;     // "<> ºF"
-constexpr kit::TypedTextId label_entry_title = 205;   // "Enter the text to be used to label ..."
-constexpr kit::TypedTextId fluid_entry_title = 355;   // "How much media is available to test? ..."
-constexpr kit::TypedTextId bottle_notice_text = 358;  // "No manual Flush available when bottle ..."
-constexpr kit::TypedTextId bottle_flush_text = 357;   // "Bottle sample test selected. ..."
 
 constexpr int fluid_entry_size = 128;
 
@@ -118,7 +113,7 @@ void MainPresenter::notify_temperature_unit_changed()
 {
     notify_temperature_changed();
     const bool fahrenheit = (settings_().display_flags & display_fahrenheit) != 0;
-    view.temperatureText.setTypedText(kit::TypedText(fahrenheit ? fahrenheit_text : celsius_text));
+    view.temperatureText.setTypedText(kit::TypedText(fahrenheit ? TextId::fahrenheit_value : TextId::celsius_value));
     view.temperatureText.invalidate();
     view.historyList.refreshItems();
 }
@@ -134,7 +129,7 @@ void MainPresenter::notify_test_type_changed(int test_type)
 
     const DeviceSettings& s = settings_();
     if (test_type == test_bottle && !model->bottle_notice_shown() && (s.ui_flags & ui_manual_bottle_sample) == 0) {
-        view.infoDialog.show_text(bottle_notice_text);
+        view.infoDialog.show_text(TextId::bottle_no_manual_flush);
         if ((s.display_flags & display_diagnostics) != 0) view.infoDialog.setVisible(false);
         view.flushButton.setLabelColor(kit::Color::rgb(0, 0, 0));
         view.flushButton.invalidate();
@@ -322,7 +317,7 @@ void MainPresenter::labelClicked()
         return;
     }
     keyboardDoneCallback = kit::Callback<MainPresenter>(this, &MainPresenter::labelEntered);
-    view.keyboard.set_title(label_entry_title);
+    view.keyboard.set_title(TextId::label_entry_title);
     view.keyboard.show_for_input(keyboardDoneCallback, settings_().device_name.data());
 }
 
@@ -387,7 +382,7 @@ void MainPresenter::flushButtonPressed()
             (state_().status & status_manual_flush) != 0 ? command_stop_manual_flush : command_start_manual_flush;
         return;
     }
-    view.infoDialog.show_text(bottle_flush_text);
+    view.infoDialog.show_text(TextId::bottle_flush_notice);
     view.infoDialog.invalidate();
 }
 
@@ -396,7 +391,7 @@ void MainPresenter::askForFluid()
     keyboardDoneCallback = kit::Callback<MainPresenter>(this, &MainPresenter::fluidEntered);
     char16_t text[fluid_entry_size] = {};
     Utf16Writer(text, fluid_entry_size).number(settings_().custom_fluid_ml);
-    view.keyboard.set_title(fluid_entry_title);
+    view.keyboard.set_title(TextId::fluid_entry_title);
     view.keyboard.show_for_input(keyboardDoneCallback, text);
 }
 

@@ -16,13 +16,11 @@
 #include "ui/reporting_format.h"
 #include "ui/result_display.h"
 #include "ui/start_label.h"
+#include "texts/TextIds.h"
 
 namespace {
 
 
-constexpr kit::TypedTextId celsius_text = 138;       // "<> ºC"
-constexpr kit::TypedTextId fahrenheit_text = 199;    // "<> ºF"
-constexpr kit::TypedTextId label_entry_title = 205;  // "Enter the text to be used to label ..."
 
 // The rings of the pictogram: the port in use is green, the other grey.
 constexpr kit::Color port_in_use = kit::Color::rgb(162, 252, 129);
@@ -95,7 +93,7 @@ void WRD6Presenter::notify_temperature_unit_changed()
 {
     notify_temperature_changed();
     const bool fahrenheit = (settings_().display_flags & display_fahrenheit) != 0;
-    view.temperatureText.setTypedText(kit::TypedText(fahrenheit ? fahrenheit_text : celsius_text));
+    view.temperatureText.setTypedText(kit::TypedText(fahrenheit ? TextId::fahrenheit_value : TextId::celsius_value));
     view.temperatureText.invalidate();
 }
 
@@ -266,7 +264,7 @@ void WRD6Presenter::formatTitleClicked() { view.formatChooser.show_for(&settings
 void WRD6Presenter::labelClicked()
 {
     keyboardDoneCallback = kit::Callback<WRD6Presenter>(this, &WRD6Presenter::labelEntered);
-    view.keyboard.set_title(label_entry_title);
+    view.keyboard.set_title(TextId::label_entry_title);
     view.keyboard.show_for_input(keyboardDoneCallback, settings_().device_name.data());
 }
 

@@ -4,9 +4,9 @@
 #include "model/SimulatedDevice.h"
 #include "screens/wrd6/WRD6Presenter.h"
 #include "ui/float_display.h"
+#include "texts/TextIds.h"
 
 namespace {
-constexpr kit::TypedTextId bottle_question = 7;  // "Ensure hoses are connected ... <>ml ..."
 bool pressed(const kit::ClickEvent& e) { return e.getType() == kit::ClickEvent::PRESSED; }
 } // namespace
 
@@ -118,7 +118,7 @@ void WRD6View::bottleAnswer(bool yes)
         yesNoDialog.hide();
         bottleStep_ = 0;
     } else if (bottleStep_ == 0) {
-        yesNoDialog.set_message(bottle_question);
+        yesNoDialog.set_message(TextId::bottle_hoses_question);
         bottleStep_ = 1;
     } else {
         bottleStep_ = 0;

@@ -4,6 +4,8 @@
 #include "kit/Application.h"
 #include "kit/TypedText.h"
 #include "screens/ScreenParts.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 namespace {
 
@@ -16,15 +18,12 @@ constexpr kit::Color white = kit::Color::rgb(255, 255, 255);
 constexpr kit::Color black = kit::Color::rgb(0, 0, 0);
 constexpr kit::Color mark_red = kit::Color::rgb(255, 0, 0);
 
-constexpr kit::BitmapId button_bitmap = 17;  // 230 x 60
-constexpr kit::BitmapId button_pressed_bitmap = 18;
-constexpr kit::BitmapId icon_button_bitmap = 37;  // 60 x 60
 
 
 void place_icon_button(kit::ButtonWithIcon& b, int16_t x, int16_t y, kit::BitmapId icon, const char* name)
 {
     b.setXY(x, y);
-    b.setBitmaps(icon_button_bitmap, icon_button_bitmap);
+    b.setBitmaps(BitmapId::icon_button, BitmapId::icon_button);
     b.setIconBitmaps(icon, icon);
     b.setIconXY(6, 6);
     b.setName(name);
@@ -43,13 +42,13 @@ WRD6ViewBase::WRD6ViewBase() : buttonCallback(this, &WRD6ViewBase::buttonClicked
 {
     screen_parts::add_tiled_background(*this, background, backgroundTile);
 
-    place_label_button(flushButton, 784, 392, 386, kit::Color::rgb(255, 255, 0), "flushButton");
+    place_label_button(flushButton, 784, 392, TextId::wrd6_manual_flush, kit::Color::rgb(255, 255, 0), "flushButton");
     flushButton.setAction(buttonCallback);
     add(flushButton);
 
     testContainer.setPosition(774, 488, 250, 112);
     testContainer.setName("testContainer");
-    place_label_button(startButton, 10, 52, 125, kit::Color::rgb(0, 255, 26), "startButton");
+    place_label_button(startButton, 10, 52, TextId::button_start, kit::Color::rgb(0, 255, 26), "startButton");
     startButton.setAction(buttonCallback);
     testContainer.add(startButton);
     progressBar.setPosition(13, 56, 227, 50);
@@ -57,15 +56,15 @@ WRD6ViewBase::WRD6ViewBase() : buttonCallback(this, &WRD6ViewBase::buttonClicked
     progressBar.setAlpha(56);
     progressBar.setName("progressBar");
     testContainer.add(progressBar);
-    place_text(volumesText, 37, -1, 178, 45, 5, white, "volumesText");
+    place_text(volumesText, 37, -1, 178, 45, TextId::main_flush_sample_volumes, white, "volumesText");
     volumesText.setWildcard1(volumesFlushBuffer);
     volumesText.setWildcard2(volumesSampleBuffer);
     testContainer.add(volumesText);
-    place_image(bottleIcon, 26, 64, 58, "bottleIcon");
+    place_image(bottleIcon, 26, 64, BitmapId::bottle, "bottleIcon");
     testContainer.add(bottleIcon);
     add(testContainer);
 
-    place_sized_text(simulationMark, 106, 253, 61, mark_red, "simulationMark");
+    place_sized_text(simulationMark, 106, 253, TextId::simulation_badge, mark_red, "simulationMark");
     add(simulationMark);
 
     samplePortToggle.setXY(704, 49);
@@ -78,19 +77,19 @@ WRD6ViewBase::WRD6ViewBase() : buttonCallback(this, &WRD6ViewBase::buttonClicked
     add(divider);
 
     continuousToggle.setXY(684, 540);
-    continuousToggle.setBitmaps(55, 0);
+    continuousToggle.setBitmaps(BitmapId::continuous_off, BitmapId::continuous_on);
     continuousToggle.setAction(buttonCallback);
     continuousToggle.setName("continuousToggle");
     add(continuousToggle);
 
-    place_icon_button(printButton, 190, 530, 32, "printButton");
+    place_icon_button(printButton, 190, 530, BitmapId::print, "printButton");
     printButton.setAction(buttonCallback);
     add(printButton);
 
-    place_sized_text(simulationMarkLower, 809, 452, 61, mark_red, "simulationMarkLower");
+    place_sized_text(simulationMarkLower, 809, 452, TextId::simulation_badge, mark_red, "simulationMarkLower");
     add(simulationMarkLower);
 
-    place_text(labelText, 10, 0, 928, 49, 120, kit::Color::rgb(252, 252, 252), "labelText");
+    place_text(labelText, 10, 0, 928, 49, TextId::wrd6_label, kit::Color::rgb(252, 252, 252), "labelText");
     labelText.setWrapping(false);
     add(labelText);
 
@@ -103,19 +102,19 @@ WRD6ViewBase::WRD6ViewBase() : buttonCallback(this, &WRD6ViewBase::buttonClicked
 
     humidityContainer.setPosition(439, 89, 180, 60);
     humidityContainer.setName("humidityContainer");
-    place_text(humidityText, 70, 14, 110, 32, 62, white, "humidityText");
+    place_text(humidityText, 70, 14, 110, 32, TextId::humidity_value, white, "humidityText");
     humidityText.setWildcard(humidityBuffer);
     humidityContainer.add(humidityText);
-    place_image(humidityIcon, 10, 16, 66, "humidityIcon");
+    place_image(humidityIcon, 10, 16, BitmapId::humidity, "humidityIcon");
     humidityContainer.add(humidityIcon);
     add(humidityContainer);
 
     temperatureContainer.setPosition(439, 149, 180, 60);
     temperatureContainer.setName("temperatureContainer");
-    place_text(temperatureText, 70, 14, 110, 32, 138, white, "temperatureText");
+    place_text(temperatureText, 70, 14, 110, 32, TextId::celsius_value, white, "temperatureText");
     temperatureText.setWildcard(temperatureBuffer);
     temperatureContainer.add(temperatureText);
-    place_image(temperatureIcon, 16, 2, 60, "temperatureIcon");
+    place_image(temperatureIcon, 16, 2, BitmapId::thermometer, "temperatureIcon");
     temperatureContainer.add(temperatureIcon);
     add(temperatureContainer);
 
@@ -133,11 +132,11 @@ WRD6ViewBase::WRD6ViewBase() : buttonCallback(this, &WRD6ViewBase::buttonClicked
     codeText.setXY(0, 50);
     codeText.setName("codeText");
     codePanel.add(codeText);
-    place_text(formatTitle, 0, 11, 609, 32, 154, white, "formatTitle");
+    place_text(formatTitle, 0, 11, 609, 32, TextId::format_as_4059e_table_2, white, "formatTitle");
     codePanel.add(formatTitle);
     add(codePanel);
 
-    place_icon_button(settingsButton, 10, 530, 43, "settingsButton");
+    place_icon_button(settingsButton, 10, 530, BitmapId::settings, "settingsButton");
     settingsButton.setAction(buttonCallback);
     add(settingsButton);
 
@@ -145,7 +144,7 @@ WRD6ViewBase::WRD6ViewBase() : buttonCallback(this, &WRD6ViewBase::buttonClicked
     usbIndicator.setName("usbIndicator");
     add(usbIndicator);
 
-    place_icon_button(reloadButton, 0, 540, 43, "reloadButton");
+    place_icon_button(reloadButton, 0, 540, BitmapId::settings, "reloadButton");
     reloadButton.setVisible(false);
     reloadButton.setAction(buttonCallback);
     add(reloadButton);
@@ -163,8 +162,8 @@ void WRD6ViewBase::setupScreen()
     formatChooser.initialize();
     classText.initialize();
     codeText.initialize();
-    classText.setSegmentText(291);
-    codeText.setSegmentText(175);
+    classText.setSegmentText(TextId::class_segment);
+    codeText.setSegmentText(TextId::code_segment);
     usbIndicator.initialize();
     testTypeChooser.initialize();
     assertDialog.initialize();
