@@ -316,7 +316,7 @@ SettingsViewBase::SettingsViewBase()
     row(resultLabelRow, 0, 52, 888, "resultLabelRow");
     labelled(referenceButton, 7, 0, true, TextId::settings_reference_button, true, buttonCallback, "referenceButton");
     resultLabelRow.add(referenceButton);
-    text_box(resultLabelText, 250, 14, 637, 32, TextId::settings_result_label, value_white, "resultLabelText");
+    text_box(resultLabelText, 250, 14, 637, 32, TextId::result_label, value_white, "resultLabelText");
     resultLabelRow.add(resultLabelText);
     add(resultLabelRow);
 

@@ -171,7 +171,7 @@ TEST_F(MainLayout, FreshScreenHasTheTableLayout)
         // Detail mode 2 at start: the graph with its curve, the table hidden.
         {.path = "detailContainer/detailedCounts", .x = 0, .y = 41, .w = 240, .h = 300, .visible = 0},
         {.path = "detailContainer/graph", .x = 0, .y = 0, .w = 640, .h = 376, .visible = 1},
-        {.path = "/labelText", .x = 4, .y = 3, .w = 637, .h = 32, .color = "#fcfcfc", .text_id = TextId::settings_result_label},
+        {.path = "/labelText", .x = 4, .y = 3, .w = 637, .h = 32, .color = "#fcfcfc", .text_id = TextId::result_label},
         {.path = "/pressureContainer", .x = 0, .y = 552, .w = 272, .h = 48},
         {.path = "pressureContainer/pressureIcon", .x = 2, .y = 0, .w = 32, .h = 42, .visible = 1, .bitmaps = {BitmapId::pressure}},
         // The pressure switch is in use and closed at start.
@@ -500,7 +500,7 @@ const OverlayCase MainOverlays::cases[] = {
      }},
     {"yesNoDialog", [](MainLayout& f) {
          auto& m = static_cast<MainOverlays&>(f);
-         m.main_view().startBottleConfirmation(120.0f);
+         m.main_view().start_bottle_confirmation(120.0f);
          m.frames(1);
      }},
     // The flush button in bottle mode explains itself.

@@ -120,7 +120,7 @@ const std::vector<LayoutRow> fixed_rows = {
     {.path = "resultLabelRow/referenceButton", .x = 7, .y = 0, .w = 230, .h = 60, .color = "#ffffff", .text_id = TextId::settings_reference_button,
      .bitmaps = {BitmapId::button_wide, BitmapId::button_wide_pressed}},
     {.path = "resultLabelRow/resultLabelText", .x = 250, .y = 14, .w = 637, .h = 32, .color = "#fcfcfc",
-     .text_id = TextId::settings_result_label},
+     .text_id = TextId::result_label},
     {.path = "/resultFormatRow", .x = 0, .y = 111, .w = 558, .h = 60},
     {.path = "resultFormatRow/resultFormatText", .x = 250, .y = 14, .w = 288, .h = 32, .color = "#fcfcfc"},
     {.path = "resultFormatRow/resultFormatButton", .x = 7, .y = 0, .w = 230, .h = 60, .color = "#ffffff",
