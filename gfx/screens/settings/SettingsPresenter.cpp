@@ -15,20 +15,10 @@
 #include "ui/float_display.h"
 #include "ui/typed_number.h"
 #include "wifi/WifiModuleStatus.h"
+#include "texts/TextIds.h"
 
 namespace {
 
-constexpr kit::TypedTextId text_prompt_device_name = 205;
-constexpr kit::TypedTextId text_prompt_sample = 206;
-constexpr kit::TypedTextId text_prompt_flush = 207;
-constexpr kit::TypedTextId text_prompt_password = 208;
-constexpr kit::TypedTextId text_prompt_wait = 294;
-constexpr kit::TypedTextId text_online = 172;
-constexpr kit::TypedTextId text_bottle = 177;
-constexpr kit::TypedTextId text_online_continuous = 178;
-constexpr kit::TypedTextId text_first_format = 152;
-constexpr kit::TypedTextId text_count = 234;
-constexpr kit::TypedTextId text_endless = 235;
 
 constexpr int32_t sample_min_ml = 25;
 constexpr int32_t sample_max_ml = 100;
@@ -221,7 +211,7 @@ void SettingsPresenter::diagnostics_pressed()
     }
     // The toggle shows the mode, not the press, until the code is right.
     notify_diagnostics_mode_changed();
-    open_keyboard(text_prompt_password, &SettingsPresenter::password_entered, passwordEntry);
+    open_keyboard(TextId::diagnostics_password_title, &SettingsPresenter::password_entered, passwordEntry);
 }
 
 void SettingsPresenter::open_keyboard(kit::TypedTextId prompt, void (SettingsPresenter::*handler)(), const char16_t* initial)
@@ -241,25 +231,25 @@ void SettingsPresenter::open_number_keyboard(kit::TypedTextId prompt, void (Sett
 
 void SettingsPresenter::edit_device_name()
 {
-    open_keyboard(text_prompt_device_name, &SettingsPresenter::device_name_entered, s().device_name.data());
+    open_keyboard(TextId::label_entry_title, &SettingsPresenter::device_name_entered, s().device_name.data());
 }
 
 void SettingsPresenter::edit_sample_volume()
 {
     s().ui_flags |= ui_sample_volume_typed;
-    open_number_keyboard(text_prompt_sample, &SettingsPresenter::sample_volume_entered, s().sample_volume_ml);
+    open_number_keyboard(TextId::sample_volume_entry_title, &SettingsPresenter::sample_volume_entered, s().sample_volume_ml);
 }
 
 void SettingsPresenter::edit_flush_time()
 {
     s().ui_flags |= ui_flush_time_typed;
-    open_number_keyboard(text_prompt_flush, &SettingsPresenter::flush_time_entered, s().flush_time_s);
+    open_number_keyboard(TextId::flush_time_entry_title, &SettingsPresenter::flush_time_entered, s().flush_time_s);
 }
 
 void SettingsPresenter::edit_wait_time()
 {
     s().ui_flags |= ui_wait_time_typed;
-    open_number_keyboard(text_prompt_wait, &SettingsPresenter::wait_time_entered, s().wait_time_s);
+    open_number_keyboard(TextId::wait_time_entry_title, &SettingsPresenter::wait_time_entered, s().wait_time_s);
 }
 
 void SettingsPresenter::slider_moved(SettingsSlider slider, int value)
@@ -463,7 +453,7 @@ void SettingsPresenter::notify_diagnostics_mode_changed()
 void SettingsPresenter::notify_test_type_changed(int t)
 {
     SettingsView& v = view;
-    const kit::TypedTextId name = t == 1 ? text_online_continuous : (t == 2 ? text_bottle : text_online);
+    const kit::TypedTextId name = t == 1 ? TextId::test_type_online_continuous : (t == 2 ? TextId::test_type_bottle : TextId::test_type_online);
     v.testTypeText.setTypedText(kit::TypedText(name));
     v.testTypeText.invalidate();
     const bool wrd6 = (s().hw_options & hw_wrd6) != 0;
@@ -512,10 +502,10 @@ void SettingsPresenter::notify_repeat_count_changed()
 {
     const int32_t count = s().repeat_count;
     if (count != 0) {
-        view.repeatValue.setTypedText(kit::TypedText(text_count));
+        view.repeatValue.setTypedText(kit::TypedText(TextId::settings_repeat_value));
         Utf16Writer(view.repeatBuffer, SettingsViewBase::count_size).number(count).put(u'x');
     } else {
-        view.repeatValue.setTypedText(kit::TypedText(text_endless));
+        view.repeatValue.setTypedText(kit::TypedText(TextId::settings_repeat_endless));
     }
     view.repeatValue.invalidate();
 }
@@ -565,7 +555,7 @@ void SettingsPresenter::notify_clock_changed()
 
 void SettingsPresenter::notify_reporting_format_changed(int format)
 {
-    const kit::TypedTextId id = (format >= 0 && format <= 9) ? kit::TypedTextId(text_first_format + format) : text_first_format;
+    const kit::TypedTextId id = (format >= 0 && format <= 9) ? kit::TypedTextId(TextId::format_iso_4406 + format) : TextId::format_iso_4406;
     view.resultFormatText.setTypedText(kit::TypedText(id));
     view.resultFormatText.invalidate();
 }

@@ -3,10 +3,10 @@
 #include "app/FrontendApplication.h"
 #include "model/DeviceRecords.h"
 #include "model/Model.h"
+#include "texts/TextIds.h"
 
 namespace {
 
-constexpr kit::TypedTextId text_erase_question = 227;
 
 const DeviceSettings& current_settings()
 {
@@ -58,7 +58,7 @@ kit::Slider& SettingsView::slider(SettingsSlider which)
 
 void SettingsView::eraseLogClicked()
 {
-    yesNoDialog.set_message(text_erase_question);
+    yesNoDialog.set_message(TextId::erase_log_question);
     yesNoDialog.set_answer_callback(eraseAnswerCallback);
     yesNoDialog.set_keep_open(false);
     yesNoDialog.show();
