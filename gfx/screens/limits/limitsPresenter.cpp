@@ -30,7 +30,7 @@ void limitsPresenter::notify_temperature_unit_changed()
     view.show_temperature_unit(fahrenheit());
 }
 
-void limitsPresenter::notify_animation_tick() { view.entry_keyboard().repeat_tick(); }
+void limitsPresenter::notify_animation_tick() { view.keyboard_repeat_tick(); }
 
 void limitsPresenter::edit_limit(int row, int position)
 {
