@@ -54,6 +54,8 @@ void limitsPresenter::limit_entered(int row, int position, const char16_t* text)
     }
 }
 
+void limitsPresenter::switch_temperature_unit() { settings.display_flags ^= display_fahrenheit; }
+
 void limitsPresenter::refresh_code_cell(int row, int position)
 {
     char16_t text[text_size];
