@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <map>
+#include <sstream>
 
+#include "updater/crc16.h"
 #include "updater/flash_session.h"
 #include "updater/flasher_options.h"
-#include "updater/crc16.h"
 #include "updater/image.h"
 #include "updater/image_info.h"
-#include "updater/port_run.h"
 #include "updater/parallel_run.h"
 #include "updater/port_list.h"
+#include "updater/port_run.h"
+#include "updater/run_log.h"
 #include "updater/update_dialog.h"
 
 using namespace updater;
@@ -238,4 +242,54 @@ TEST(ImageInfo, Sha256OfTheStandardVectors) {
   const std::vector<uint8_t> padded = pad_image(bytes.data(), bytes.size());
   EXPECT_EQ(info.crc16, crc16_modbus(padded.data(), padded.size()));
   EXPECT_EQ(info.size, 3u);
+}
+
+std::string read_text(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A log is never overwritten: --log appends run after run, --log-dir makes a
+// new file per run even within one second; lines are stamped where they
+// begin, however the text arrives.
+TEST(RunLog, AppendsStampsAndNeverOverwrites) {
+  char dir_template[] = "/tmp/qrt9-runlog-XXXXXX";
+  const std::string dir = mkdtemp(dir_template);
+  const ImageInfo image{"fw.bin", 3, 0x1234, std::string(64, 'a')};
+  const std::string path = dir + "/update.log";
+  for (int run = 0; run < 2; ++run) {
+    RunLog log;
+    std::string error;
+    ASSERT_TRUE(log.open(path, &error)) << error;
+    log.header("app-flasher", "1.0", image, "/dev/ttyACM0", 1797458400);
+    log.write("PROG ADDR 0x8008000...");
+    log.write(" - SENT - ");
+    log.write("- OK\nCRCs match\n");
+    log.write("open line");
+    log.footer("completed", 0, 2, 1.25);
+  }
+  const std::string text = read_text(path);
+  const std::string one =
+      "# app-flasher 1.0\n# image fw.bin, 3 bytes, CRC-16 0x1234, SHA-256 " + std::string(64, 'a') +
+      "\n# port /dev/ttyACM0\n# start 2026-12-16T22:00:00Z\n";
+  EXPECT_EQ(text.find(one), 0u) << text;
+  EXPECT_NE(text.find(one, 1), std::string::npos) << text;
+  EXPECT_NE(text.find("] PROG ADDR 0x8008000... - SENT - - OK\n["), std::string::npos) << text;
+  EXPECT_NE(text.find("] CRCs match\n[") , std::string::npos) << text;
+  EXPECT_NE(text.find("] open line\n# result completed, exit code 0, retries 2, duration 1.2 s\n"), std::string::npos)
+      << text;
+
+  std::vector<std::string> made;
+  for (int run = 0; run < 3; ++run) {
+    RunLog log;
+    std::string error;
+    ASSERT_TRUE(log.open_in_dir(dir + "/logs/line1", "/dev/ttyACM0", 1797458400, &error)) << error;
+    made.push_back(log.path());
+  }
+  EXPECT_EQ(made, (std::vector<std::string>{dir + "/logs/line1/dev_ttyACM0-20261216T220000Z.log",
+                                            dir + "/logs/line1/dev_ttyACM0-20261216T220000Z-2.log",
+                                            dir + "/logs/line1/dev_ttyACM0-20261216T220000Z-3.log"}));
+  std::system(("rm -rf '" + dir + "'").c_str());
 }
