@@ -65,7 +65,7 @@ int run_station(const Edition& edition, const FlasherOptions& options, const std
                  jobs.size(), jobs.size() == 1 ? "" : "s");
   }
   const uint32_t timeout_ms = options.has_timeout ? static_cast<uint32_t>(options.timeout_s * 1000.0) : 0;
-  const int columns = terminal_columns(STDERR_FILENO);
+  const int columns = port_line_columns(options.ports, terminal_columns(STDERR_FILENO));
   std::vector<std::thread> threads;
   for (auto& owned : jobs) {
     threads.emplace_back([&, job = owned.get()] {
