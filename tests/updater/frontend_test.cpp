@@ -9,6 +9,7 @@
 #include "updater/flash_session.h"
 #include "updater/flasher_options.h"
 #include "updater/image.h"
+#include "updater/image_check.h"
 #include "updater/image_info.h"
 #include "updater/parallel_run.h"
 #include "updater/port_list.h"
@@ -292,4 +293,47 @@ TEST(RunLog, AppendsStampsAndNeverOverwrites) {
                                             dir + "/logs/line1/dev_ttyACM0-20261216T220000Z-2.log",
                                             dir + "/logs/line1/dev_ttyACM0-20261216T220000Z-3.log"}));
   std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+// The image checks at their edges: the end of the area, the vector table's
+// two words.
+TEST(ImageCheck, RefusesWhatCannotBeAProgramForTheArea) {
+  auto image = [](size_t length, uint32_t sp, uint32_t reset) {
+    std::vector<uint8_t> bytes(length, 0x5a);
+    for (int b = 0; b < 4 && length >= 8; ++b) {
+      bytes[static_cast<size_t>(b)] = static_cast<uint8_t>(sp >> (8 * b));
+      bytes[static_cast<size_t>(4 + b)] = static_cast<uint8_t>(reset >> (8 * b));
+    }
+    return bytes;
+  };
+  constexpr uint32_t kApp = 0x08008000;
+  const size_t app_area = kFlashEnd - kApp;
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    uint32_t base, area;
+    const char* problem;  // empty: accepted
+  } cases[] = {
+      {"application up to the end of flash", image(app_area, 0x20020000, kApp + 0x101), kApp, 0, ""},
+      {"one byte more", image(app_area + 1, 0x20020000, kApp + 0x101), kApp, 0, "does not fit the application area"},
+      {"boot loader filling its area", image(0x8000, 0x20001000, 0x08000101), 0x08000000, 0x8000, ""},
+      {"boot loader one byte over", image(0x8001, 0x20001000, 0x08000101), 0x08000000, 0x8000, "does not fit"},
+      {"stack in core-coupled RAM", image(100, 0x10010000, kApp + 0x101), kApp, 0, ""},
+      {"stack in flash", image(100, 0x08010000, kApp + 0x101), kApp, 0, "initial stack pointer 0x8010000 is not in RAM"},
+      {"stack not word-aligned", image(100, 0x20020002, kApp + 0x101), kApp, 0, "is not in RAM"},
+      {"reset vector without the Thumb bit", image(100, 0x20020000, kApp + 0x100), kApp, 0, "reset vector 0x8008100"},
+      {"reset vector in the boot loader", image(100, 0x20020000, 0x08000101), kApp, 0, "looks like a boot-loader image"},
+      {"reset vector past the area", image(100, 0x20020000, kFlashEnd + 1), kApp, 0, "built for another place"},
+      {"too short for a vector table", image(7, 0, 0), kApp, 0, "too short to hold a vector table"},
+      {"empty", {}, kApp, 0, "the image is empty"},
+  };
+  for (const auto& c : cases) {
+    const std::string problem = image_problem(c.bytes.data(), c.bytes.size(), c.base, c.area,
+                                              c.area ? "boot-loader area" : "application area");
+    if (*c.problem == '\0') {
+      EXPECT_EQ(problem, "") << c.name;
+    } else {
+      EXPECT_NE(problem.find(c.problem), std::string::npos) << c.name << ": " << problem;
+    }
+  }
 }
