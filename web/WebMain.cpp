@@ -43,13 +43,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* qrt9_start(const char* args)
         start_error = std::string("the page takes no option '") + rest[1] + "'";
         return start_error.c_str();
     }
-    simulator = std::make_unique<kit::Simulator>(int(rest.size()), rest.data());
-    if (simulator->finished()) {
-        start_error = "the display cannot be created";
+    auto display = std::make_unique<kit::HALBrowser>(1024, 600);
+    kit::HALBrowser& hal = *display;
+    simulator = std::make_unique<kit::Simulator>(int(rest.size()), rest.data(), std::move(display));
+    FrontendApplication& app = start_screen_emulator(*simulator, options);
+    if (!simulator->start(app)) {
+        start_error = "the page's display cannot be opened";
         return start_error.c_str();
     }
-    FrontendApplication& app = start_screen_emulator(*simulator, options);
-    if (!simulator->start(app, start_error)) return start_error.c_str();
-    kit::web::attach(static_cast<kit::HALBrowser&>(simulator->hal()), app);
+    kit::web::attach(hal, app);
     return "";
 }
