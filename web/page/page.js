@@ -25,7 +25,7 @@ let lastFrameTime = null;
 let owedMs = 0;
 let imageData = null;
 let pointerId = null;
-const perf = { on: false, frames: 0, since: 0, text: '' };
+const perf = { on: false, frames: 0, renderMs: 0, drawn: 0, since: 0, text: '' };
 
 function $(id) { return document.getElementById(id); }
 
@@ -119,9 +119,18 @@ function upload() {
 }
 
 function runFrames(n) {
-  call('kit_web_frames', n);
+  if (perf.on) {
+    // One at a time, to add up each frame's render time and redrawn area.
+    for (let i = 0; i < n; ++i) {
+      call('kit_web_frames', 1);
+      perf.renderMs += call('kit_web_render_ms');
+      perf.drawn += call('kit_web_drawn_area');
+    }
+    perf.frames += n;
+  } else {
+    call('kit_web_frames', n);
+  }
   upload();
-  if (perf.on) perf.frames += n;
 }
 
 function onAnimationFrame(now) {
@@ -160,11 +169,14 @@ document.addEventListener('visibilitychange', () => {
 
 function showPerf(now) {
   if (now - perf.since >= 1000) {
+    const frames = Math.max(perf.frames, 1);
     const fps = perf.frames * 1000 / (now - perf.since);
-    const area = call('kit_web_drawn_area') / (1024 * 600) * 100;
-    perf.text = `${fps.toFixed(0)} ticks/s  render ${call('kit_web_render_ms').toFixed(2)} ms  ` +
-                `redrawn ${area.toFixed(1)} %`;
+    const area = perf.drawn / frames / (1024 * 600) * 100;
+    perf.text = `${fps.toFixed(0)} ticks/s  render ${(perf.renderMs / frames).toFixed(2)} ms  ` +
+                `redrawn ${area.toFixed(1)} % a tick`;
     perf.frames = 0;
+    perf.renderMs = 0;
+    perf.drawn = 0;
     perf.since = now;
     $('overlay').textContent = perf.text;
   }
@@ -173,6 +185,8 @@ function showPerf(now) {
 function setPerf(on) {
   perf.on = on;
   perf.frames = 0;
+  perf.renderMs = 0;
+  perf.drawn = 0;
   perf.since = performance.now();
   $('perf').checked = on;
   $('overlay').textContent = 'measuring...';
