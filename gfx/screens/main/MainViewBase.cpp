@@ -5,22 +5,20 @@
 #include "app/FrontendApplication.h"
 #include "kit/TypedText.h"
 #include "screens/ScreenParts.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 namespace {
 
+using screen_parts::add_overlay;
 using screen_parts::place_image;
 using screen_parts::place_label_button;
 using screen_parts::place_sized_text;
 using screen_parts::place_text;
 
 constexpr kit::Color white = kit::Color::rgb(255, 255, 255);
-constexpr kit::Color black = kit::Color::rgb(0, 0, 0);
-constexpr kit::Color mark_red = kit::Color::rgb(255, 0, 0);
 constexpr kit::Color history_gold = kit::Color::rgb(255, 210, 121);
 
-constexpr kit::BitmapId button_bitmap = 17;          // 230 x 60
-constexpr kit::BitmapId button_pressed_bitmap = 18;
-constexpr kit::BitmapId close_icon = 21;             // 48 x 48
 constexpr int16_t side_menu_x = 944;
 
 
@@ -42,84 +40,52 @@ MainViewBase::MainViewBase()
 {
     screen_parts::add_tiled_background(*this, background, backgroundTile);
 
-    printButton.setXY(272, 540);
-    printButton.setBitmaps(37, 37);
-    printButton.setIconBitmaps(32, 32);
-    printButton.setIconXY(6, 6);
-    printButton.setAction(buttonCallback);
-    printButton.setName("printButton");
+    build_print_button(272, 540, buttonCallback);
     add(printButton);
 
-    place_label_button(flushButton, 422, 540, 169, kit::Color::rgb(255, 255, 0), "flushButton");
+    place_label_button(flushButton, 422, 540, TextId::main_manual_flush, kit::Color::rgb(255, 255, 0), "flushButton");
     flushButton.setAction(buttonCallback);
     add(flushButton);
 
-    testContainer.setPosition(678, 488, 250, 112);
-    testContainer.setName("testContainer");
-    place_label_button(startButton, 10, 52, 125, kit::Color::rgb(0, 255, 26), "startButton");
-    startButton.setAction(buttonCallback);
-    testContainer.add(startButton);
-    progressBar.setPosition(13, 56, 227, 50);
-    progressBar.setColor(kit::Color::rgb(0, 255, 99));
-    progressBar.setAlpha(56);
-    progressBar.setName("progressBar");
-    testContainer.add(progressBar);
-    place_sized_text(simulationMark, 23, 53, 61, mark_red, "simulationMark");
+    build_start_block(678, buttonCallback);
+    build_simulation_mark(simulationMark, 23, 53, "simulationMark");
     testContainer.add(simulationMark);
-    place_text(volumesText, 0, 2, 250, 20, 60, white, "volumesText");
+    place_text(volumesText, 0, 2, 250, 20, TextId::flush_sample_volumes, white, "volumesText");
     volumesText.setWildcard1(volumesFlushBuffer);
     volumesText.setWildcard2(volumesSampleBuffer);
     testContainer.add(volumesText);
-    place_text(testTypeText, 0, 22, 250, 32, 198, white, "testTypeText");
+    place_text(testTypeText, 0, 22, 250, 32, TextId::start_bottle_sample, white, "testTypeText");
     testContainer.add(testTypeText);
     add(testContainer);
 
     sideMenu.setName("sideMenu");
     add(sideMenu);
 
-    detailContainer.setPosition(0, 159, 572, 376);
-    detailContainer.setName("detailContainer");
-    detailedCounts.setXY(0, 41);
-    detailedCounts.setName("detailedCounts");
-    detailContainer.add(detailedCounts);
+    build_detail_area(kit::Rect(0, 159, 572, 376), 41);
     add(detailContainer);
 
-    place_text(labelText, 4, 3, 637, 32, 132, kit::Color::rgb(252, 252, 252), "labelText");
-    labelText.setWrapping(false);
+    build_label(kit::Rect(4, 3, 637, 32), TextId::result_label);
     add(labelText);
 
     pressureContainer.setPosition(0, 552, 272, 48);
     pressureContainer.setName("pressureContainer");
-    place_image(pressureIcon, 2, 0, 54, "pressureIcon");
+    place_image(pressureIcon, 2, 0, BitmapId::pressure, "pressureIcon");
     pressureContainer.add(pressureIcon);
-    place_image(switchOpenIcon, 37, 15, 9, "switchOpenIcon");
+    place_image(switchOpenIcon, 37, 15, BitmapId::refuse, "switchOpenIcon");
     pressureContainer.add(switchOpenIcon);
-    place_image(switchClosedIcon, 32, 15, 10, "switchClosedIcon");
+    place_image(switchClosedIcon, 32, 15, BitmapId::confirm, "switchClosedIcon");
     pressureContainer.add(switchClosedIcon);
-    place_text(pressureText, 72, 17, 200, 30, 200, white, "pressureText");
+    place_text(pressureText, 72, 17, 200, 30, TextId::main_pressure, white, "pressureText");
     pressureText.setWildcard(pressureBuffer);
     pressureContainer.add(pressureText);
     add(pressureContainer);
 
-    temperatureContainer.setPosition(392, 95, 180, 60);
-    temperatureContainer.setName("temperatureContainer");
-    place_text(temperatureText, 70, 14, 110, 32, 138, white, "temperatureText");
-    temperatureText.setWildcard(temperatureBuffer);
-    temperatureContainer.add(temperatureText);
-    place_image(temperatureIcon, 16, 2, 60, "temperatureIcon");
-    temperatureContainer.add(temperatureIcon);
+    build_temperature(392, 95);
     add(temperatureContainer);
-
-    humidityContainer.setPosition(392, 35, 180, 60);
-    humidityContainer.setName("humidityContainer");
-    place_text(humidityText, 70, 14, 110, 32, 62, white, "humidityText");
-    humidityText.setWildcard(humidityBuffer);
-    humidityContainer.add(humidityText);
-    place_image(humidityIcon, 10, 16, 66, "humidityIcon");
-    humidityContainer.add(humidityIcon);
+    build_humidity(392, 35);
     add(humidityContainer);
 
-    place_sized_text(simulationMarkTop, 796, 0, 61, mark_red, "simulationMarkTop");
+    build_simulation_mark(simulationMarkTop, 796, 0, "simulationMarkTop");
     // A mark longer than the room before the side menu moves left.
     simulationMarkTop.setX(std::min<int16_t>(796, int16_t(side_menu_x - simulationMarkTop.getWidth())));
     add(simulationMarkTop);
@@ -145,20 +111,20 @@ MainViewBase::MainViewBase()
     historyCloseButton.setName("historyCloseButton");
     historyPanel.add(historyCloseButton);
     // The date starts with the sample date so that it takes its size.
-    if (const kit::Unicode* sample = kit::TypedText(388).getText()) {
+    if (const kit::Unicode* sample = kit::TypedText(TextId::history_date_width_sample).getText()) {
         for (int i = 0; i + 1 < history_date_buffer_size && sample[i] != 0; ++i) historyDateBuffer[i] = sample[i];
     }
     historyDateText.setWildcard(historyDateBuffer);
-    place_sized_text(historyDateText, 598, 1, 389, history_gold, "historyDateText");
+    place_sized_text(historyDateText, 598, 1, TextId::history_header_date, history_gold, "historyDateText");
     historyPanel.add(historyDateText);
-    place_sized_text(historyTitle, 598, 26, 387, history_gold, "historyTitle");
+    place_sized_text(historyTitle, 598, 26, TextId::history_title, history_gold, "historyTitle");
     historyPanel.add(historyTitle);
     // The close button keeps its right edge and gives way to a title that
     // would reach into it; the close icon marks it.
     const int16_t close_right = int16_t(720 + 196);
     const int16_t close_left = std::max<int16_t>(720, int16_t(historyTitle.getX() + historyTitle.getWidth() + 8));
     historyCloseButton.setPosition(close_left, 24, int16_t(close_right - close_left), 49);
-    historyCloseButton.setIconBitmaps(close_icon, close_icon);
+    historyCloseButton.setIconBitmaps(BitmapId::chooser_close, BitmapId::chooser_close);
     historyCloseButton.setIconXY(int16_t((historyCloseButton.getWidth() - 48) / 2), 0);
     for (int i = 0; i < 6; ++i) {
         const FrameLine& f = history_frame[i];
@@ -170,50 +136,33 @@ MainViewBase::MainViewBase()
     }
     add(historyPanel);
 
-    formatChooser.setXY(0, 0);
-    formatChooser.setVisible(false);
-    add(formatChooser);
+    add_overlay(*this, formatChooser);
 
     codePanel.setPosition(0, 35, 392, 153);
     codePanel.setName("codePanel");
     classText.setXY(4, 92);
-    classText.setSegmentText(291);
+    classText.setSegmentText(TextId::class_segment);
     classText.setName("classText");
     codePanel.add(classText);
     codeText.setXY(4, 39);
-    codeText.setSegmentText(175);
+    codeText.setSegmentText(TextId::code_segment);
     codeText.setName("codeText");
     codePanel.add(codeText);
-    place_text(formatTitle, 4, 7, 288, 32, 152, white, "formatTitle");
+    place_text(formatTitle, 4, 7, 288, 32, TextId::format_iso_4406, white, "formatTitle");
     codePanel.add(formatTitle);
     add(codePanel);
 
-    testTypeChooser.setXY(0, 0);
-    testTypeChooser.setVisible(false);
-    add(testTypeChooser);
-    assertDialog.setXY(0, 0);
-    assertDialog.setVisible(false);
-    add(assertDialog);
-    yesNoDialog.setXY(0, 0);
-    yesNoDialog.setVisible(false);
-    add(yesNoDialog);
-    infoDialog.setXY(0, 0);
-    infoDialog.setVisible(false);
-    add(infoDialog);
+    add_overlays(*this, infoDialog);
 }
 
 void MainViewBase::setupScreen()
 {
     sideMenu.initialize();
-    detailedCounts.initialize();
     historyList.initialize();
     for (int16_t i = 0; i < history_rows; ++i) historyListItems[i].initialize();
-    formatChooser.initialize();
     classText.initialize();
     codeText.initialize();
-    testTypeChooser.initialize();
-    assertDialog.initialize();
-    yesNoDialog.initialize();
+    initialize_shared();
     infoDialog.initialize();
 }
 
