@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/InstrumentQuantities.h"
+
 namespace kit {
 class Simulator;
 }
@@ -20,6 +22,9 @@ struct StartOptions {
     bool diagnostics = false;       // diagnostics mode on
     bool clock_given = false;       // --clock: the device clock at start is `clock`
     int32_t clock = 0;              // seconds since 1970 UTC
+    std::vector<QuantitySetting> quantities;  // --set NAME=VALUE, in the order given
+    std::string state_file;         // --state FILE: kept across runs; empty: nothing is stored
+    bool state_reset = false;       // --state-reset: start afresh and replace the state file
 };
 
 // Takes the emulator's options out of argv[1..argc-1]: `options` gets them,

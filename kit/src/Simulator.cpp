@@ -64,7 +64,7 @@ int Simulator::run(Application& app) {
         }
         std::ostringstream text;
         text << in.rdbuf();
-        if (!parseScript(text.str(), commands, error)) {
+        if (!parseScript(text.str(), commands, error, extension_)) {
             std::fprintf(stderr, "%s:%s\n", options_.script.c_str(), error.c_str());
             return 2;
         }
@@ -77,7 +77,7 @@ int Simulator::run(Application& app) {
     }
     // The first frame builds the first screen before anything else happens.
     hal_->runFrame();
-    if (!runScript(*hal_, commands, error)) {
+    if (!runScript(*hal_, commands, error, extension_)) {
         std::fprintf(stderr, "%s:%s\n", options_.script.c_str(), error.c_str());
         return 2;
     }

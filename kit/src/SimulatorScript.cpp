@@ -97,12 +97,18 @@ bool isSingleInput(ScriptCommand::Kind kind) {
 
 // One command of a line (no comment, no ';'). False with the reason in
 // `error` (without the line number); `empty` when the text holds no command.
-bool parseCommand(const std::string& text, ScriptCommand& c, bool& empty, std::string& error) {
+bool parseCommand(const std::string& text, ScriptCommand& c, bool& empty, std::string& error,
+                  const ScriptExtension* extension) {
     std::istringstream words(text);
     std::vector<std::string> tok;
     for (std::string w; words >> w;) tok.push_back(w);
     empty = tok.empty();
     if (empty) return true;
+    if (extension && extension->handles(tok[0])) {
+        c.kind = ScriptCommand::Extension;
+        c.words = tok;
+        return extension->check(tok, error);
+    }
     const CommandSpec* def = nullptr;
     for (const CommandSpec& s : SPECS) {
         if (tok[0] == s.name) def = &s;
@@ -157,7 +163,8 @@ bool parseCommand(const std::string& text, ScriptCommand& c, bool& empty, std::s
 
 } // namespace
 
-bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error) {
+bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error,
+                 const ScriptExtension* extension) {
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
@@ -177,7 +184,7 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, 
             c.line = lineNo;
             bool empty = false;
             std::string why;
-            if (!parseCommand(part, c, empty, why)) {
+            if (!parseCommand(part, c, empty, why, extension)) {
                 error = where + why;
                 return false;
             }
@@ -204,7 +211,8 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, 
     return true;
 }
 
-bool runScript(HAL& hal, const std::vector<ScriptCommand>& commands, std::string& error) {
+bool runScript(HAL& hal, const std::vector<ScriptCommand>& commands, std::string& error,
+               ScriptExtension* extension) {
     for (const ScriptCommand& c : commands) {
         if (hal.quitRequested()) return true;
         const auto x = [&](int i) { return int16_t(c.args[i]); };
@@ -259,6 +267,14 @@ bool runScript(HAL& hal, const std::vector<ScriptCommand>& commands, std::string
             std::string why;
             if (!hal.saveScreenshot(c.path, why)) {
                 error = std::to_string(c.line) + ": " + why;
+                return false;
+            }
+            break;
+        }
+        case ScriptCommand::Extension: {
+            std::string why;
+            if (!extension || !extension->run(c.words, why)) {
+                error = std::to_string(c.line) + ": " + (extension ? why : "'" + c.words[0] + "' has no handler");
                 return false;
             }
             break;

@@ -17,6 +17,7 @@
 namespace kit {
 
 class Application;
+class ScriptExtension;
 
 class Simulator {
 public:
@@ -29,6 +30,11 @@ public:
     int exitCode() const { return exitCode_; }
     const SimulatorOptions& options() const { return options_; }
     HAL& hal() { return *hal_; }
+    const std::string& programName() const { return program_; }
+
+    // Commands of the program's own that the input script may use (see
+    // SimulatorScript.h); null for none. Set before run().
+    void setScriptExtension(ScriptExtension* extension) { extension_ = extension; }
 
     // Opens the display and runs until the window closes (or the ticks and
     // script of a headless run are done). Returns the exit code: 0, or 2 for
@@ -39,6 +45,7 @@ private:
     std::string program_;
     SimulatorOptions options_;
     std::unique_ptr<HAL> hal_;
+    ScriptExtension* extension_ = nullptr;
     bool finished_ = false;
     int exitCode_ = 0;
 };

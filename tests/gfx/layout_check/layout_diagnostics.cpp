@@ -76,8 +76,9 @@ TEST_F(DiagnosticsLayout, FreshScreenHasTheTableLayout)
         {.path = "powerBox/clearBatteryButton", .x = 358, .y = 29, .w = 176, .h = 60, .text_id = 300},
         {.path = "/pumpBox", .x = 14, .y = 215, .w = 534, .h = 122},
         {.path = "pumpBox/pumpTitle", .text_id = 93},
-        // "Start" in green on entry, whatever the activity.
-        {.path = "pumpBox/pumpButton", .x = 188, .y = 0, .color = "#00ff1a", .text_id = 125},
+        // "Start" on entry; the first tick reports the start state's idle
+        // activity, which paints it in the idle green.
+        {.path = "pumpBox/pumpButton", .x = 188, .y = 0, .color = "#00ff00", .text_id = 125},
         {.path = "pumpBox/clearCycleButton", .x = 358, .y = 62, .w = 176, .h = 60, .text_id = 301},
         {.path = "/signalBox", .x = 14, .y = 364, .w = 269, .h = 154},
         // A screen-level text over the box's top, wider than the box, so that
