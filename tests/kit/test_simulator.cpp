@@ -237,3 +237,74 @@ TEST(Simulator, BadScriptStopsWithItsLineAndExitCode2) {
     EXPECT_TRUE(badOptions.finished());
     EXPECT_EQ(badOptions.exitCode(), 2);
 }
+
+namespace {
+
+// A program's own command: "note WORD" records the word and the frame count.
+struct NoteCommands : kit::ScriptExtension {
+    kit::HAL* hal = nullptr;
+    std::vector<std::string> notes;
+    bool handles(const std::string& command) const override { return command == "note"; }
+    bool check(const std::vector<std::string>& words, std::string& why) const override {
+        if (words.size() == 2 && words[1] != "bad") return true;
+        why = "note takes one word";
+        return false;
+    }
+    bool run(const std::vector<std::string>& words, std::string& why) override {
+        if (words[1] == "fail") {
+            why = "cannot note fail";
+            return false;
+        }
+        notes.push_back(words[1] + "@" + std::to_string(hal ? hal->frameCount() : -1));
+        return true;
+    }
+};
+
+} // namespace
+
+TEST(Simulator, ScriptExtensionCommandsAreCheckedAndRunInTheirPlace) {
+    NoteCommands notes;
+    const struct {
+        const char* script;
+        const char* error;  // "" when the script is taken
+    } cases[] = {
+        {"note a\nwait 1\n", ""},
+        {"wait 1\nnote\n", "2: note takes one word"},
+        {"note bad\n", "1: note takes one word"},
+        {"note a; tap 1 1\n", "1: only press, move, release, key, text and edit can share a frame (';')"},
+        {"notes a\n", "1: unknown command 'notes'"},
+    };
+    for (const auto& c : cases) {
+        std::vector<kit::ScriptCommand> v;
+        std::string e;
+        EXPECT_EQ(kit::parseScript(c.script, v, e, &notes), c.error[0] == '\0') << c.script;
+        EXPECT_EQ(e, c.error) << c.script;
+    }
+    // Without the extension the program's command is unknown.
+    std::vector<kit::ScriptCommand> v;
+    std::string e;
+    EXPECT_FALSE(kit::parseScript("note a\n", v, e));
+
+    const fs::path dir = scratchDir("extension");
+    const std::string script = (dir / "script.txt").string();
+    std::ofstream(script) << "note first\nwait 2\nnote second # after two frames\ntap 1 1\nnote third\n";
+    const char* argv[] = {"prog", "--headless", "--script", script.c_str()};
+    kit::Simulator sim(4, argv);
+    ASSERT_FALSE(sim.finished());
+    notes.hal = &sim.hal();
+    sim.setScriptExtension(&notes);
+    kittest::InstalledResources res;
+    kittest::TestApp app;
+    DemoScreen screen(res);
+    app.show(screen);
+    EXPECT_EQ(sim.run(app), 0);
+    EXPECT_EQ(notes.notes, (std::vector<std::string>{"first@1", "second@3", "third@5"}));
+
+    // A command that fails while running stops the script with its line.
+    std::ofstream(script) << "note a\nnote fail\nwait 5\n";
+    kit::Simulator failing(4, argv);
+    failing.setScriptExtension(&notes);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(failing.run(app), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(":2: cannot note fail"), std::string::npos);
+}
