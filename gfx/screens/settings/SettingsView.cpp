@@ -3,6 +3,7 @@
 #include "app/FrontendApplication.h"
 #include "model/DeviceRecords.h"
 #include "model/Model.h"
+#include "screens/settings/SettingsPresenter.h"
 
 namespace {
 
@@ -63,6 +64,11 @@ void SettingsView::eraseLogClicked()
     yesNoDialog.set_keep_open(false);
     yesNoDialog.show();
     yesNoDialog.invalidate();
+}
+
+void SettingsView::eraseAnswered(bool yes)
+{
+    if (yes && presenter_) presenter_->erase_log();
 }
 
 void SettingsView::wifiButtonClicked()

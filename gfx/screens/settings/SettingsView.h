@@ -40,7 +40,7 @@ protected:
     CustomKeyboard keyboard;
 
 private:
-    // The erase-log question takes no action on either answer.
-    void eraseAnswered(bool) {}
+    // YES to the erase-log question erases the stored results.
+    void eraseAnswered(bool yes);
     kit::Callback<SettingsView, bool> eraseAnswerCallback{this, &SettingsView::eraseAnswered};
 };
