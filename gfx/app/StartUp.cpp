@@ -137,6 +137,7 @@ bool parse_start_options(int argc, const char* const* argv, StartOptions& option
                 return false;
             }
             options.quantities.push_back(q);
+            options.quantity_texts.emplace_back(v);
         } else if (!std::strcmp(a, "--state")) {
             if (!*v) {
                 error = "--state needs a file name";
@@ -182,6 +183,7 @@ std::string start_options_text(const StartOptions& options, int32_t clock)
     }
     if (options.variant_wrd6 >= 0) text += options.variant_wrd6 ? " --variant wrd6" : " --variant qrt9";
     if (options.diagnostics) text += " --diagnostics";
+    for (const std::string& q : options.quantity_texts) text += " --set " + q;
     return text + " --clock " + std::to_string(clock);
 }
 

@@ -141,7 +141,16 @@ void update_pump(bool running, bool force)
 double count_factor(int32_t a, double r)
 {
     const SimulatedEnvironment& env = simulated_environment;
-    if (env.fluid == FluidSource::code_level) return fluid_factor_for_code(env.fluid_code);
+    if (env.fluid == FluidSource::code_level) {
+        // The search for a code's factor runs once per code, not per result.
+        static int32_t factor_code = -1;
+        static double factor = 0.0;
+        if (env.fluid_code != factor_code) {
+            factor_code = env.fluid_code;
+            factor = fluid_factor_for_code(factor_code);
+        }
+        return factor;
+    }
     const int32_t profile = fluid_profile_index(env.fluid);
     if (profile >= 0) a = profile;
     return std::exp(((r / 32767.0 - 0.5) * 0.2 + 1.0) * ((a - 66) / 3.0));
