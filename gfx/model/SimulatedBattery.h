@@ -10,7 +10,7 @@
 inline constexpr double simulated_battery_capacity_mah = 3200.0 / 0.30;
 inline constexpr double simulated_charge_current_a = 1.5;
 inline constexpr double simulated_adapter_current_a = 2.0;
-inline constexpr double simulated_pump_current_a = 0.35;
+inline constexpr double simulated_pump_current_a = 0.375;  // exact in a float: shown as 375 mA
 
 // Takes the start values of `state` (charge, charging, load current) as the
 // battery's own and publishes every power reading.

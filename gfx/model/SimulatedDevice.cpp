@@ -180,6 +180,9 @@ void simulate_measurement(int32_t index)
     state.temperature_x100 =
         env.temperature_x100 != follow_sequence ? env.temperature_x100 : ((66 - a) * 93) % 2345 + 4500;
     state.pressure_bar = env.pressure_set ? env.pressure_bar : static_cast<float>((3 * a) % 47 + 100);
+    // The humidity sensor measured the same sample.
+    state.rh_sensor.rh_x100 = state.rh_x100;
+    state.rh_sensor.temperature_x100 = state.temperature_x100;
 }
 
 void build_result()

@@ -85,6 +85,24 @@ grep -m1 '"name":"humidityText","kind":"[^"]*","depth":2,' "$work/result.jsonl" 
 grep -m1 -A2 '"name":"codeText","kind":"multicolour_text","depth":2' "$work/result.jsonl" | grep -q '#ff7373' \
   || fail "a dirty fluid's code is not red"
 
+# The diagnostics page follows the simulated pump and power: the pump button
+# starts a test, the pump runs, its readings and the battery drain show.
+cat >"$work/pump.txt" <<'SCRIPT'
+set water 55.5
+wait 2
+tap 317 245
+wait 30
+dump pump.jsonl
+SCRIPT
+(cd "$work" && "$program" --headless --clock "$clock" --screen diagnostics --script pump.txt) \
+  || fail "the pump script exited with $?"
+for expected in '"text":"Flow 60 ml/min"' '"text":"Current: 375 mA"' '"text":"Status: RUNNING"' \
+                '"text":"Current -1375 mA DRAIN"' '"text":"Capacity 10666 mAh"' '"text":"RH SENSOR  55.50%'; do
+  grep -qF -- "$expected" "$work/pump.jsonl" || fail "diagnostics: no $expected"
+done
+case_ diagnostics "--set charging=on" adapterCurrentText 2 '"text":"Adapter Current 2000mA"'
+case_ diagnostics "--set pressure_switch=open" pressureSwitchText 2 '"text":"Pressure Switch: 0"'
+
 # Wrong names and values: one line on standard error, exit code 2.
 for bad in "battery=-1" "battery=101" "water=100.01" "time_factor=0" "time_factor=61" "fluid=25" \
            "calibration_due=2027-02-30" "clock=2038-01-19T03:14:08" "humidity=5" "battery" "=5"; do
