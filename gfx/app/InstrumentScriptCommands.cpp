@@ -3,28 +3,39 @@
 #include "sim/InstrumentQuantities.h"
 
 namespace {
-bool parse_set(const std::vector<std::string>& words, QuantitySetting& setting, std::string& why)
+bool parse_set(const std::vector<std::string>& words, QuantitySetting& setting, std::string& error)
 {
     if (words.size() != 3) {
-        why = "set takes NAME VALUE (--help lists the names)";
+        error = "set takes NAME VALUE (--help lists the names)";
         return false;
     }
-    return parse_quantity(words[1], words[2], setting, why);
+    return parse_quantity(words[1], words[2], setting, error);
 }
 } // namespace
 
-bool InstrumentScriptCommands::handles(const std::string& command) const { return command == "set"; }
-
-bool InstrumentScriptCommands::check(const std::vector<std::string>& words, std::string& why) const
+bool parse_instrument_command(const std::vector<std::string>& words, std::string& error)
 {
+    error.clear();
+    if (words.empty() || words[0] != "set") return false;
     QuantitySetting setting;
-    return parse_set(words, setting, why);
+    return parse_set(words, setting, error);
 }
 
-bool InstrumentScriptCommands::run(const std::vector<std::string>& words, std::string& why)
+bool run_instrument_command(const std::vector<std::string>& words, std::string& error)
 {
     QuantitySetting setting;
-    if (!parse_set(words, setting, why)) return false;
+    if (words.empty() || words[0] != "set" || !parse_set(words, setting, error)) {
+        if (error.empty()) error = "not a command of the emulator";
+        return false;
+    }
     apply_quantity(setting);
     return true;
+}
+
+kit::ScriptExtension instrument_script_extension()
+{
+    kit::ScriptExtension extension;
+    extension.parse = parse_instrument_command;
+    extension.run = run_instrument_command;
+    return extension;
 }

@@ -227,7 +227,7 @@ int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options)
     if (!options.state_file.empty()) {
         std::string error;
         if (!keeper.open(options.state_file, options.state_reset, error)) {
-            std::fprintf(stderr, "%s: %s\n", simulator.programName().c_str(), error.c_str());
+            std::fprintf(stderr, "screen-emulator: %s\n", error.c_str());
             return 2;
         }
         // The stored language, unless --language chose one.
@@ -241,8 +241,7 @@ int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options)
     simulator.hal().setReplayOptions(start_options_text(options, start_clock));
     simulator.hal().setVSyncInterval(vsync_interval_ms);
     simulator.hal().resetAccumulatedFrameTime();
-    InstrumentScriptCommands script_commands;
-    simulator.setScriptExtension(&script_commands);
+    simulator.setScriptExtension(instrument_script_extension());
     const int code = simulator.run(heap.app);
     keeper.flush();
     heap.app.set_state_keeper(nullptr);

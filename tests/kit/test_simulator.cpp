@@ -238,73 +238,69 @@ TEST(Simulator, BadScriptStopsWithItsLineAndExitCode2) {
     EXPECT_EQ(badOptions.exitCode(), 2);
 }
 
-namespace {
-
-// A program's own command: "note WORD" records the word and the frame count.
-struct NoteCommands : kit::ScriptExtension {
-    kit::HAL* hal = nullptr;
-    std::vector<std::string> notes;
-    bool handles(const std::string& command) const override { return command == "note"; }
-    bool check(const std::vector<std::string>& words, std::string& why) const override {
-        if (words.size() == 2 && words[1] != "bad") return true;
-        why = "note takes one word";
-        return false;
-    }
-    bool run(const std::vector<std::string>& words, std::string& why) override {
-        if (words[1] == "fail") {
-            why = "cannot note fail";
-            return false;
-        }
-        notes.push_back(words[1] + "@" + std::to_string(hal ? hal->frameCount() : -1));
-        return true;
-    }
-};
-
-} // namespace
-
-TEST(Simulator, ScriptExtensionCommandsAreCheckedAndRunInTheirPlace) {
-    NoteCommands notes;
-    const struct {
-        const char* script;
-        const char* error;  // "" when the script is taken
-    } cases[] = {
-        {"note a\nwait 1\n", ""},
-        {"wait 1\nnote\n", "2: note takes one word"},
-        {"note bad\n", "1: note takes one word"},
-        {"note a; tap 1 1\n", "1: only press, move, release, key, text and edit can share a frame (';')"},
-        {"notes a\n", "1: unknown command 'notes'"},
-    };
-    for (const auto& c : cases) {
-        std::vector<kit::ScriptCommand> v;
-        std::string e;
-        EXPECT_EQ(kit::parseScript(c.script, v, e, &notes), c.error[0] == '\0') << c.script;
-        EXPECT_EQ(e, c.error) << c.script;
-    }
-    // Without the extension the program's command is unknown.
-    std::vector<kit::ScriptCommand> v;
-    std::string e;
-    EXPECT_FALSE(kit::parseScript("note a\n", v, e));
-
+TEST(Simulator, ApplicationCommandsRunAtTheirPlaceInTheScript) {
     const fs::path dir = scratchDir("extension");
-    const std::string script = (dir / "script.txt").string();
-    std::ofstream(script) << "note first\nwait 2\nnote second # after two frames\ntap 1 1\nnote third\n";
-    const char* argv[] = {"prog", "--headless", "--script", script.c_str()};
-    kit::Simulator sim(4, argv);
-    ASSERT_FALSE(sim.finished());
-    notes.hal = &sim.hal();
-    sim.setScriptExtension(&notes);
+    const std::string script = (dir / "set.txt").string();
+    std::ofstream(script) << "set speed 3\nwait 2\nset  flow 1 # comment\ntap 120 120\n";
+    std::vector<std::string> ran;
+    kit::Simulator* running = nullptr;
+    kit::ScriptExtension extension;
+    extension.parse = [](const std::vector<std::string>& words, std::string& error) {
+        if (words[0] != "set") return false;
+        if (words.size() != 3) error = "set needs a name and a value";
+        return words.size() == 3;
+    };
+    extension.run = [&](const std::vector<std::string>& words, std::string&) {
+        ran.push_back(words[1] + "=" + words[2] + "@" + std::to_string(running->hal().frameCount()));
+        return true;
+    };
+    const char* argv[] = {"prog", "--headless", "--script", script.c_str(), "--ticks", "4"};
+    kit::Simulator sim(6, argv);
+    running = &sim;
+    sim.setScriptExtension(extension);
     kittest::InstalledResources res;
     kittest::TestApp app;
     DemoScreen screen(res);
     app.show(screen);
-    EXPECT_EQ(sim.run(app), 0);
-    EXPECT_EQ(notes.notes, (std::vector<std::string>{"first@1", "second@3", "third@5"}));
+    // Driven frame by frame, as a platform with its own loop does.
+    ASSERT_TRUE(sim.start(app));
+    int steps = 0;
+    while (sim.stepFrame()) ++steps;
+    EXPECT_EQ(sim.finish(), 0);
+    EXPECT_EQ(steps + 1, 4);  // the last frame reports the end of the run
+    EXPECT_EQ(sim.hal().frameCount(), 1 + 2 + 2 + 4);
+    EXPECT_EQ(ran, (std::vector<std::string>{"speed=3@1", "flow=1@3"}));
 
-    // A command that fails while running stops the script with its line.
-    std::ofstream(script) << "note a\nnote fail\nwait 5\n";
-    kit::Simulator failing(4, argv);
-    failing.setScriptExtension(&notes);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(failing.run(app), 2);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find(":2: cannot note fail"), std::string::npos);
+    // A malformed application command names its line; commands neither side
+    // knows stay unknown; without the extension "set" is unknown too.
+    const struct {
+        const char* text;
+        bool withExtension;
+        const char* error;
+    } cases[] = {
+        {"wait 1\nset speed\n", true, "2: set needs a name and a value"},
+        {"set a 1; tap 1 1\n", true, "1: only press"},
+        {"swipe 3\n", true, "1: unknown command 'swipe'"},
+        {"set a 1\n", false, "1: unknown command 'set'"},
+    };
+    for (const auto& c : cases) {
+        std::vector<kit::ScriptCommand> v;
+        std::string e;
+        EXPECT_FALSE(kit::parseScript(c.text, v, e, c.withExtension ? &extension : nullptr)) << c.text;
+        EXPECT_EQ(e.rfind(c.error, 0), 0u) << c.text << " got: " << e;
+    }
+
+    // A failing application command stops the script with its line.
+    kit::ScriptExtension failing = extension;
+    failing.run = [](const std::vector<std::string>&, std::string& error) {
+        error = "no such quantity";
+        return false;
+    };
+    std::vector<kit::ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(kit::parseScript("wait 1\nset x 1\n", commands, error, &failing)) << error;
+    kit::HALHeadless hal;
+    hal.setApplication(app);
+    EXPECT_FALSE(kit::runScript(hal, commands, error, &failing));
+    EXPECT_EQ(error, "2: no such quantity");
 }

@@ -668,8 +668,8 @@ private:
                                        quantity_value(q)};
         if (words[2].empty() || words[2].find(' ') != std::string::npos) words.resize(2);  // as a script line splits
         std::string why;
-        if (script_commands_.check(words, why)) {
-            if (!script_commands_.run(words, why)) fail("an accepted set command failed: " + why);
+        if (parse_instrument_command(words, why)) {
+            if (!run_instrument_command(words, why)) fail("an accepted set command failed: " + why);
         } else if (why.empty() || why.find('\n') != std::string::npos) {
             fail("a refused set command has no one-line reason");
         }
@@ -682,7 +682,6 @@ private:
     const MonkeyOptions& options_;
     MonkeyFigures& figures_;
     MonkeyRandom random_;
-    InstrumentScriptCommands script_commands_;
     int start_order_[monkey_screen_count + 1] = {};
 
     std::unique_ptr<FrontendHeap> heap_;
