@@ -8,11 +8,13 @@
 
 #include "app/FrontendApplication.h"
 #include "app/StartUp.h"
+#include "app/StateKeeper.h"
 #include "kit/Simulator.h"
 #include "kit/hal/BrowserPage.h"
 
 namespace {
 std::unique_ptr<kit::Simulator> simulator;
+StateKeeper keeper;  // a page keeps no state file: it stays closed
 std::string start_error;
 } // namespace
 
@@ -46,11 +48,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* qrt9_start(const char* args)
     auto display = std::make_unique<kit::HALBrowser>(1024, 600);
     kit::HALBrowser& hal = *display;
     simulator = std::make_unique<kit::Simulator>(int(rest.size()), rest.data(), std::move(display));
-    FrontendApplication& app = start_screen_emulator(*simulator, options);
-    if (!simulator->start(app)) {
+    FrontendApplication* app = start_screen_emulator(*simulator, options, keeper);
+    if (!app) {
+        start_error = "the state file cannot be opened";
+        return start_error.c_str();
+    }
+    if (!simulator->start(*app)) {
         start_error = "the page's display cannot be opened";
         return start_error.c_str();
     }
-    kit::web::attach(hal, app);
+    kit::web::attach(hal, *app, simulator->scriptExtension());
     return "";
 }

@@ -23,7 +23,7 @@ if (!webDir || !nativeBench) {
 const CLOCK = '1797413400';
 // The same states as page_states_bench.cpp.
 const STATES = [
-  { name: 'main_result', query: 'screen=main', script: 'wait 5\ntap 803 570\nwait 2\ntap 803 570\nwait 105\n' },
+  { name: 'main_result', query: 'screen=main', script: 'wait 5\ntap 803 570\nwait 105\n' },
   { name: 'settings_de', query: 'screen=settings&language=de', script: 'wait 5\n' },
   { name: 'keyboard_ru', query: 'screen=main&language=ru', script: 'wait 5\ntap 100 19\nwait 2\n' },
 ];

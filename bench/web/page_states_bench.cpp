@@ -24,7 +24,7 @@ struct PageState {
 
 // The same states, start options and scripts as page_bench.js.
 constexpr PageState page_states[] = {
-    {"main_result", "main", 0, "wait 5\ntap 803 570\nwait 2\ntap 803 570\nwait 105\n"},
+    {"main_result", "main", 0, "wait 5\ntap 803 570\nwait 105\n"},
     {"settings_de", "settings", 3, "wait 5\n"},
     {"keyboard_ru", "main", 7, "wait 5\ntap 100 19\nwait 2\n"},
 };

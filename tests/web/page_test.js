@@ -92,8 +92,8 @@ function differingPixels(a, b) {
 
 const sameAsLinux = [
   { name: 'splash', query: 'screen=splash', script: 'wait 3\n' },
-  { name: 'main after a finished test', query: 'screen=main',
-    script: 'wait 5\ntap 803 570\nwait 2\ntap 803 570\nwait 105\n' },
+  { name: 'main after a finished test, of a dirty fluid', query: 'screen=main&set=battery=6',
+    script: 'set fluid dirty\nwait 5\ntap 803 570\nwait 105\n' },
   { name: 'settings in German', query: 'screen=settings&language=de', script: 'wait 5\n' },
   { name: 'the keyboard in Russian', query: 'screen=main&language=ru', script: 'wait 5\ntap 100 19\nwait 2\n' },
 ];
@@ -124,16 +124,14 @@ async function pagePoint(x, y) {
 test('a pointer click on the Start button starts a test, at any pixel ratio', async (t) => {
   // The page is paused: a click's press and release reach the program
   // together in the first frame of the next run, as "press X Y; release".
-  const script = 'wait 5\npress 803 570; release\nwait 1\npress 803 570; release\nwait 19\n';
-  const native = nativeRun(['--screen', 'main'], script);
+  const native = nativeRun(['--screen', 'main'], 'wait 5\npress 803 570; release\nwait 19\n');
+  assert.match(native.tree, /"name":"startButton"[^\n]*"text":"Sampling\.\.\."/);
   for (const scale of [1, 1.5, 2]) {
     await t.test(`device pixel ratio ${scale}`, async () => {
       await open('screen=main', { scale });
       await page.evaluate('qrt9.run("wait 5")');
       const before = await page.evaluate('qrt9.tree()');
       const p = await pagePoint(803, 570);
-      await page.click(p.x, p.y);
-      await page.evaluate('qrt9.run("wait 2")');
       await page.click(p.x, p.y);
       await page.evaluate('qrt9.run("wait 20")');
       const after = await page.evaluate('qrt9.tree()');

@@ -11,8 +11,9 @@ const FRAME_MS = 1000 / 60;
 // Ticks one animation frame may catch up after a slow one; a longer stall is
 // not made up.
 const MAX_TICKS_PER_FRAME = 4;
-// The start options the address may give, as the command line's.
-const START_OPTIONS = ['screen', 'language', 'variant', 'clock'];
+// The start options the address may give, as the command line's (set may
+// come several times: set=battery=6&set=fluid=dirty).
+const START_OPTIONS = ['screen', 'language', 'variant', 'clock', 'set'];
 // The page's width that is not the instrument's: the controls, the gap and
 // the margins (page.css).
 const CONTROLS_ROOM = 220 + 16 + 24 + 8;
@@ -60,7 +61,7 @@ function startArguments(params) {
       if (value === '1') args.push('--diagnostics');
     } else if (name !== 'paused') {
       throw new Error(`the address has an unknown start option '${name}': ` +
-                      'screen, language, variant, clock and diagnostics are known');
+                      'screen, language, variant, clock, set and diagnostics are known');
     }
   }
   return args;
@@ -68,7 +69,7 @@ function startArguments(params) {
 
 // The command line's message, worded for the address ("--screen" -> "screen=").
 function addressMessage(text) {
-  return text.replace(/--(screen|language|variant|clock)\b/g, '$1=');
+  return text.replace(/--(screen|language|variant|clock|set)\b/g, '$1=');
 }
 
 function call(name, ...args) {

@@ -23,20 +23,22 @@ namespace {
 struct Page {
     HALBrowser* hal = nullptr;
     Application* app = nullptr;
+    const ScriptExtension* extension = nullptr;
     std::string text;  // the last text handed to the page (tree, error)
     int32_t uploads[1 + 4 * InvalidatedRegion::CAPACITY] = {};
 };
 Page page;
 } // namespace
 
-void attach(HALBrowser& hal, Application& app) {
+void attach(HALBrowser& hal, Application& app, const ScriptExtension* extension) {
     page.hal = &hal;
     page.app = &app;
+    page.extension = extension;
 }
 
-bool runPageScript(HAL& hal, const char* text, std::string& error) {
+bool runPageScript(HAL& hal, const char* text, std::string& error, const ScriptExtension* extension) {
     std::vector<ScriptCommand> commands;
-    if (!parseScript(text ? text : "", commands, error)) return false;
+    if (!parseScript(text ? text : "", commands, error, extension)) return false;
     for (const ScriptCommand& c : commands) {
         if (c.kind == ScriptCommand::Shot || c.kind == ScriptCommand::Dump) {
             error = std::to_string(c.line) + ": " + (c.kind == ScriptCommand::Shot ? "shot" : "dump") +
@@ -44,7 +46,7 @@ bool runPageScript(HAL& hal, const char* text, std::string& error) {
             return false;
         }
     }
-    return runScript(hal, commands, error);
+    return runScript(hal, commands, error, extension);
 }
 
 } // namespace kit::web
@@ -84,7 +86,7 @@ KIT_WEB_EXPORT const char* kit_web_run(const char* script) {
     page.text.clear();
     if (!page.hal) {
         page.text = "the program has not started";
-    } else if (!kit::web::runPageScript(*page.hal, script, page.text) && page.text.empty()) {
+    } else if (!kit::web::runPageScript(*page.hal, script, page.text, page.extension) && page.text.empty()) {
         page.text = "the script failed";
     }
     return page.text.c_str();

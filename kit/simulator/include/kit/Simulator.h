@@ -46,6 +46,8 @@ public:
 
     // Script commands of the application (set before run/start).
     void setScriptExtension(ScriptExtension extension) { extension_ = std::move(extension); }
+    // The application's script commands, null when it has none.
+    const ScriptExtension* scriptExtension() const { return extension_.parse ? &extension_ : nullptr; }
     // Keys of the window that the kit does not use (set before run/start).
     void setKeyHandler(std::function<bool(WindowKey key, bool shift)> handler);
 

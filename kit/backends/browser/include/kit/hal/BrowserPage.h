@@ -4,6 +4,7 @@
 // pixels for its canvas. The functions are exported to the page's
 // JavaScript as kit_web_*; the program attaches its display and application
 // once they exist.
+#include "kit/SimulatorScript.h"
 #include "kit/hal/HALBrowser.h"
 
 namespace kit {
@@ -12,13 +13,14 @@ class Application;
 
 namespace web {
 
-// The display and the application the page drives from now on.
-void attach(HALBrowser& hal, Application& app);
+// The display and the application the page drives from now on, and the
+// application's script commands (null: none).
+void attach(HALBrowser& hal, Application& app, const ScriptExtension* extension = nullptr);
 
 // Runs a script of the --script commands on the attached display. Writing a
 // file (shot, dump) is refused: a page takes the picture and the tree
 // through its own calls. On failure returns false with "LINE: reason".
-bool runPageScript(HAL& hal, const char* text, std::string& error);
+bool runPageScript(HAL& hal, const char* text, std::string& error, const ScriptExtension* extension = nullptr);
 
 } // namespace web
 } // namespace kit
