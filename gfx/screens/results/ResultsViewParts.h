@@ -29,9 +29,9 @@ class ResultsPresenter;
 
 class ResultsViewParts : public ResultsView {
 public:
-    static constexpr int volumes_buffer_size = 20;
+    static constexpr int volumes_buffer_size = volumes_text_size;
     static constexpr int temperature_buffer_size = 8;
-    static constexpr int humidity_buffer_size = 16;
+    static constexpr int humidity_buffer_size = reading_text_size;
 
     void show_label(const char16_t* name) override;
     void show_reading_rows(bool temperature, bool humidity) override;
