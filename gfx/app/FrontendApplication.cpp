@@ -1,6 +1,7 @@
 #include "app/FrontendApplication.h"
 
 #include "app/ReplyQueue.h"
+#include "app/StateKeeper.h"
 #include "model/DeviceRecords.h"
 #include "model/Model.h"
 #include "model/ModelListener.h"
@@ -51,6 +52,7 @@ void FrontendApplication::handleTickEvent()
     }
     model.tick();
     model.remember_records();
+    if (stateKeeper_) stateKeeper_->tick(milliseconds_);
 
     MVPApplication::handleTickEvent();
 }
