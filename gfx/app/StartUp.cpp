@@ -11,8 +11,10 @@
 #include "kit/BitmapDatabase.h"
 #include "kit/Simulator.h"
 #include "kit/TypedTextDatabase.h"
+#include "kit/hal/WindowHAL.h"
 #include "model/DeviceRecords.h"
 #include "model/TimeOfDay.h"
+#include "panel/ControlPanel.h"
 #include "resources/bitmaps/InstrumentBitmaps.h"
 #include "resources/fonts/ApplicationFontProvider.h"
 #include "texts/Texts.h"
@@ -250,7 +252,16 @@ int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options)
     StateKeeper keeper;
     FrontendApplication* app = start_screen_emulator(simulator, options, keeper);
     if (!app) return 2;
+    // F7 in the window shows or hides the control panel beside the display.
+    ControlPanel panel;
+    simulator.setKeyHandler([&simulator, &panel](kit::WindowKey key, bool) {
+        kit::WindowHAL* window = simulator.window();
+        if (key != kit::WindowKey::F7 || !window) return false;
+        window->setSidePanel(window->sidePanel() ? nullptr : &panel);
+        return true;
+    });
     const int code = simulator.run(*app);
+    if (kit::WindowHAL* window = simulator.window()) window->setSidePanel(nullptr);
     keeper.flush();
     app->set_state_keeper(nullptr);
     return code;

@@ -63,6 +63,8 @@ void SDL2Backend::close()
 {
     if (skin_) SDL_DestroyTexture(skin_);
     if (display_) SDL_DestroyTexture(display_);
+    if (surface_) SDL_DestroyTexture(surface_);
+    surface_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     skin_ = display_ = nullptr;
@@ -115,6 +117,8 @@ bool SDL2Backend::open(int width, int height, const std::string& title, const Pi
             skin_ = SDL_CreateTextureFromSurface(renderer_, surface);
             SDL_FreeSurface(surface);
         }
+        skinWidth_ = skin->width;
+        skinHeight_ = skin->height;
         if (skin_) {
             SDL_SetTextureScaleMode(skin_, SDL_ScaleModeNearest);
             SDL_SetTextureBlendMode(skin_, SDL_BLENDMODE_BLEND);
@@ -222,11 +226,30 @@ void SDL2Backend::drawWindow(const Rect& display)
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (skin_) {
-        const SDL_Rect all{0, 0, width_ * scale, height_ * scale};
+        // The skin keeps its shape when a side panel widens the window.
+        const int skinWidth = skinHeight_ > 0 ? std::min(width_, skinWidth_ * height_ / skinHeight_) : width_;
+        const SDL_Rect all{0, 0, skinWidth * scale, height_ * scale};
         SDL_RenderCopy(renderer_, skin_, nullptr, &all);
     }
     const SDL_Rect displayRect = sdlRect(display);
     SDL_RenderCopy(renderer_, display_, nullptr, &displayRect);
+}
+
+void SDL2Backend::drawSurface(const FrameBuffer& surface, const Rect& area)
+{
+    if (!renderer_) return;
+    if (!surface_ || surfaceWidth_ != surface.width() || surfaceHeight_ != surface.height()) {
+        if (surface_) SDL_DestroyTexture(surface_);
+        surface_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, surface.width(),
+                                     surface.height());
+        if (!surface_) return;
+        SDL_SetTextureScaleMode(surface_, SDL_ScaleModeNearest);
+        surfaceWidth_ = surface.width();
+        surfaceHeight_ = surface.height();
+    }
+    SDL_UpdateTexture(surface_, nullptr, surface.pixels(), surface.stride() * int(sizeof(uint16_t)));
+    const SDL_Rect dst = sdlRect(area);
+    SDL_RenderCopy(renderer_, surface_, nullptr, &dst);
 }
 
 void SDL2Backend::fillRect(const Rect& area, OverlayColor color)

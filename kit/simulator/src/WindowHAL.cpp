@@ -107,7 +107,7 @@ bool WindowHAL::initialize(std::string& error)
                      skinPath_.c_str());
     }
     const Picture* shownSkin = skinLoaded && impl_->layout.skin ? &skin : nullptr;
-    if (!backend_->open(impl_->layout.width * zoom_, impl_->layout.height * zoom_, title_, shownSkin,
+    if (!backend_->open(windowWidth() * zoom_, windowHeight() * zoom_, title_, shownSkin,
                         getDisplayWidth(), getDisplayHeight(), error)) {
         impl_->layout = layoutWindow(getDisplayWidth(), getDisplayHeight(), 0, 0, Rect());
         return false;
@@ -160,9 +160,35 @@ void WindowHAL::applyZoom()
     if (!backend_->isOpen()) {
         return;
     }
-    backend_->resize(impl_->layout.width * zoom_, impl_->layout.height * zoom_);
+    backend_->resize(windowWidth() * zoom_, windowHeight() * zoom_);
     impl_->redraw = true;
     updateTitle();
+}
+
+int WindowHAL::windowWidth() const
+{
+    return impl_->layout.width + (sidePanel_ ? sidePanel_->surface().width() : 0);
+}
+
+int WindowHAL::windowHeight() const
+{
+    return std::max<int>(impl_->layout.height, sidePanel_ ? sidePanel_->surface().height() : 0);
+}
+
+Rect WindowHAL::panelPlacement() const
+{
+    if (!sidePanel_) return Rect();
+    const FrameBuffer& s = sidePanel_->surface();
+    return Rect(int16_t(impl_->layout.width * zoom_), 0, int16_t(s.width() * zoom_), int16_t(s.height() * zoom_));
+}
+
+void WindowHAL::setSidePanel(SidePanel* panel)
+{
+    if (panel == sidePanel_) return;
+    if (sidePanel_ && panelTouch_) sidePanel_->touchUp(0, 0);
+    panelTouch_ = false;
+    sidePanel_ = panel;
+    applyZoom();
 }
 
 void WindowHAL::setFlashRedrawnAreas(bool on)
@@ -309,6 +335,12 @@ bool WindowHAL::pollInput()
             break;
         case WindowEvent::MouseDown: {
             int16_t x, y;
+            const Rect panel = panelPlacement();
+            if (!panel.isEmpty() && e.x >= panel.x && e.x < panel.x + panel.width && e.y < panel.height) {
+                panelTouch_ = true;
+                sidePanel_->touchDown(int16_t((e.x - panel.x) / zoom_), int16_t(e.y / zoom_));
+                break;
+            }
             if (windowToDisplay(impl_->layout, zoom_, e.x, e.y, x, y)) {
                 impl_->mouseTouch = true;
                 queueTouchDown(x, y);
@@ -317,7 +349,9 @@ bool WindowHAL::pollInput()
             break;
         }
         case WindowEvent::MouseMove:
-            if (impl_->mouseTouch) {
+            if (panelTouch_) {
+                sidePanel_->touchMove(int16_t((e.x - panelPlacement().x) / zoom_), int16_t(e.y / zoom_));
+            } else if (impl_->mouseTouch) {
                 int16_t x, y;
                 windowToDisplay(impl_->layout, zoom_, e.x, e.y, x, y); // clamped to the display
                 queueTouchMove(x, y);
@@ -325,7 +359,10 @@ bool WindowHAL::pollInput()
             }
             break;
         case WindowEvent::MouseUp:
-            if (impl_->mouseTouch) {
+            if (panelTouch_) {
+                panelTouch_ = false;
+                sidePanel_->touchUp(int16_t((e.x - panelPlacement().x) / zoom_), int16_t(e.y / zoom_));
+            } else if (impl_->mouseTouch) {
                 impl_->mouseTouch = false;
                 queueTouchUp();
                 impl_->recorder.touchUp(tickCount());
@@ -361,6 +398,7 @@ void WindowHAL::present(const InvalidatedRegion& drawn)
         w.perf.frame(now, lastRenderMs(), drawn.area(), int32_t(fb.width()) * fb.height());
     }
     const bool perfDue = w.perfShown && (!drawn.isEmpty() || w.perf.refreshDue(now));
+    if (sidePanel_ && sidePanel_->refresh()) w.redraw = true;
     const bool overlay = flashing_ && (w.flasher.count() > 0 || !drawn.isEmpty());
     if (drawn.isEmpty() && !w.redraw && !overlay && !perfDue && windowShotPath_.empty()) {
         saveFrameIfAsked();
@@ -372,6 +410,12 @@ void WindowHAL::present(const InvalidatedRegion& drawn)
     const Rect& d = w.layout.display;
     backend_->drawWindow(Rect(int16_t(d.x * scale), int16_t(d.y * scale), int16_t(d.width * scale),
                               int16_t(d.height * scale)));
+    if (sidePanel_) {
+        const Rect p = panelPlacement();
+        const int density = std::max(1, backend_->pixelDensity());
+        backend_->drawSurface(sidePanel_->surface(), Rect(int16_t(p.x * density), int16_t(p.y * density),
+                                                          int16_t(p.width * density), int16_t(p.height * density)));
+    }
     if (flashing_) {
         w.flasher.nextFrame(drawn);
         for (int i = 0; i < w.flasher.count(); ++i) {

@@ -64,6 +64,12 @@ public:
     // Draws the window's picture anew, in output pixels: black, the skin
     // scaled to the window, the display's copy into `display`.
     virtual void drawWindow(const Rect& display) = 0;
+    // Copies the whole of `surface` (a side panel) into `area` of the picture, in output pixels.
+    virtual void drawSurface(const FrameBuffer& surface, const Rect& area)
+    {
+        (void)surface;
+        (void)area;
+    }
     // Blends a filled rectangle or a one-pixel outline over the picture.
     virtual void fillRect(const Rect& area, OverlayColor color) = 0;
     virtual void outlineRect(const Rect& area, OverlayColor color) = 0;

@@ -15,6 +15,7 @@
 
 #include "kit/Rect.h"
 #include "kit/hal/HAL.h"
+#include "kit/hal/SidePanel.h"
 #include "kit/hal/WindowBackend.h"
 #include "kit/hal/WindowKeys.h"
 
@@ -72,6 +73,12 @@ public:
     // it used the key. Key repeats are not handed over.
     void setKeyHandler(std::function<bool(WindowKey key, bool shift)> handler) { keyHandler_ = std::move(handler); }
 
+    // Shows `panel` to the right of the display, the window widened by its
+    // width (null hides it). The panel stays the program's; the window only
+    // shows its surface and hands it the mouse presses made on it.
+    void setSidePanel(SidePanel* panel);
+    SidePanel* sidePanel() const { return sidePanel_; }
+
     // The steady clock of the back end, in milliseconds.
     double nowMs() const;
 
@@ -87,6 +94,11 @@ private:
     void applyZoom();
     // The largest zoom at which the window fits the screen it is on.
     int fittingZoom() const;
+    // The window's width and height, unzoomed, with the side panel.
+    int windowWidth() const;
+    int windowHeight() const;
+    // The side panel's place in window pixels (zoomed); empty when hidden.
+    Rect panelPlacement() const;
     void saveWindowShot();
     void saveFrameIfAsked();
 
@@ -103,6 +115,8 @@ private:
     std::string frameStem_;
     std::string windowShotPath_;
     std::function<bool(WindowKey, bool)> keyHandler_;
+    SidePanel* sidePanel_ = nullptr;
+    bool panelTouch_ = false;  // the left button pressed on the side panel
 };
 
 } // namespace kit

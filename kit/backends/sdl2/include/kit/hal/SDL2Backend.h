@@ -32,6 +32,7 @@ public:
     bool pollEvent(WindowEvent& event) override;
     void updateDisplay(const FrameBuffer& fb, const Rect& area) override;
     void drawWindow(const Rect& display) override;
+    void drawSurface(const FrameBuffer& surface, const Rect& area) override;
     void fillRect(const Rect& area, OverlayColor color) override;
     void outlineRect(const Rect& area, OverlayColor color) override;
     bool readWindow(Picture& picture, std::string& error) override;
@@ -51,6 +52,9 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* display_ = nullptr;
     SDL_Texture* skin_ = nullptr;
+    SDL_Texture* surface_ = nullptr;  // a side panel's copy
+    int surfaceWidth_ = 0, surfaceHeight_ = 0;
+    int skinWidth_ = 0, skinHeight_ = 0;  // the skin picture's pixels
     int width_ = 0;   // window pixels
     int height_ = 0;
     bool videoStarted_ = false;
