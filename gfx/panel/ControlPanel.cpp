@@ -70,18 +70,20 @@ void ControlPanel::build(Row& r, const QuantityInfo& q, int index)
     r.info = &q;
     r.row.setPosition(0, int16_t(index * ROW_HEIGHT), WIDTH, ROW_HEIGHT);
     r.row.setName(q.name);
-    const std::string label = *q.unit ? std::string(q.name) + " (" + q.unit + ")" : std::string(q.name);
+    // The names read with spaces: the panel's font has no underscore.
+    std::string label = *q.unit ? std::string(q.name) + " (" + q.unit + ")" : std::string(q.name);
+    std::replace(label.begin(), label.end(), '_', ' ');
     setText(r.labelText, TEXT_SIZE, label);
     setText(r.valueText, TEXT_SIZE, r.shown);
     for (kit::TextAreaWithOneWildcard* t : {&r.label, &r.value}) {
-        t->setTypedText(kit::TypedText(TextId::network_name));
+        t->setTypedText(kit::TypedText(TextId::limits_header_value));
         t->setWrapping(false);
         r.row.add(*t);
     }
-    r.label.setPosition(4, 1, int16_t(control_x - 6), 19);
+    r.label.setPosition(4, 3, int16_t(control_x - 6), 17);
     r.label.setColor(label_colour);
     r.label.setWildcard(r.labelText);
-    r.value.setPosition(4, 20, int16_t(control_x - 6), 19);
+    r.value.setPosition(4, 21, int16_t(control_x - 6), 17);
     r.value.setColor(value_colour);
     r.value.setWildcard(r.valueText);
 

@@ -125,7 +125,7 @@ TEST_F(ControlPanelTest, ThePanelIsNeverPartOfTheInstrumentsDisplay)
     for (const QuantityInfo& q : instrument_quantities()) {
         EXPECT_EQ(dump.find(std::string("\"name\":\"") + q.name + "\""), std::string::npos) << q.name;
     }
-    EXPECT_EQ(dump.find("temperature (C)"), std::string::npos);
+    EXPECT_EQ(dump.find("time factor (x)"), std::string::npos);
 }
 
 } // namespace
