@@ -224,6 +224,8 @@ void Win32Backend::updateDisplay(const FrameBuffer& fb, const Rect& area) { pict
 
 void Win32Backend::drawWindow(const Rect& display) { picture_.draw(display); }
 
+void Win32Backend::drawSurface(const FrameBuffer& surface, const Rect& area) { picture_.drawSurface(surface, area); }
+
 void Win32Backend::fillRect(const Rect& area, OverlayColor color) { picture_.fillRect(area, color); }
 
 void Win32Backend::outlineRect(const Rect& area, OverlayColor color) { picture_.outlineRect(area, color); }

@@ -1,5 +1,6 @@
 #include "kit/hal/WindowPicture.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "kit/Color.h"
@@ -42,12 +43,14 @@ void WindowPicture::scaleSkin()
     background_.assign(size_t(width_) * size_t(height_), 0);
     canvas_.assign(background_.size(), 0);
     if (skin_.width <= 0 || skin_.height <= 0) return;
-    // Nearest neighbour, over black.
+    // Nearest neighbour, over black; the skin keeps its shape when a side
+    // panel widens the window.
+    const int skinWidth = std::min(width_, skin_.width * height_ / skin_.height);
     for (int y = 0; y < height_; ++y) {
         const uint32_t* source = &skin_.argb[size_t(y * skin_.height / height_) * size_t(skin_.width)];
         uint32_t* out = &background_[size_t(y) * size_t(width_)];
-        for (int x = 0; x < width_; ++x) {
-            const uint32_t p = source[x * skin_.width / width_];
+        for (int x = 0; x < skinWidth; ++x) {
+            const uint32_t p = source[x * skin_.width / skinWidth];
             out[x] = blend(0, OverlayColor{uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)});
         }
     }
@@ -81,6 +84,20 @@ void WindowPicture::draw(const Rect& display)
         }
         for (int x = area.x; x < area.x + area.width; ++x) {
             out[x] = source[(x - display.x) * displayWidth_ / display.width];
+        }
+    }
+}
+
+void WindowPicture::drawSurface(const FrameBuffer& surface, const Rect& area)
+{
+    const Rect r = area & Rect(0, 0, width_, height_);
+    if (r.isEmpty()) return;
+    for (int y = r.y; y < r.y + r.height; ++y) {
+        const uint16_t* source = surface.row((y - area.y) * surface.height() / area.height);
+        uint32_t* out = &canvas_[size_t(y) * size_t(width_)];
+        for (int x = r.x; x < r.x + r.width; ++x) {
+            const Color c = colorFrom565(source[(x - area.x) * surface.width() / area.width]);
+            out[x] = (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
         }
     }
 }

@@ -26,6 +26,8 @@ public:
     void updateDisplay(const FrameBuffer& fb, const Rect& area);
     // The skin, then the display's copy scaled into `display`.
     void draw(const Rect& display);
+    // The whole of `surface` (a side panel) scaled into `area`.
+    void drawSurface(const FrameBuffer& surface, const Rect& area);
     void fillRect(const Rect& area, OverlayColor color);
     void outlineRect(const Rect& area, OverlayColor color);
 

@@ -1,0 +1,152 @@
+// The side panel in the window, over a back end in memory: the window grows
+// by the panel's width, presses on the panel go to the panel (in its own
+// pixels) and never to the display, and the panel's picture is drawn to the
+// right of the display, the skin keeping its shape.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "kit/Application.h"
+#include "kit/FrameBuffer.h"
+#include "kit/hal/WindowHAL.h"
+#include "kit/hal/WindowPicture.h"
+
+namespace {
+
+struct MemoryBackend : kit::WindowBackend {
+    std::deque<kit::WindowEvent> events;
+    int width = 0, height = 0;
+    std::vector<kit::Rect> surfaces;  // where each drawSurface went
+    bool opened = false;
+
+    bool open(int w, int h, const std::string&, const kit::Picture*, int, int, std::string&) override
+    {
+        width = w;
+        height = h;
+        opened = true;
+        return true;
+    }
+    bool isOpen() const override { return opened; }
+    void setTitle(const std::string&) override {}
+    void resize(int w, int h) override
+    {
+        width = w;
+        height = h;
+    }
+    bool usableScreenArea(int&, int&) const override { return false; }
+    bool pollEvent(kit::WindowEvent& e) override
+    {
+        if (events.empty()) return false;
+        e = events.front();
+        events.pop_front();
+        return true;
+    }
+    void updateDisplay(const kit::FrameBuffer&, const kit::Rect&) override {}
+    void drawWindow(const kit::Rect&) override {}
+    void drawSurface(const kit::FrameBuffer&, const kit::Rect& area) override { surfaces.push_back(area); }
+    void fillRect(const kit::Rect&, kit::OverlayColor) override {}
+    void outlineRect(const kit::Rect&, kit::OverlayColor) override {}
+    bool readWindow(kit::Picture&, std::string&) override { return false; }
+    void show() override {}
+    uint64_t clockTicks() const override { return 0; }
+    uint64_t clockFrequency() const override { return 1000; }
+    void sleepMs(uint32_t) override {}
+    bool pacesItself() const override { return true; }
+    std::string programFolder() const override { return "/nonexistent/"; }
+    std::string programPath() const override { return "/nonexistent/demo"; }
+};
+
+struct RecordingPanel : kit::SidePanel {
+    kit::FrameBuffer fb{40, 30};
+    std::vector<std::vector<int>> touches;  // kind (0 down, 1 move, 2 up), x, y
+    bool changed = true;
+    const kit::FrameBuffer& surface() const override { return fb; }
+    void touchDown(int16_t x, int16_t y) override { touches.push_back({0, x, y}); }
+    void touchMove(int16_t x, int16_t y) override { touches.push_back({1, x, y}); }
+    void touchUp(int16_t x, int16_t y) override { touches.push_back({2, x, y}); }
+    bool refresh() override { return std::exchange(changed, false); }
+};
+
+struct RecordingApplication : kit::Application {
+    int clicks = 0;
+    void handleClickEvent(const kit::ClickEvent&) override { ++clicks; }
+};
+
+kit::WindowEvent mouse(kit::WindowEvent::Kind kind, int x, int y)
+{
+    kit::WindowEvent e;
+    e.kind = kind;
+    e.x = x;
+    e.y = y;
+    return e;
+}
+
+TEST(SidePanel, TheWindowShowsItBesideTheDisplayAndHandsItItsOwnPresses)
+{
+    auto owned = std::make_unique<MemoryBackend>();
+    MemoryBackend& backend = *owned;
+    kit::WindowHAL window(100, 60, std::move(owned));
+    RecordingApplication app;
+    window.setApplication(app);
+    std::string error;
+    ASSERT_TRUE(window.initialize(error)) << error;
+    ASSERT_EQ(backend.width, 100);
+
+    RecordingPanel panel;
+    window.setSidePanel(&panel);
+    EXPECT_EQ(backend.width, 140);
+    EXPECT_EQ(backend.height, 60);
+
+    // A press and drag on the panel, one on the display, and a drag that
+    // starts on the panel and ends over the display: still the panel's.
+    backend.events = {mouse(kit::WindowEvent::MouseDown, 105, 7), mouse(kit::WindowEvent::MouseMove, 50, 8),
+                      mouse(kit::WindowEvent::MouseUp, 50, 8)};
+    window.runFrame();
+    ASSERT_EQ(panel.touches.size(), 3u);
+    EXPECT_EQ(panel.touches[0], (std::vector<int>{0, 5, 7}));
+    EXPECT_EQ(panel.touches[2][0], 2);
+    EXPECT_EQ(app.clicks, 0);
+    ASSERT_FALSE(backend.surfaces.empty());
+    EXPECT_EQ(backend.surfaces.back(), kit::Rect(100, 0, 40, 30));
+
+    backend.events = {mouse(kit::WindowEvent::MouseDown, 20, 20), mouse(kit::WindowEvent::MouseUp, 20, 20)};
+    window.runFrame();
+    window.runFrame();
+    EXPECT_EQ(panel.touches.size(), 3u);
+    EXPECT_EQ(app.clicks, 2);
+
+    // Zoomed, the panel's pixels are the window's divided by the zoom.
+    window.setZoom(2);
+    EXPECT_EQ(backend.width, 280);
+    backend.events = {mouse(kit::WindowEvent::MouseDown, 200 + 9, 21), mouse(kit::WindowEvent::MouseUp, 209, 21)};
+    window.runFrame();
+    EXPECT_EQ(panel.touches[3], (std::vector<int>{0, 4, 10}));
+
+    window.setSidePanel(nullptr);
+    EXPECT_EQ(backend.width, 200);
+}
+
+TEST(SidePanel, ThePictureKeepsTheSkinsShapeAndDrawsTheSurfaceInItsPlace)
+{
+    kit::Picture skin;
+    skin.width = 4;
+    skin.height = 2;
+    skin.argb.assign(8, 0xFFFF0000u);  // opaque red
+    kit::WindowPicture picture;
+    picture.setUp(12, 4, &skin, 2, 2);  // the skin at x2 is 8 wide; 4 more for a panel
+    kit::FrameBuffer surface(2, 2);
+    surface.fill(surface.bounds(), 0x07E0);  // green
+    picture.draw(kit::Rect(2, 1, 4, 2));
+    picture.drawSurface(surface, kit::Rect(8, 0, 4, 4));
+    kit::Picture out;
+    picture.read(out);
+    EXPECT_EQ(out.argb[0], 0xFFFF0000u);          // skin
+    EXPECT_EQ(out.argb[7], 0xFFFF0000u);          // the skin's last column
+    EXPECT_EQ(out.argb[8], 0xFF00FF00u);          // the panel, not a stretched skin
+    EXPECT_EQ(out.argb[3 * 12 + 11], 0xFF00FF00u);
+}
+
+} // namespace
