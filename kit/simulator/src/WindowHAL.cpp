@@ -152,7 +152,10 @@ int WindowHAL::fittingZoom() const
     if (!backend_->usableScreenArea(width, height)) {
         return 2; // the screen's size is unknown: x1 and x2 only
     }
-    return largestFittingZoom(impl_->layout, width, height, MAX_ZOOM);
+    WindowLayout shown = impl_->layout;  // with the side panel, if any
+    shown.width = windowWidth();
+    shown.height = windowHeight();
+    return largestFittingZoom(shown, width, height, MAX_ZOOM);
 }
 
 void WindowHAL::applyZoom()
