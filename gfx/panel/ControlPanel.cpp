@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <algorithm>
-#include <cstdlib>
 
 #include "bitmaps/BitmapIds.h"
 #include "kit/Color.h"
@@ -10,6 +9,7 @@
 #include "kit/Graphics.h"
 #include "kit/TypedText.h"
 #include "kit/Unicode.h"
+#include "panel/ControlTable.h"
 #include "texts/TextIds.h"
 
 namespace {
@@ -20,28 +20,6 @@ constexpr kit::Color value_colour = kit::Color::rgb(255, 200, 80);
 constexpr int16_t control_x = 150;
 constexpr int16_t slider_width = 160;
 constexpr int16_t chooser_x = 340;
-// The calibration date as days from the device clock.
-constexpr int due_days_min = -365, due_days_max = 730;
-
-bool isToggle(const QuantityInfo& q)
-{
-    return q.choices.size() == 2 && (!q.has_number || (q.min == 0 && q.max == 1));
-}
-
-// A number in 1/scale of its unit, written as the table reads it.
-std::string numberText(int value, int scale)
-{
-    char text[32];
-    if (scale == 1) {
-        std::snprintf(text, sizeof text, "%d", value);
-    } else {
-        const int digits = scale == 10 ? 1 : 2;
-        std::snprintf(text, sizeof text, "%s%d.%0*d", value < 0 ? "-" : "", std::abs(value) / scale, digits,
-                      std::abs(value) % scale);
-    }
-    return text;
-}
-
 void setText(kit::Unicode* buffer, int size, const std::string& text)
 {
     kit::unicode::fromUtf8(buffer, size_t(size), text.c_str());
@@ -87,25 +65,25 @@ void ControlPanel::build(Row& r, const QuantityInfo& q, int index)
     r.value.setColor(value_colour);
     r.value.setWildcard(r.valueText);
 
-    if (isToggle(q)) {
+    const QuantityControls controls = quantity_controls(q);
+    if (controls.toggle) {
         r.hasToggle = true;
         r.toggle.setBitmaps(BitmapId::toggle_off, BitmapId::toggle_on);
         r.toggle.setXY(control_x, -2);
         r.toggle.setAction(buttonCallback_);
         r.row.add(r.toggle);
     } else {
-        const bool numbered = q.has_number || q.form == QuantityForm::date;
+        const bool numbered = controls.slider;
         if (numbered) {
             r.hasSlider = true;
             r.slider.setBitmaps(BitmapId::slider_track, BitmapId::slider_fill, BitmapId::invisible);
             r.slider.setupHorizontalSlider(0, 0, 0, 0, int16_t(slider_width - 1));
             r.slider.setXY(control_x, 0);
-            if (q.form == QuantityForm::date) r.slider.setValueRange(due_days_min, due_days_max, 0);
-            else r.slider.setValueRange(q.min, q.max, q.min < 0 && q.max > 0 ? 0 : q.min);
+            r.slider.setValueRange(controls.min, controls.max, controls.min < 0 && controls.max > 0 ? 0 : controls.min);
             r.slider.setNewValueCallback(sliderCallback_);
             r.row.add(r.slider);
         }
-        if (!q.choices.empty()) {
+        if (controls.chooser) {
             r.hasChooser = true;
             r.chooser.setBitmaps(BitmapId::toggle_off, BitmapId::toggle_on);
             r.chooser.setXY(numbered ? chooser_x : control_x, -2);
@@ -156,11 +134,7 @@ void ControlPanel::sliderMoved(const kit::Slider& s, int value)
 {
     Row* r = rowOf(s);
     if (!r) return;
-    if (r->info->form == QuantityForm::date) {
-        set(*r, (value < 0 ? "" : "+") + std::to_string(value));
-    } else {
-        set(*r, numberText(value, r->info->scale));
-    }
+    set(*r, slider_value_text(*r->info, value));
 }
 
 void ControlPanel::buttonClicked(const kit::AbstractButton& b)
