@@ -11,6 +11,7 @@
 #include "app/StateKeeper.h"
 #include "kit/Simulator.h"
 #include "kit/hal/BrowserPage.h"
+#include "panel/ControlTable.h"
 
 namespace {
 std::unique_ptr<kit::Simulator> simulator;
@@ -59,4 +60,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* qrt9_start(const char* args)
     }
     kit::web::attach(hal, *app, simulator->scriptExtension());
     return "";
+}
+
+// The quantities of the simulated instrument with their controls (JSON), from
+// which the page builds its control panel; each change is a script's "set".
+extern "C" EMSCRIPTEN_KEEPALIVE const char* qrt9_control_table()
+{
+    static const std::string table = control_table_json();
+    return table.c_str();
 }

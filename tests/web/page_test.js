@@ -171,6 +171,32 @@ test('a wrong start option in the address is shown on the page', async (t) => {
   }
 });
 
+// The page's controls of the simulated instrument, built from the program's
+// table, set it through the script's "set": the same tree as the Linux build
+// given the same set commands.
+test('the page\'s controls set the simulated instrument as the set command does', async () => {
+  await open('screen=main');
+  const shown = await page.evaluate(`(async () => {
+    const change = (e) => e.dispatchEvent(new Event('change'));
+    const t = document.querySelector('#quantities input[type=range][name=temperature]');
+    t.value = t.max;
+    change(t);
+    const c = document.querySelector('#quantities input[type=checkbox][name=charging]');
+    c.checked = true;
+    change(c);
+    const f = document.querySelector('#quantities select[name=fluid_choice]');
+    f.value = 'dirty';
+    change(f);
+    await new Promise((r) => setTimeout(r, 0));
+    return [...document.querySelectorAll('#quantities .quantity span')].map((s) => s.textContent).join('|');
+  })()`);
+  assert.match(shown, /^dirty\|-\|150\.00 C\|.*\|on\|/);
+  await page.evaluate('qrt9.run("wait 5")');
+  const native = nativeRun(['--screen', 'main'], 'set temperature 150.00\nset charging on\nset fluid dirty\nwait 5\n');
+  assert.strictEqual(await page.evaluate('qrt9.tree()'), native.tree);
+  assert.match(native.tree, /150 ºC/);
+});
+
 test('a script that would write a file or is malformed is refused with its line', async () => {
   await open('screen=main');
   const refused = await page.evaluate('qrt9.run("wait 1\\nshot x.png").then(() => "", (e) => e.message)');

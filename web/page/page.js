@@ -312,6 +312,64 @@ function watchControls(params) {
   $('perf').addEventListener('change', () => setPerf($('perf').checked));
 }
 
+// --- the simulated instrument's controls --------------------------------------
+
+// A slider's value (in 1/scale of the unit, days for a date) as "set" reads it.
+function sliderText(q, value) {
+  if (q.name === 'calibration_due') return (value < 0 ? '' : '+') + value;
+  if (q.scale === 1) return String(value);
+  return (value / q.scale).toFixed(q.scale === 10 ? 1 : 2);
+}
+
+// One row per quantity of the program's table: a slider for a number in its
+// range, a checkbox for a two-way choice, a list of the named choices. Each
+// change runs the script command "set NAME VALUE", the path of --set.
+function buildQuantityControls() {
+  const box = $('quantities');
+  const table = JSON.parse(emulator.UTF8ToString(call('qrt9_control_table')));
+  for (const q of table) {
+    const row = document.createElement('div');
+    row.className = 'quantity';
+    const label = document.createElement('label');
+    label.textContent = q.unit ? `${q.name} (${q.unit})` : q.name;
+    const shown = document.createElement('span');
+    shown.textContent = '-';
+    const apply = (text) => {
+      run(`set ${q.name} ${text}`).then(() => {
+        shown.textContent = q.unit && !q.choices.includes(text) ? `${text} ${q.unit}` : text;
+      }, (e) => showMessage(e.message));
+    };
+    row.append(label);
+    if (q.toggle) {
+      const check = document.createElement('input');
+      check.type = 'checkbox';
+      check.name = q.name;
+      check.addEventListener('change', () => apply(q.choices[check.checked ? 1 : 0]));
+      row.append(check);
+    }
+    if (q.slider) {
+      const slider = document.createElement('input');
+      slider.type = 'range';
+      slider.name = q.name;
+      slider.min = q.slider[0];
+      slider.max = q.slider[1];
+      slider.value = q.slider[0] < 0 && q.slider[1] > 0 ? 0 : q.slider[0];
+      slider.addEventListener('change', () => apply(sliderText(q, Number(slider.value))));
+      row.append(slider);
+    }
+    if (!q.toggle && q.choices.length > 0) {
+      const chooser = document.createElement('select');
+      chooser.name = q.name + '_choice';
+      chooser.append(new Option('-', ''), ...q.choices.map((c) => new Option(c, c)));
+      chooser.addEventListener('change', () => { if (chooser.value) apply(chooser.value); });
+      row.append(chooser);
+    }
+    row.append(shown);
+    box.append(row);
+  }
+  box.hidden = false;
+}
+
 // --- the test interface ----------------------------------------------------
 
 function screenshot() {
@@ -398,6 +456,7 @@ function startPage() {
       return;
     }
     upload();
+    buildQuantityControls();
     window.qrt9.firstFrameMs = performance.now();
     watchPointer();
     watchKeys();
