@@ -9,6 +9,7 @@
 #include "codes/Utf16Writer.h"
 #include "model/DeviceRecords.h"
 #include "model/Model.h"
+#include "model/ResultLabel.h"
 #include "model/SimulatedDevice.h"
 #include "screens/main/MainView.h"
 #include "ui/date_text.h"
@@ -433,11 +434,7 @@ void MainPresenter::showHistoryItem(int16_t index)
     notify_reporting_format_changed(current_->reporting_format);
     notify_pressure_changed();
 
-    std::size_t i = 0;
-    for (; i + 1 < history_label_size && i < current_->device_name.size() && current_->device_name[i] != 0; ++i) {
-        historyLabel_[i] = char16_t(static_cast<unsigned char>(current_->device_name[i]));
-    }
-    historyLabel_[i] = 0;
+    read_result_label(historyLabel_, history_label_size, current_->device_name);
     view.labelText.setWildcard(historyLabel_);
     view.labelText.invalidate();
     view.historyList.refreshItems();

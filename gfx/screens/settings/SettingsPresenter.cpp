@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "app/FrontendApplication.h"
 #include "codes/TestVolumes.h"
@@ -12,6 +13,7 @@
 #include "model/Model.h"
 #include "screens/settings/SettingsView.h"
 #include "texts/Texts.h"
+#include "ui/calibration_days.h"
 #include "ui/float_display.h"
 #include "ui/typed_number.h"
 #include "wifi/WifiModuleStatus.h"
@@ -35,7 +37,6 @@ constexpr int32_t sample_max_ml = 100;
 constexpr int32_t flush_min_s = 30;
 constexpr int32_t flush_max_s = 3600;
 constexpr int32_t wait_max_s = 3600;
-constexpr int32_t seconds_per_day = 86400;
 constexpr int device_name_length = 31;
 
 constexpr kit::Color calibration_black = kit::Color::rgb(0, 0, 0);
@@ -544,15 +545,23 @@ void SettingsPresenter::notify_clock_changed()
     DeviceSettings& cfg = s();
     view.dateTimeSetter.load(&now.clock, &cfg.utc_offset);
     const CalendarTime t = split_time(now.clock, cfg.utc_offset);
-    Utf16Writer date(view.dateBuffer, SettingsViewBase::date_size);
+    char16_t line[SettingsViewBase::date_size] = {};
+    Utf16Writer date(line, SettingsViewBase::date_size);
     date.number(t.year).put(u'-');
     two_digits(date, t.month);
     date.put(u'-');
     two_digits(date, t.day);
-    view.dateText.invalidate();
+    // Once a second only the time changes: the date line is redrawn when
+    // its text does.
+    if (std::u16string_view(line) != std::u16string_view(view.dateBuffer)) {
+        std::copy(std::begin(line), std::end(line), view.dateBuffer);
+        view.dateText.invalidate();
+    }
 
-    char16_t zone[10] = {};
-    format_utc_offset(zone, 10, cfg.utc_offset);
+    // Room for the longest zone text, "UTC -11.8h".
+    constexpr int zone_size = 12;
+    char16_t zone[zone_size] = {};
+    format_utc_offset(zone, zone_size, cfg.utc_offset);
     Utf16Writer time(view.timeBuffer, SettingsViewBase::time_size);
     if (t.hour < 10) time.put(u' ');
     time.number(t.hour).put(u':');
@@ -561,6 +570,10 @@ void SettingsPresenter::notify_clock_changed()
     two_digits(time, t.second);
     time.put(u' ').text(zone);
     view.timeText.invalidate();
+
+    // The days remaining follow the clock (a changed clock, or midnight of
+    // the due date passing).
+    notify_calibration_due_changed();
 }
 
 void SettingsPresenter::notify_reporting_format_changed(int format)
@@ -593,28 +606,36 @@ void SettingsPresenter::notify_print_space_for_notes_changed()
 void SettingsPresenter::notify_calibration_due_changed()
 {
     SettingsView& v = view;
+    const int32_t due = s().calibration_due;
+    const bool uncalibrated = due == no_date;
+    char16_t text[SettingsViewBase::calibration_size] = {};
+    kit::Color colour = calibration_black;
+    if (!uncalibrated) {
+        const int32_t days = calibration_days(due, st().clock);
+        const CalendarTime d = split_time(due, s().utc_offset);
+        Utf16Writer w(text, SettingsViewBase::calibration_size);
+        w.number(d.year).put(u'-');
+        two_digits(w, d.month);
+        w.put(u'-');
+        two_digits(w, d.day);
+        w.text(" : ").number(std::max(days, 0));
+        colour = days <= 0 ? calibration_red : calibration_black;
+    }
+    // Refreshed every second with the clock: redrawn only when it changes.
+    const bool same = v.uncalibratedText.isVisible() == uncalibrated && v.calibrationText.isVisible() == !uncalibrated &&
+                      (uncalibrated || (std::u16string_view(text) == std::u16string_view(v.calibrationBuffer) &&
+                                        v.calibrationText.getColor() == colour));
+    if (same) return;
     v.calibrationText.invalidate();
     v.uncalibratedText.invalidate();
-    v.calibrationText.setVisible(false);
-    v.uncalibratedText.setVisible(false);
-    const int32_t due = s().calibration_due;
-    if (due == no_date) {
-        v.uncalibratedText.setVisible(true);
-        v.uncalibratedText.invalidate();
-        return;
+    v.uncalibratedText.setVisible(uncalibrated);
+    v.calibrationText.setVisible(!uncalibrated);
+    if (!uncalibrated) {
+        std::copy(std::begin(text), std::end(text), v.calibrationBuffer);
+        v.calibrationText.setColor(colour);
     }
-    // In 64 bits: a date far from the clock never wraps into the wrong sign.
-    const int64_t days = (int64_t(due) - int64_t(st().clock)) / seconds_per_day;
-    const CalendarTime d = split_time(due, s().utc_offset);
-    Utf16Writer w(v.calibrationBuffer, SettingsViewBase::calibration_size);
-    w.number(d.year).put(u'-');
-    two_digits(w, d.month);
-    w.put(u'-');
-    two_digits(w, d.day);
-    w.text(" : ").number(int32_t(std::clamp<int64_t>(days, 0, INT32_MAX)));
-    v.calibrationText.setColor(days <= 0 ? calibration_red : calibration_black);
-    v.calibrationText.setVisible(true);
     v.calibrationText.invalidate();
+    v.uncalibratedText.invalidate();
 }
 
 void SettingsPresenter::notify_printer_option_changed()

@@ -82,7 +82,7 @@ TEST_F(DiagnosticsLayout, FreshScreenHasTheTableLayout)
         {.path = "/signalBox", .x = 14, .y = 364, .w = 269, .h = 154},
         // A screen-level text over the box's top, wider than the box, so that
         // the translated titles fit.
-        {.path = "/signalTitle", .x = 22, .y = 366, .text_id = 84},
+        {.path = "/signalTitle", .x = 18, .y = 366, .w = 265, .text_id = 84},
         {.path = "/rhSensorText", .x = 22, .y = 527, .w = 261, .h = 15, .text_id = 186},
         {.path = "/yesNoDialog", .x = 0, .y = 0, .visible = 0},
     };
