@@ -4,7 +4,10 @@
 
 #include "updater/flash_session.h"
 #include "updater/flasher_options.h"
+#include "updater/crc16.h"
 #include "updater/image.h"
+#include "updater/image_info.h"
+#include "updater/port_run.h"
 #include "updater/parallel_run.h"
 #include "updater/port_list.h"
 #include "updater/update_dialog.h"
@@ -22,10 +25,10 @@ bool parse(std::vector<const char*> args, FlasherOptions* o, std::string* error)
 TEST(FlasherOptions, AcceptedCommandLines) {
   FlasherOptions o;
   std::string error;
-  ASSERT_TRUE(parse({"--port", "/dev/ttyACM0", "--timeout=2.5", "--image", "fw.bin", "--quiet"}, &o, &error)) << error;
+  ASSERT_TRUE(parse({"--port", "/dev/ttyACM0", "--timeout=12.5", "--image", "fw.bin", "--quiet"}, &o, &error)) << error;
   EXPECT_EQ(o.ports, (std::vector<std::string>{"/dev/ttyACM0"}));
   EXPECT_TRUE(o.has_timeout);
-  EXPECT_DOUBLE_EQ(o.timeout_s, 2.5);
+  EXPECT_DOUBLE_EQ(o.timeout_s, 12.5);
   EXPECT_EQ(o.image_path, "fw.bin");
   EXPECT_TRUE(o.quiet);
   FlasherOptions dialog;
@@ -49,7 +52,12 @@ TEST(FlasherOptions, RefusedCommandLines) {
       {{"--port", "/dev/x", "--timeout", "-1"}, "--timeout needs"},
       {{"--port", "/dev/x", "--timeout", "soon"}, "--timeout needs"},
       {{"--port", "/dev/x", "--timeout", "inf"}, "--timeout needs"},
-      {{"--timeout", "5"}, "only applies with --port"},
+      {{"--timeout", "15"}, "only applies with --port"},
+      {{"--port", "/dev/x", "--timeout", "9"}, "shorter than the 10 s that one lost reply is waited for"},
+      {{"--port", "/dev/x", "--progress", "xml"}, "--progress takes json"},
+      {{"--port", "/dev/x", "--progress", "json", "--verbose"}, "both write to standard output"},
+      {{"--port", "/dev/x", "--station"}, "--station and --records FILE go together"},
+      {{"--port", "/dev/x", "--records", "r.jsonl"}, "--station and --records FILE go together"},
       {{"--quiet"}, "only applies with --port"},
       {{"--port", "/dev/x", "--add-port", "/dev/y"}, "only applies to the dialog"},
       {{"--list-ports=yes"}, "takes no value"},
@@ -139,19 +147,27 @@ TEST(ParallelRun, WorstExitCodeOfThePorts) {
 
 TEST(ParallelRun, SummaryAsTableAndJson) {
   std::vector<PortSummary> rows{
-      {"/dev/ttyACM0", {kExitCompleted, "Programming Completed", 1572864, 19.25}},
-      {"/dev/serial/by-id/usb-\"QRT9\"", {kExitUsage, "Unable to open serial port x:\n  busy", 0, 0}},
+      {"/dev/ttyACM0", {kExitCompleted, "Programming Completed", 1572864, 19.25, 1797458400, 1797458419, 3, 0xd199}},
+      {"/dev/serial/by-id/usb-\"QRT9\"",
+       {kExitUsage, "Unable to open serial port x:\n  busy", 0, 0, 1797458400, 1797458400, 0, -1}},
   };
+  const Edition edition{"app-flasher", "", "", 0x08008000, 0, "", false, nullptr, 0, "1.2"};
+  ImageInfo image{"fw.bin", 1571696, 0x0a0b, std::string(64, 'e')};
   EXPECT_EQ(summary_table(rows),
             "PORT                          RESULT                  BYTES   SECONDS\n"
             "/dev/ttyACM0                  completed             1572864      19.2\n"
             "/dev/serial/by-id/usb-\"QRT9\"  port error                  0       0.0\n");
-  EXPECT_EQ(summary_json(rows),
-            "{\"exit_code\":2,\"ports\":["
+  const std::string image_fields = "\"image_size\":1571696,\"image_crc16\":\"0x0a0b\",\"image_sha256\":\"" +
+                                   std::string(64, 'e') + "\",";
+  EXPECT_EQ(summary_json(rows, edition, image),
+            "{\"tool\":\"app-flasher\",\"version\":\"1.2\",\"exit_code\":2,\"ports\":["
             "{\"port\":\"/dev/ttyACM0\",\"result\":\"completed\",\"exit_code\":0,\"bytes\":1572864,"
-            "\"seconds\":19.250,\"message\":\"Programming Completed\"},"
+            "\"seconds\":19.250,\"message\":\"Programming Completed\",\"start\":\"2026-12-16T22:00:00Z\","
+            "\"end\":\"2026-12-16T22:00:19Z\"," + image_fields + "\"device_crc\":\"0xd199\",\"retries\":3},"
             "{\"port\":\"/dev/serial/by-id/usb-\\\"QRT9\\\"\",\"result\":\"port error\",\"exit_code\":2,"
-            "\"bytes\":0,\"seconds\":0.000,\"message\":\"Unable to open serial port x:\\n  busy\"}]}\n");
+            "\"bytes\":0,\"seconds\":0.000,\"message\":\"Unable to open serial port x:\\n  busy\","
+            "\"start\":\"2026-12-16T22:00:00Z\",\"end\":\"2026-12-16T22:00:00Z\"," + image_fields +
+            "\"device_crc\":null,\"retries\":0}]}\n");
   EXPECT_EQ(port_log_name("/dev/ttyACM0"), "dev_ttyACM0.log");
   EXPECT_EQ(port_log_name("/dev/serial/by-id/usb-QRT9"), "dev_serial_by-id_usb-QRT9.log");
   EXPECT_EQ(port_log_name("/"), "port.log");
@@ -172,3 +188,54 @@ TEST(UpdateDialog, DialogUnitsToPixels) {
 }
 
 }  // namespace
+
+// The live line never reaches the last column, so no terminal wraps it; the
+// bar gives way before the rate and the time left; narrow terminals get a
+// plain percentage.
+TEST(ProgressLine, FitsEveryWidth) {
+  FlashJob job;
+  job.state = JobState::AwaitProgramAck;
+  job.image_size = 96 * kChunkLength;
+  job.offset = 43 * kChunkLength;
+  job.retries = 2;
+  for (int columns = 2; columns <= 200; ++columns) {
+    SCOPED_TRACE(columns);
+    const std::string line = progress_line(job, 9000, columns);
+    EXPECT_LE(static_cast<int>(line.size()), columns - 1);
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    if (columns >= 4) {
+      EXPECT_EQ(line.rfind("44%", 0) == 0, columns < 40) << line;
+    }
+    if (columns >= 40) {
+      EXPECT_NE(line.find("44%"), std::string::npos) << line;
+      EXPECT_NE(line.find("KiB/s"), std::string::npos) << line;
+      EXPECT_NE(line.find(" left"), std::string::npos) << line;
+    }
+  }
+  EXPECT_EQ(progress_line(job, 9000, 80),
+            "[###########................]  44%  chunk 44/96  76 KiB/s  0:11 left  2 retries");
+  job.state = JobState::AwaitVerifyReply;
+  EXPECT_EQ(progress_line(job, 9000, 80), "");
+}
+
+TEST(ImageInfo, Sha256OfTheStandardVectors) {
+  struct Case {
+    std::string message;
+    const char* digest;
+  } cases[] = {
+      {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+      {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+      {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+       "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(sha256_hex(reinterpret_cast<const uint8_t*>(c.message.data()), c.message.size()), c.digest)
+        << c.message;
+  }
+  // The CRC of the records is the padded image's, the one the instrument reports.
+  const std::vector<uint8_t> bytes{1, 2, 3};
+  const ImageInfo info = describe_image("x.bin", bytes);
+  const std::vector<uint8_t> padded = pad_image(bytes.data(), bytes.size());
+  EXPECT_EQ(info.crc16, crc16_modbus(padded.data(), padded.size()));
+  EXPECT_EQ(info.size, 3u);
+}

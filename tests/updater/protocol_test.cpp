@@ -358,3 +358,46 @@ TEST(Protocol, TickWrapCausesNoSpuriousTimeout) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lost and corrupt replies after the link is made, played by the simulated
+// boot loader: each resend is counted, logged and shown; a corrupt reply is
+// answered by a resend at once, a lost one after the reply wait.
+TEST(Protocol, RetriesAreCountedShownAndCorruptRepliesResentAtOnce) {
+  struct Case {
+    const char* name;
+    bootsim::SimConfig config;
+    uint32_t retries;
+    std::vector<std::string> logged;
+    bool waited;  // a lost reply costs the 10 s reply wait
+  } cases[] = {
+      // Reply 1 (contact), 4 (chunk 2) and 7 (verify) are spoiled.
+      {"corrupt", [] { bootsim::SimConfig c; c.corrupt_every = 3; return c; }(), 2,
+       {"RETRY 1: corrupt reply to chunk 2/3 at 0x8004000; sending it again\n",
+        "RETRY 2: corrupt reply to the verify request; sending it again\n"}, false},
+      {"dropped", [] { bootsim::SimConfig c; c.drop_every = 3; return c; }(), 2,
+       {"RETRY 1: no reply to chunk 2/3 at 0x8004000 within 10 s; sending it again\nTIMEOUT\n",
+        "RETRY 2: no reply to the verify request within 10 s; sending it again\n"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    rig.load(test_image(40000));
+    bootsim::BootloaderModel model(c.config);
+    rig.attach(model);
+    const uint32_t started = rig.clock.now_ms();
+    ASSERT_TRUE(rig.run_until(JobState::Complete, 4000));
+    EXPECT_EQ(rig.job.retries, c.retries);
+    for (const auto& text : c.logged) EXPECT_NE(rig.out.log_text.find(text), std::string::npos) << rig.out.log_text;
+    EXPECT_EQ(rig.clock.now_ms() - started > 20000, c.waited);
+    const auto& st = rig.out.statuses;
+    EXPECT_NE(std::find(st.begin(), st.end(), "retry 2: " + std::string(c.waited ? "no reply to the verify request within 10 s" : "corrupt reply to the verify request")), st.end());
+    // Every chunk went to the right place: the flash holds the image.
+    Bytes padded = pad_image(test_image(40000).data(), 40000);
+    EXPECT_EQ(model.programmed_bytes(), padded);
+    EXPECT_EQ(rig.job.device_crc, crc16_modbus(padded.data(), padded.size()));
+  }
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 // Starts programs for end-to-end tests and collects what they print.
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -34,6 +35,20 @@ inline void write_file(const std::string& path, const std::string& bytes) {
 }
 
 // A fresh directory for one test's files.
+// The names of the files in `dir` that begin with `prefix`, sorted.
+inline std::vector<std::string> files_in(const std::string& dir, const std::string& prefix) {
+  std::vector<std::string> names;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d)) {
+      std::string name = e->d_name;
+      if (name.rfind(prefix, 0) == 0) names.push_back(name);
+    }
+    closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 inline std::string make_temp_dir() {
   const char* base = std::getenv("TMPDIR");
   std::string pattern = std::string(base && *base ? base : "/tmp") + "/qrt9-updater-XXXXXX";

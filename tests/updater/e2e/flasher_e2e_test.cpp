@@ -9,6 +9,8 @@
 #include <cstdio>
 
 #include "child_process.h"
+#include "updater/crc16.h"
+#include "updater/image_info.h"
 #include "updater/posix_serial_port.h"
 
 namespace {
@@ -37,6 +39,16 @@ int count(const std::string& text, const std::string& needle) {
   int n = 0;
   for (size_t p = text.find(needle); p != std::string::npos; p = text.find(needle, p + 1)) ++n;
   return n;
+}
+
+// An image that starts as a program for `base` does: initial stack pointer
+// at the top of RAM, reset vector just past the table with the Thumb bit.
+std::string firmware(size_t length, uint32_t base, uint8_t fill = 0x5a) {
+  std::string bytes(length, static_cast<char>(fill));
+  const uint32_t words[2] = {0x20020000u, base + 0x101u};
+  for (int w = 0; w < 2; ++w)
+    for (int b = 0; b < 4; ++b) bytes[static_cast<size_t>(w * 4 + b)] = static_cast<char>(words[w] >> (8 * b));
+  return bytes;
 }
 
 std::string hex(uint32_t v) {
@@ -114,12 +126,6 @@ TEST_F(FlasherE2E, BothEditionsProgramTheirImage) {
 
 TEST_F(FlasherE2E, ExitCodes) {
   const std::string program = e2e::program_from_env("QRT9_STAGE0_FLASHER");
-  const std::string empty = dir_ + "/empty.bin";
-  e2e::write_file(empty, "");
-  const std::string over_area = dir_ + "/over-area.bin";  // one byte beyond the boot-loader area
-  e2e::write_file(over_area, std::string(32769, '\x5a'));
-  const std::string area = dir_ + "/area.bin";  // fills the boot-loader area exactly
-  e2e::write_file(area, std::string(32768, '\x5a'));
   struct Case {
     const char* name;
     std::vector<std::string> sim_args;  // empty: no simulator
@@ -130,18 +136,15 @@ TEST_F(FlasherE2E, ExitCodes) {
       {"wrong image CRC", {"--wrong-crc"}, {"--port", "PTY"}, 1, "FAILED"},
       {"reset never acknowledged", {"--ignore-reset"}, {"--port", "PTY"}, 4,
        "Program verified; the instrument did not confirm the reset: power-cycle it"},
-      {"silent instrument", {"--boot-delay", "1000000"}, {"--port", "PTY", "--timeout", "0.5", "--verbose"}, 3, "Timed out"},
+      {"silent instrument", {"--boot-delay", "1000000"}, {"--port", "PTY", "--timeout", "10", "--verbose"}, 3, "Timed out"},
       {"missing port", {}, {"--port", "/dev/qrt9-no-such-port"}, 2,
        "Unable to open serial port /dev/qrt9-no-such-port: No such file."},
       {"not a serial port", {}, {"--port", "/dev/null"}, 2, "not a serial device"},
       {"bad option", {}, {"--speed", "fast"}, 2, "unknown option --speed"},
       {"bad timeout", {}, {"--port", "/dev/null", "--timeout", "0"}, 2, "--timeout needs"},
+      {"timeout below the reply wait", {}, {"--port", "/dev/null", "--timeout", "9.5"}, 2,
+       "--timeout 9.5 is shorter than the 10 s that one lost reply is waited for"},
       {"missing image", {}, {"--port", "/dev/null", "--image", "/nonexistent/qrt9.bin"}, 2, "cannot read the image"},
-      {"empty image", {}, {"--port", "/dev/null", "--image", empty}, 2, "is empty"},
-      {"image beyond the boot-loader area", {"--dump", dir_ + "/over.dump"}, {"--port", "PTY", "--image", over_area},
-       2, "does not fit the boot-loader area of 32768 bytes at 0x8000000"},
-      {"image filling the boot-loader area", {"--exit-after-reset"}, {"--port", "PTY", "--image", area}, 0,
-       "Programming Completed"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,7 +163,53 @@ TEST_F(FlasherE2E, ExitCodes) {
     if (c.code != 0) {
       EXPECT_EQ(r.err.find("Programming Completed"), std::string::npos);
     }
-    if (std::string(c.err_text).find("does not fit") != std::string::npos) {  // refused before anything was sent
+  }
+}
+
+// Images that cannot be right are refused before the port is even opened;
+// --force sends them anyway, with a warning.
+TEST_F(FlasherE2E, ImageChecksBeforeAnythingIsSent) {
+  const std::string stage0 = e2e::program_from_env("QRT9_STAGE0_FLASHER");
+  const std::string app = e2e::program_from_env("QRT9_APP_FLASHER");
+  struct Case {
+    const char* name;
+    const std::string* program;
+    std::string image;
+    std::vector<std::string> extra;
+    int code;
+    const char* err_text;
+  } cases[] = {
+      {"empty", &app, "", {"--force"}, 2, "is empty"},
+      {"larger than the application area", &app, firmware(3000000, 0x08008000), {}, 2,
+       "the image of 3000000 bytes (3014656 with padding) does not fit the application area 0x8008000-0x8200000"},
+      {"one byte beyond the boot-loader area", &stage0, firmware(32769, 0x08000000), {}, 2,
+       "does not fit the boot-loader area 0x8000000-0x8008000"},
+      {"boot-loader image to the application", &app, firmware(2915, 0x08000000), {}, 2,
+       "its reset vector 0x8000101 does not point into the application area 0x8008000-0x8200000: it looks like a "
+       "boot-loader image"},
+      {"no vector table", &stage0, std::string(20000, '\x5a'), {}, 2,
+       "its initial stack pointer 0x5a5a5a5a is not in RAM"},
+      {"filling the boot-loader area exactly", &stage0, firmware(32768, 0x08000000), {}, 0, "Programming Completed"},
+      {"no vector table, forced", &stage0, std::string(20000, '\x5a'), {"--force"}, 0,
+       "warning: --force: sending"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = dir_ + "/image.bin";
+    e2e::write_file(file, c.image);
+    e2e::Child sim;
+    const std::string dump = dir_ + "/dump.bin";
+    std::remove(dump.c_str());
+    std::string pty = start_sim(sim, {"--dump", dump, "--exit-after-reset"});
+    std::vector<std::string> args{"--port", pty, "--image", file, "--verbose"};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    Run r = run(*c.program, args);
+    EXPECT_EQ(r.code, c.code) << r.out << r.err;
+    EXPECT_NE(r.err.find(c.err_text), std::string::npos) << r.err;
+    if (c.code == 0) {
+      EXPECT_EQ(e2e::read_file(dump), padded(c.image));
+    } else {
+      EXPECT_NE(r.err.find("Nothing was sent"), std::string::npos) << r.err;
       EXPECT_EQ(r.out.find("Opening serial port"), std::string::npos) << r.out;
     }
   }
@@ -215,14 +264,14 @@ TEST_F(FlasherE2E, OutputModesInATerminal) {
     std::vector<std::string> missing;  // shown nowhere
   } cases[] = {
       {"default", {}, {"Establishing Link...", "Verifying...", "Program Verified OK", "Resetting target...",
-                       "Programming Completed"},
+                       "Programming Completed (0 retries)"},
        {"PROG ADDR", "RX:", "CONTACTING", "- OK"}},
       {"verbose",
        {"--verbose"},
        {"Establishing Link...", "PROG ADDR 0x8000000, LEN 0x4000, FROM 0... - SENT - - OK", "CRCs match",
-        "Verifying...", "Programming Completed"},
+        "Verifying...", "Programming Completed (0 retries)"},
        {}},
-      {"quiet", {"--quiet", "--log", log}, {"Programming Completed"}, {"Establishing", "PROG ADDR", "["}},
+      {"quiet", {"--quiet", "--log", log}, {"Programming Completed (0 retries)"}, {"Establishing", "PROG ADDR", "["}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -242,10 +291,10 @@ TEST_F(FlasherE2E, OutputModesInATerminal) {
       EXPECT_NE(printed.find("chunk 1/1"), std::string::npos) << "the progress bar was drawn";
     }
     if (std::string(c.mode) == "quiet") {
-      EXPECT_EQ(screen, std::vector<std::string>{"Programming Completed"});
+      EXPECT_EQ(screen, std::vector<std::string>{"Programming Completed (0 retries)"});
       const std::string file = e2e::read_file(log);
-      EXPECT_NE(file.find("PROG ADDR 0x8000000, LEN 0x4000, FROM 0... - SENT - - OK\n"), std::string::npos) << file;
-      EXPECT_NE(file.find("CRCs match\n"), std::string::npos);
+      EXPECT_NE(file.find("] PROG ADDR 0x8000000, LEN 0x4000, FROM 0... - SENT - - OK\n"), std::string::npos) << file;
+      EXPECT_NE(file.find("] CRCs match\n"), std::string::npos);
     }
   }
   // Help and usage errors.
@@ -262,12 +311,11 @@ TEST_F(FlasherE2E, OutputModesInATerminal) {
 // exit code is the worst one.
 TEST_F(FlasherE2E, FourPortsInParallelOneFailing) {
   const std::string program = e2e::program_from_env("QRT9_APP_FLASHER");
-  std::string image(40000, '\0');
-  for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<char>(i * 13 + 1);
+  std::string image = firmware(40000, 0x08008000);
+  for (size_t i = 8; i < image.size(); ++i) image[i] = static_cast<char>(i * 13 + 1);
   const std::string file = dir_ + "/fw.bin";
   e2e::write_file(file, image);
-  const std::string logs = dir_ + "/logs";
-  ASSERT_EQ(mkdir(logs.c_str(), 0755), 0);
+  const std::string logs = dir_ + "/logs/line1";  // made by the tool
   e2e::Child sims[4];
   std::string ptys[4];
   std::vector<std::string> args{"--image", file, "--log-dir", logs, "--json", "--quiet"};
@@ -281,7 +329,13 @@ TEST_F(FlasherE2E, FourPortsInParallelOneFailing) {
   }
   Run r = run(program, args, 60000);
   EXPECT_EQ(r.code, 1) << r.out << r.err;  // verification failed on one port
-  EXPECT_NE(r.out.find("{\"exit_code\":1,\"ports\":["), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.rfind("{\"tool\":\"app-flasher\",\"version\":\"", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("\"exit_code\":1,\"ports\":["), std::string::npos) << r.out;
+  const std::string sha = updater::sha256_hex(reinterpret_cast<const uint8_t*>(image.data()), image.size());
+  const std::string padded_image = padded(image);
+  const std::vector<uint8_t> pad(padded_image.begin(), padded_image.end());
+  char crc[8];
+  std::snprintf(crc, sizeof crc, "0x%04x", updater::crc16_modbus(pad.data(), pad.size()));
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(ptys[i]);
     const bool fails = i == 2;
@@ -289,10 +343,27 @@ TEST_F(FlasherE2E, FourPortsInParallelOneFailing) {
                             (fails ? "verify failed\",\"exit_code\":1" : "completed\",\"exit_code\":0") +
                             ",\"bytes\":49152,";
     EXPECT_NE(r.out.find(row), std::string::npos) << r.out;
+    const std::string image_fields = "\"image_size\":40000,\"image_crc16\":\"" + std::string(crc) +
+                                     "\",\"image_sha256\":\"" + sha + "\",\"device_crc\":\"" +
+                                     (fails ? "" : std::string(crc)) ;
+    EXPECT_NE(r.out.find(image_fields), std::string::npos) << r.out;
+    // One new log per run, named after the port and the start time, with
+    // its header and footer.
     std::string name = ptys[i].substr(1);
     std::replace(name.begin(), name.end(), '/', '_');
-    const std::string port_log = e2e::read_file(logs + "/" + name + ".log");
-    EXPECT_EQ(count(port_log, "PROG ADDR"), 3) << port_log;
+    const std::vector<std::string> found = e2e::files_in(logs, name + "-");
+    ASSERT_EQ(found.size(), 1u);
+    const std::string port_log = e2e::read_file(logs + "/" + found[0]);
+    EXPECT_EQ(port_log.rfind("# app-flasher ", 0), 0u) << port_log;
+    EXPECT_NE(port_log.find("# image " + file + ", 40000 bytes, CRC-16 " + crc + ", SHA-256 " + sha + "\n# port " +
+                            ptys[i] + "\n# start 20"),
+              std::string::npos)
+        << port_log;
+    EXPECT_NE(port_log.find(fails ? "# result verify failed, exit code 1, retries 0, duration "
+                                  : "# result completed, exit code 0, retries 0, duration "),
+              std::string::npos)
+        << port_log;
+    EXPECT_EQ(count(port_log, "] PROG ADDR"), 3) << port_log;
     EXPECT_EQ(count(port_log, fails ? "CRC FAIL\n" : "CRCs match\n"), 1) << port_log;
     if (!fails) {
       EXPECT_EQ(sims[i].wait(5000), 0);
@@ -304,8 +375,8 @@ TEST_F(FlasherE2E, FourPortsInParallelOneFailing) {
 
 TEST_F(FlasherE2E, AnotherImageFileQuietly) {
   const std::string program = e2e::program_from_env("QRT9_APP_FLASHER");
-  std::string image(40000, '\0');
-  for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<char>(i * 31 + 7);
+  std::string image = firmware(40000, 0x08008000);
+  for (size_t i = 8; i < image.size(); ++i) image[i] = static_cast<char>(i * 31 + 7);
   const std::string file = dir_ + "/other.bin";
   e2e::write_file(file, image);
   e2e::Child sim;

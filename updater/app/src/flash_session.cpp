@@ -80,6 +80,7 @@ bool FlashSession::open_port(const std::string& path, std::string* error) {
     output_.flush_log();
   });
   port->set_cancel(cancel_);
+  port->set_auto_reopen(false);
   if (!port->open(error)) {
     open_error_ = port->last_error();
     return false;
@@ -97,14 +98,48 @@ void FlashSession::set_cancel(std::function<bool()> cancel) {
 void FlashSession::close_port() {
   job_.port = nullptr;
   port_.reset();
+  lost_ = false;
 }
 
 bool FlashSession::start() {
   if (!image_ready_) return false;
   job_.state = JobState::Start;
+  lost_ = false;
+  carried_retries_ = 0;
+  restarts_ = 0;
   return true;
 }
 
-void FlashSession::step() { step_job(job_); }
+void FlashSession::step() {
+  if (!lost_) {
+    step_job(job_);
+    if (!port_ || !port_->is_lost()) return;
+    lost_ = true;
+    lost_since_ = ticks_.now_ms();
+    last_lost_shown_ = 0;
+    last_reopen_try_ = lost_since_;
+    output_.log(format_text("\nPort %s lost in state %s at offset %#x\n", job_.port_path.c_str(),
+                            state_name(job_.state), static_cast<unsigned>(job_.offset)));
+    output_.show_status("port lost, waiting for it (0 s)");
+    output_.flush_log();
+    return;
+  }
+  const uint32_t now = ticks_.now_ms();
+  const uint32_t seconds = (now - lost_since_) / 1000;
+  if (seconds != last_lost_shown_) {
+    last_lost_shown_ = seconds;
+    output_.show_status(format_text("port lost, waiting for it (%u s)", seconds));
+  }
+  if (now - last_reopen_try_ < 100) return;
+  last_reopen_try_ = now;
+  if (!port_->reopen()) return;
+  lost_ = false;
+  ++restarts_;
+  carried_retries_ += job_.retries;
+  output_.log(format_text("Port %s is back after %u s: starting again from the contact request\n",
+                          job_.port_path.c_str(), seconds));
+  output_.flush_log();
+  job_.state = JobState::Start;
+}
 
 }  // namespace updater

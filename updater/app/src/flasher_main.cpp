@@ -5,6 +5,8 @@
 #include "updater/flash_session.h"
 #include "updater/flasher_options.h"
 #include "updater/image.h"
+#include "updater/image_check.h"
+#include "updater/station_run.h"
 #include "updater/parallel_run.h"
 #include "updater/port_list.h"
 #include "updater/update_dialog.h"
@@ -49,20 +51,27 @@ int flasher_main(const Edition& edition, int argc, char** argv) {
   std::vector<uint8_t> image(edition.image, edition.image + edition.image_length);
   if (!options.image_path.empty()) {
     if (!read_image_file(options.image_path, &image, &error)) {
-      std::fprintf(stderr, "%s: %s\n", edition.program, error.c_str());
+      std::fprintf(stderr, "%s: %s. Nothing was sent.\n", edition.program, error.c_str());
       return kExitUsage;
     }
+  }
+  const std::string problem =
+      image_problem(image.data(), image.size(), edition.base_address, edition.area_bytes, edition.area_name);
+  if (!problem.empty()) {
+    const std::string name = options.image_path.empty() ? "the built-in image" : options.image_path;
+    if (!options.force || image.empty()) {
+      std::fprintf(stderr, "%s: refused %s: %s. Nothing was sent%s.\n", edition.program, name.c_str(),
+                   problem.c_str(), image.empty() ? "" : " (--force sends it anyway)");
+      return kExitUsage;
+    }
+    std::fprintf(stderr, "%s: warning: --force: sending %s although %s\n", edition.program, name.c_str(),
+                 problem.c_str());
+  }
+  if (!options.image_path.empty()) {
     std::fprintf(stderr, "%s: warning: sending %s (%zu bytes) instead of the built-in image\n", edition.program,
                  options.image_path.c_str(), image.size());
   }
-  if (!image_fits_area(image.size(), edition.base_address, edition.area_bytes)) {
-    std::fprintf(stderr,
-                 "%s: refused: the image of %zu bytes (%zu with padding) does not fit the %s of %u bytes at %#x; "
-                 "it would overwrite what follows. Nothing was sent.\n",
-                 edition.program, image.size(), padded_image_size(image.size()), edition.area_name,
-                 edition.area_bytes, edition.base_address);
-    return kExitUsage;
-  }
+  if (options.station) return run_station(edition, options, image, options.image_path);
   const bool production = options.ports.size() > 1 || options.json || !options.log_dir.empty();
   if (production) return run_parallel(edition, options, image, options.image_path);
   if (!options.ports.empty()) return run_command_line(edition, options, image, options.image_path);

@@ -39,6 +39,30 @@ void read_frame(FlashJob& job) {
   }
 }
 
+std::string chunk_text(const FlashJob& job) {
+  return format_text("chunk %d/%d at %#x", job.offset / kChunkLength + 1, job.image_size / kChunkLength,
+                     job.base_address + static_cast<uint32_t>(job.offset));
+}
+
+// A request goes out again: counted, logged and shown.
+void note_retry(FlashJob& job, const std::string& what) {
+  ++job.retries;
+  log(job, format_text("RETRY %u: %s; sending it again\n", job.retries, what.c_str()));
+  status(job, format_text("retry %u: %s", job.retries, what.c_str()));
+}
+
+// True when the frame holds bytes that are no valid reply (line noise or a
+// reply cut short). The rest of that reply is read away, so that the line
+// is quiet before the request goes out again.
+bool corrupt_reply(FlashJob& job) {
+  if (job.frame_length < kMinReplyLength || frame_is_valid_reply(job)) return false;
+  uint8_t scratch[256];
+  for (int i = 0; i < 50 && job.port && job.port->read(scratch, sizeof scratch) > 0; ++i) {
+  }
+  if (job.port) job.port->purge();
+  return true;
+}
+
 void step_await_link(FlashJob& job) {
   if (elapsed_ms(job) > job.reply_timeout_ms) enter_state(job, JobState::AwaitLink);
   read_frame(job);
@@ -59,10 +83,17 @@ void step_await_link(FlashJob& job) {
 
 void step_await_program_ack(FlashJob& job) {
   if (elapsed_ms(job) > job.reply_timeout_ms) {
+    note_retry(job, format_text("no reply to %s within %u s", chunk_text(job).c_str(), job.reply_timeout_ms / 1000));
     log(job, "TIMEOUT\n");
     enter_state(job, JobState::AwaitProgramAck);
   }
   read_frame(job);
+  if (corrupt_reply(job)) {
+    log(job, "\n");
+    note_retry(job, "corrupt reply to " + chunk_text(job));
+    enter_state(job, JobState::AwaitProgramAck);
+    return;
+  }
   if (!frame_is_valid_reply(job)) return;
   log(job, "- OK\n");
   flush_log(job);
@@ -76,8 +107,16 @@ void step_await_program_ack(FlashJob& job) {
 }
 
 void step_await_verify_reply(FlashJob& job) {
-  if (elapsed_ms(job) > job.reply_timeout_ms) enter_state(job, JobState::AwaitVerifyReply);
+  if (elapsed_ms(job) > job.reply_timeout_ms) {
+    note_retry(job, format_text("no reply to the verify request within %u s", job.reply_timeout_ms / 1000));
+    enter_state(job, JobState::AwaitVerifyReply);
+  }
   read_frame(job);
+  if (corrupt_reply(job)) {
+    note_retry(job, "corrupt reply to the verify request");
+    enter_state(job, JobState::AwaitVerifyReply);
+    return;
+  }
   if (!frame_is_valid_reply(job)) return;
   if (job.frame_length < kVerifyReplyMinLength) {
     // Bytes 11 and 12 are missing, so it carries no device CRC: waiting on
@@ -87,6 +126,7 @@ void step_await_verify_reply(FlashJob& job) {
     return;
   }
   unsigned remote = job.frame[11] * 256u + job.frame[12];
+  job.device_crc = static_cast<int32_t>(remote);
   unsigned local = crc16_modbus(job.image.data(), static_cast<size_t>(job.image_size));
   log(job, format_text("Remote CRC %#x\n", remote));
   log(job, format_text("Local  CRC %#x\n", local));
@@ -103,7 +143,10 @@ void step_await_verify_reply(FlashJob& job) {
 }
 
 void step_await_reset_ack(FlashJob& job) {
-  if (elapsed_ms(job) > kResetResendMs) enter_state(job, JobState::AwaitResetAck);
+  if (elapsed_ms(job) > kResetResendMs) {
+    note_retry(job, "no reply to the reset request");
+    enter_state(job, JobState::AwaitResetAck);
+  }
   read_frame(job);
   if (!frame_is_valid_reply(job)) return;
   log(job, format_text("frame length %4d bytes received & OK\n", job.frame_length));
@@ -176,6 +219,8 @@ void step_job(FlashJob& job) {
       job.chunk_length = kChunkLength;
       job.offset = 0;
       job.reply_timeout_ms = kLinkTimeoutMs;
+      job.retries = 0;
+      job.device_crc = -1;
       job.state = JobState::Contact;
       break;
     case JobState::Contact:

@@ -161,7 +161,7 @@ bool PosixSerialPort::try_reopen() {
 }
 
 int PosixSerialPort::write(const uint8_t* data, int length) {
-  if (fd_ < 0 && !try_reopen()) return 0;
+  if (fd_ < 0 && !(auto_reopen_ && try_reopen())) return 0;
   int sent = 0;
   while (sent < length) {
     ssize_t n = ::write(fd_, data + sent, static_cast<size_t>(length - sent));
@@ -196,7 +196,7 @@ int PosixSerialPort::write(const uint8_t* data, int length) {
 int PosixSerialPort::read(uint8_t* buffer, int capacity) {
   const int64_t start = monotonic_us();
   const int64_t total_end = start + int64_t{total_ms_} * 1000;
-  if (fd_ < 0 && !try_reopen()) {
+  if (fd_ < 0 && !(auto_reopen_ && try_reopen())) {
     sleep_us(total_end - monotonic_us());
     return 0;
   }

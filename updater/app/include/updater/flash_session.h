@@ -38,7 +38,18 @@ class FlashSession {
   // Starts a run from the beginning; false (and nothing starts) without an
   // image.
   bool start();
+  // One step of the run. When the port goes away mid-run the steps wait for
+  // it instead ("port lost, waiting for it (N s)" once a second); when it is
+  // back the run starts again from the contact request, never mid-image:
+  // the device on that path may be another instrument.
   void step();
+  bool port_lost() const { return lost_; }
+  // Whole seconds since the port went away.
+  uint32_t lost_seconds() { return lost_ ? (ticks_.now_ms() - lost_since_) / 1000 : 0; }
+  // Retries of the run, including those before a restart after a lost port.
+  uint32_t retries() const { return carried_retries_ + job_.retries; }
+  // How often the run started again after a lost port.
+  int restarts() const { return restarts_; }
   const FlashJob& job() const { return job_; }
   TickSource& ticks() { return ticks_; }
 
@@ -48,6 +59,12 @@ class FlashSession {
   std::unique_ptr<PosixSerialPort> port_;
   JobOutput& output_;
   int open_error_ = 0;
+  bool lost_ = false;
+  uint32_t lost_since_ = 0;
+  uint32_t last_lost_shown_ = 0;
+  uint32_t last_reopen_try_ = 0;
+  uint32_t carried_retries_ = 0;
+  int restarts_ = 0;
   bool image_ready_ = false;
   std::function<bool()> cancel_;
 };

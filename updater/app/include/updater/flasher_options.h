@@ -17,6 +17,10 @@ struct FlasherOptions {
   std::string log_path;    // the protocol log into this file, in any mode
   std::string log_dir;     // several ports: one log file per port in this folder
   bool json = false;       // several ports: the summary as JSON
+  bool force = false;       // send an image that fails the checks anyway
+  bool station = false;     // production line: unit after unit on each port
+  std::string records_path; // station: one JSON line per unit
+  bool json_progress = false;  // --progress json
   bool help = false;
   bool version = false;
   std::vector<std::string> add_ports;  // listed in the dialog besides the scan

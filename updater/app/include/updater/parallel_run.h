@@ -4,6 +4,7 @@
 
 #include "updater/edition.h"
 #include "updater/flasher_options.h"
+#include "updater/image_info.h"
 #include "updater/port_run.h"
 
 namespace updater {
@@ -25,8 +26,9 @@ struct PortSummary {
 const char* result_word(int code);
 // The summary as a table with a header line: port, result, bytes, seconds.
 std::string summary_table(const std::vector<PortSummary>& rows);
-// The summary as one JSON object: {"exit_code":N,"ports":[{...},...]}.
-std::string summary_json(const std::vector<PortSummary>& rows);
+// The summary as one JSON object: {"tool":...,"version":...,"exit_code":N,
+// "ports":[{...},...]}, each port with the fields of run_record_fields.
+std::string summary_json(const std::vector<PortSummary>& rows, const Edition& edition, const ImageInfo& image);
 // The log file name of a port: its path without the leading slash, other
 // slashes as underscores, ".log" added ("/dev/ttyACM0" -> "dev_ttyACM0.log").
 std::string port_log_name(const std::string& port);

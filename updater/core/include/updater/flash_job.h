@@ -54,6 +54,11 @@ struct FlashJob {
   uint32_t start_tick = 0;  // when the last request was sent
   uint32_t reset_since_tick = 0;  // when the first reset request went out
   uint32_t reply_timeout_ms = kLinkTimeoutMs;
+  // Requests sent again after the link was made because their reply was
+  // lost or corrupt; counted from Start.
+  uint32_t retries = 0;
+  // The instrument's CRC of its flash from the verify reply; -1 until then.
+  int32_t device_crc = -1;
   TickSource* ticks = nullptr;
   JobOutput* output = nullptr;
 };

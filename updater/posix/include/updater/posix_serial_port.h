@@ -49,6 +49,11 @@ class PosixSerialPort : public SerialPort {
   // user interrupted the run, or it timed out). Empty: writes wait as long
   // as it takes.
   void set_cancel(std::function<bool()> cancel) { cancel_ = std::move(cancel); }
+  // Off: a lost port stays lost until reopen() (the caller decides what a
+  // returning device means); on (the default): reads and writes reopen it.
+  void set_auto_reopen(bool on) { auto_reopen_ = on; }
+  // Reopens a lost port when its path is back; true when it is open again.
+  bool reopen() { return try_reopen(); }
   // The read timeouts; configure_port's interval is the first.
   void set_read_timeouts(uint32_t interval_ms, uint32_t total_ms);
 
@@ -71,6 +76,7 @@ class PosixSerialPort : public SerialPort {
   uint32_t interval_ms_ = 20;
   uint32_t total_ms_ = 100;
   std::function<bool()> cancel_;
+  bool auto_reopen_ = true;
 };
 
 }  // namespace updater
