@@ -7,6 +7,7 @@
 #include "app/FrontendHeap.h"
 #include "kit/BitmapDatabase.h"
 #include "kit/Simulator.h"
+#include "kit/hal/HAL.h"
 #include "kit/TypedTextDatabase.h"
 #include "model/DeviceRecords.h"
 #include "model/TimeOfDay.h"
@@ -190,6 +191,8 @@ int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options)
     apply_start_options(options, heap.app);
     simulator.hal().setReplayOptions(start_options_text(options, start_clock));
     simulator.hal().setVSyncInterval(vsync_interval_ms);
+    kit::HAL& hal = simulator.hal();
+    heap.app.set_backlight_output([&hal](int percent) { hal.setBacklight(percent); });
     simulator.hal().resetAccumulatedFrameTime();
     return simulator.run(heap.app);
 }

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +36,7 @@ struct HALSDL2::Impl {
     std::string recordingPath;
     bool uploadAll = true;   // the display texture must be filled from the whole frame buffer
     bool redraw = true;      // the window must be drawn again though the display did not change
+    int backlight = 100;     // the backlight the display texture is dimmed to
     bool mouseTouch = false; // the left button pressed inside the display
     Uint64 nextVSync = 0;
     bool sdlStarted = false;
@@ -488,6 +490,16 @@ void HALSDL2::present(const InvalidatedRegion& drawn)
             const SDL_Rect dst{area.x, area.y, area.width, area.height};
             SDL_UpdateTexture(w.display, &dst, fb.row(area.y) + area.x, pitch);
         }
+    }
+
+    // The backlight dims what the window shows (the texture's colours),
+    // never the frame buffer: the light given off falls with the level, so
+    // the gamma-encoded colours are scaled by the level to the power 1/2.2.
+    if (getBacklight() != w.backlight) {
+        w.backlight = getBacklight();
+        const Uint8 light = Uint8(std::lround(255.0 * std::pow(w.backlight / 100.0, 1.0 / 2.2)));
+        SDL_SetTextureColorMod(w.display, light, light, light);
+        w.redraw = true;
     }
 
     // An unchanged frame leaves the window as it is; the performance
