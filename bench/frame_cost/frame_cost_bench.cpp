@@ -200,7 +200,7 @@ const ShownState states[] = {
      [](AppRun& r) { open_main_live(r); main_presenter(r).testTypeClicked(); r.hal.runFrames(1); },
      [](AppRun& r) { return main_live_reached(r) && main_view(r).testTypeChooser.isVisible(); }},
     {"main+yes_no_dialog", false,
-     [](AppRun& r) { open_main(r); main_view(r).startBottleConfirmation(250.0f); r.hal.runFrames(1); },
+     [](AppRun& r) { open_main(r); main_view(r).start_bottle_confirmation(250.0f); r.hal.runFrames(1); },
      [](AppRun& r) { return main_reached(r) && main_view(r).yesNoDialog.isVisible(); }},
     {"main+info_dialog", false,
      [](AppRun& r) {
@@ -234,7 +234,7 @@ const ShownState states[] = {
      [](AppRun& r) { open_wrd6(r); wrd6_view(r).testTypeChooser.show(); r.hal.runFrames(1); },
      [](AppRun& r) { return on<WRD6View>(r) && wrd6_view(r).testTypeChooser.isVisible(); }},
     {"wrd6+yes_no_dialog", true,
-     [](AppRun& r) { open_wrd6(r); wrd6_view(r).startBottleConfirmation(250.0f); r.hal.runFrames(1); },
+     [](AppRun& r) { open_wrd6(r); wrd6_view(r).start_bottle_confirmation(250.0f); r.hal.runFrames(1); },
      [](AppRun& r) { return on<WRD6View>(r) && wrd6_view(r).yesNoDialog.isVisible(); }},
     {"wrd6+info_dialog", true,
      [](AppRun& r) { open_wrd6(r); wrd6_view(r).infoDialog.show(dialog_info::Note::bottle_test); r.hal.runFrames(1); },

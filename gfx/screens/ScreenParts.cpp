@@ -80,4 +80,11 @@ void place_label_button(kit::ButtonWithLabel& b, int16_t x, int16_t y, kit::Type
     b.setName(name);
 }
 
+void add_overlay(kit::Screen& screen, kit::Drawable& overlay)
+{
+    overlay.setXY(0, 0);
+    overlay.setVisible(false);
+    screen.add(overlay);
+}
+
 } // namespace screen_parts

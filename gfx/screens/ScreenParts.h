@@ -43,4 +43,8 @@ void place_image(kit::Image& image, int16_t x, int16_t y, kit::BitmapId id, cons
 void place_label_button(kit::ButtonWithLabel& b, int16_t x, int16_t y, kit::TypedTextId label, kit::Color colour,
                         const char* name);
 
+// An overlay (a chooser, a dialog) over the whole display at 0,0, hidden,
+// added to the screen.
+void add_overlay(kit::Screen& screen, kit::Drawable& overlay);
+
 } // namespace screen_parts

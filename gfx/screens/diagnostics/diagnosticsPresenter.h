@@ -1,7 +1,7 @@
 #pragma once
-// The logic of the system diagnostics screen: it owns the text buffers of the
-// readouts, fills each from the device state when the Model reports its
-// change, and runs the pump button and the option toggles.
+// The logic of the system diagnostics screen: it writes the text of each
+// readout from the device state when the Model reports its change, and runs
+// the pump button and the option toggles.
 #include <cstdint>
 
 #include "kit/Types.h"
@@ -14,8 +14,6 @@ struct DeviceState;
 
 class diagnosticsPresenter : public kit::Presenter, public ModelListener {
 public:
-    static constexpr int value_buffer_size = 125;
-    static constexpr int short_buffer_size = 16;  // the pressure switch and the LED level
     // The longest pump status that is shown; a longer one leaves the text as it was.
     static constexpr int longest_status = 62;
     static constexpr const char* firmware_version = "4.21";
@@ -55,23 +53,4 @@ private:
     DeviceSettings& settings_();
 
     diagnosticsView& view;
-
-    kit::Unicode adapterCurrentBuffer[value_buffer_size] = {};
-    kit::Unicode batteryCurrentBuffer[value_buffer_size] = {};
-    kit::Unicode systemPowerBuffer[value_buffer_size] = {};
-    kit::Unicode voltageBuffer[value_buffer_size] = {};
-    kit::Unicode chargeBuffer[value_buffer_size] = {};
-    kit::Unicode capacityBuffer[value_buffer_size] = {};
-    kit::Unicode pumpCurrentBuffer[value_buffer_size] = {};
-    kit::Unicode flowBuffer[value_buffer_size] = {};
-    kit::Unicode volumePumpedBuffer[value_buffer_size] = {};
-    kit::Unicode pumpStatusBuffer[value_buffer_size] = {};
-    kit::Unicode pressureSwitchBuffer[short_buffer_size] = {};
-    kit::Unicode signalValueBuffer[value_buffer_size] = {};
-    kit::Unicode baselineBuffer[value_buffer_size] = {};
-    kit::Unicode signalMaxBuffer[value_buffer_size] = {};
-    kit::Unicode signalMinBuffer[value_buffer_size] = {};
-    kit::Unicode noiseBuffer[value_buffer_size] = {};
-    kit::Unicode maxDeviationBuffer[value_buffer_size] = {};
-    kit::Unicode ledLevelBuffer[short_buffer_size] = {};
 };

@@ -1,10 +1,11 @@
 #include "screens/main/MainView.h"
 
+#include "kit/TypedText.h"
+#include "kit/Unicode.h"
 #include "model/Model.h"
-#include "model/SimulatedDevice.h"
 #include "screens/main/MainPresenter.h"
 #include "ui/bottle_dialogue.h"
-#include "ui/float_display.h"
+#include "ui/result_display.h"
 
 namespace {
 bool pressed(const kit::ClickEvent& e) { return e.getType() == kit::ClickEvent::PRESSED; }
@@ -13,9 +14,7 @@ bool pressed(const kit::ClickEvent& e) { return e.getType() == kit::ClickEvent::
 MainView::MainView()
     : answerCallback(this, &MainView::bottleAnswer)
     , historySelectionCallback(this, &MainView::historySelected)
-    , assertionAcknowledgeCallback(this, &MainView::acknowledgeAssertion)
     , textClickCallback(this, &MainView::textClicked)
-    , labelClickCallback(this, &MainView::labelClicked)
     , containerClickCallback(this, &MainView::containerClicked)
     , graphClickCallback(this, &MainView::graphClicked)
     , countsClickCallback(this, &MainView::countsClicked)
@@ -32,16 +31,13 @@ void MainView::setupScreen()
 
     MainViewBase::setupScreen();
 
+    wire_shared_clicks();
     testTypeText.setClickAction(textClickCallback);
-    formatTitle.setClickAction(textClickCallback);
     simulationMarkTop.setClickAction(textClickCallback);
-    labelText.setClickAction(labelClickCallback);
-    temperatureContainer.setClickAction(containerClickCallback);
     pressureContainer.setClickAction(containerClickCallback);
     detailContainer.setClickAction(containerClickCallback);
     graph.setClickAction(graphClickCallback);
     detailedCounts.setClickAction(countsClickCallback);
-    assertDialog.set_callback(assertionAcknowledgeCallback);
 
     detailContainer.add(graph);
 
@@ -56,6 +52,80 @@ void MainView::setupScreen()
     setupDone_ = true;
 }
 
+ResultsPresenter* MainView::results_presenter() { return presenter_; }
+
+// ---- what the presenters show
+
+void MainView::hide_simulation_marks()
+{
+    simulationMark.setVisible(false);
+    simulationMarkTop.setVisible(false);
+    simulationMark.invalidate();
+    simulationMarkTop.invalidate();
+}
+
+void MainView::show_codes(int32_t format, std::span<const uint8_t, 64> limits, const ContaminationCodes& codes,
+                          bool shown, bool letters)
+{
+    fill_result_code_texts(codeText, classText, format, limits, codes, shown, letters);
+}
+
+void MainView::show_test_type(kit::TypedTextId text)
+{
+    testTypeText.setTypedText(kit::TypedText(text));
+    testTypeText.invalidate();
+}
+
+void MainView::show_note(kit::TypedTextId text, bool visible)
+{
+    infoDialog.show_text(text);
+    if (!visible) infoDialog.setVisible(false);
+    infoDialog.invalidate();
+}
+
+void MainView::show_pressure(const char16_t* text, const PressureIcons& icons)
+{
+    kit::unicode::copy(pressureBuffer, pressure_buffer_size, text);
+    pressureIcon.setVisible(icons.pressure);
+    switchClosedIcon.setVisible(icons.switch_closed);
+    switchOpenIcon.setVisible(icons.switch_open);
+    pressureIcon.invalidate();
+    switchClosedIcon.invalidate();
+    switchOpenIcon.invalidate();
+    pressureText.invalidate();
+}
+
+void MainView::hide_details()
+{
+    graph.setVisible(false);
+    detailedCounts.setVisible(false);
+    detailContainer.invalidate();
+}
+
+void MainView::show_graph(const ContaminationCodes& codes, int32_t format, bool curve,
+                          const std::array<kit::Color, 8>& colours)
+{
+    graph.showCodes(codes, format, curve, colours);
+}
+
+void MainView::show_history_count(int16_t count)
+{
+    historyList.setNumberOfItems(count);
+    historyList.invalidate();
+}
+
+void MainView::show_history_panel(bool visible)
+{
+    historyPanel.setVisible(visible);
+    historyPanel.invalidate();
+}
+
+void MainView::show_history_date(const char16_t* text)
+{
+    kit::unicode::copy(historyDateBuffer, history_date_buffer_size, text);
+    historyDateText.invalidate();
+}
+
 // ---- click areas: every one acts once per touch, on its press
 
 void MainView::textClicked(const kit::TextArea& source, const kit::ClickEvent& event)
@@ -63,24 +133,15 @@ void MainView::textClicked(const kit::TextArea& source, const kit::ClickEvent& e
     if (!pressed(event) || presenter_ == nullptr) return;
     if (&source == &testTypeText) {
         presenter_->testTypeClicked();
-    } else if (&source == &formatTitle) {
-        presenter_->formatTitleClicked();
     } else if (&source == &simulationMarkTop) {
         presenter_->simulationMarkClicked();
     }
 }
 
-void MainView::labelClicked(const kit::TextAreaWithOneWildcard&, const kit::ClickEvent& event)
-{
-    if (pressed(event) && presenter_ != nullptr) presenter_->labelClicked();
-}
-
 void MainView::containerClicked(const kit::Container& source, const kit::ClickEvent& event)
 {
     if (!pressed(event) || presenter_ == nullptr) return;
-    if (&source == &temperatureContainer) {
-        presenter_->temperatureAreaPressed();
-    } else if (&source == &pressureContainer) {
+    if (&source == &pressureContainer) {
         presenter_->pressureAreaPressed();
     } else if (&source == &detailContainer) {
         presenter_->detailAreaPressed();
@@ -97,15 +158,6 @@ void MainView::countsClicked(const detailed_counts&, const kit::ClickEvent& even
     if (pressed(event) && presenter_ != nullptr) presenter_->detailAreaPressed();
 }
 
-void MainView::startButtonClicked()
-{
-    if (presenter_ != nullptr) presenter_->startButtonPressed();
-}
-
-void MainView::flushButtonClicked()
-{
-    if (presenter_ != nullptr) presenter_->flushButtonPressed();
-}
 
 // ---- history list
 
@@ -125,15 +177,9 @@ void MainView::historySelected(int16_t itemIndex)
 
 // ---- bottle confirmation
 
-void MainView::startBottleConfirmation(float required)
+void MainView::start_bottle_confirmation(float required)
 {
-    format_whole_number(yesNoDialog.wildcard(), Dialog_Yes_NoBase::wildcard_size, required);  // "%.0f"
-    yesNoDialog.invalidate();
-    yesNoDialog.set_answer_callback(answerCallback);
-    yesNoDialog.set_keep_open(true);
-    yesNoDialog.show();
-    bottleStep_ = 0;
-    fluidRequired_ = required;
+    open_bottle_dialog(required, answerCallback);
     bottleAnswer(true);
 }
 
@@ -152,7 +198,7 @@ void MainView::bottleAnswer(bool yes)
     if (step.message == kit::TYPED_TEXT_INVALID) {
         yesNoDialog.hide();
         bottleStep_ = 0;
-        if (yes) device_command = command_start_test;
+        if (yes && presenter_ != nullptr) presenter_->bottleTestConfirmed();
     } else {
         yesNoDialog.set_message(step.message);
         bottleStep_ = step.next;

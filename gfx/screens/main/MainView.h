@@ -4,14 +4,18 @@
 // the presenter, fills the history rows (the selected stored result's rows
 // opaque, the others half transparent) and runs the bottle test's
 // confirmation dialogue.
+#include <array>
 #include <cstdint>
+#include <span>
 
 #include "kit/Callback.h"
 #include "kit/Events.h"
 #include "kit/widgets/ClickListener.h"
 #include "screens/main/MainViewBase.h"
-#include "widgets/CustomKeyboard.h"
+#include "ui/pressure_text.h"
 #include "widgets/Graph.h"
+
+class Model;
 
 class MainView : public MainViewBase {
 public:
@@ -22,41 +26,52 @@ public:
 
     void setupScreen() override;
 
-    // Starts the bottle confirmation dialogue for `required` ml of fluid: the
-    // dialog stays open through its questions and starts the test after the
-    // last "yes".
-    void startBottleConfirmation(float required);
-    int32_t bottleStep() const { return bottleStep_; }
-    float fluidRequired() const { return fluidRequired_; }
-    bool setupDone() const { return setupDone_; }
+    // What the results presenter core shows in this screen's own widgets.
+    void hide_simulation_marks() override;
+    void show_codes(int32_t format, std::span<const uint8_t, 64> limits, const ContaminationCodes& codes, bool shown,
+                    bool letters) override;
+    // The bottle confirmation dialogue for `required` ml of fluid: the dialog
+    // stays open through its questions and confirms the test to the
+    // presenter after the last "yes".
+    void start_bottle_confirmation(float required) override;
+
+    // What the main presenter shows besides.
+    void connect_side_menu(Model* model) { sideMenu.bind(model); }
+    void show_test_type(kit::TypedTextId text);
+    // The information dialog with the note `text`; a note that is not
+    // `visible` is set up but stays hidden.
+    void show_note(kit::TypedTextId text, bool visible);
+    void show_pressure(const char16_t* text, const PressureIcons& icons);
+    // Both detail displays hidden, before one of them shows.
+    void hide_details();
+    void show_graph(const ContaminationCodes& codes, int32_t format, bool curve,
+                    const std::array<kit::Color, 8>& colours);
+    void open_test_type_chooser() { testTypeChooser.show(); }
+    // The history list with `count` stored results.
+    void show_history_count(int16_t count);
+    // The rows of the history list bound again (the selection or a unit changed).
+    void refresh_history_rows() { historyList.refreshItems(); }
+    void show_history_panel(bool visible);
+    void show_history_date(const char16_t* text);
 
     kit::ClickListener<Graph> graph;
-    CustomKeyboard keyboard;
 
 protected:
+    ResultsPresenter* results_presenter() override;
     void historyListUpdateItem(history_element& item, int16_t itemIndex) override;
-    void startButtonClicked() override;
-    void flushButtonClicked() override;
 
 private:
     void bottleAnswer(bool yes);
     void historySelected(int16_t itemIndex);
-    void acknowledgeAssertion() {}
     void textClicked(const kit::TextArea& source, const kit::ClickEvent& event);
-    void labelClicked(const kit::TextAreaWithOneWildcard& source, const kit::ClickEvent& event);
     void containerClicked(const kit::Container& source, const kit::ClickEvent& event);
     void graphClicked(const Graph& source, const kit::ClickEvent& event);
     void countsClicked(const detailed_counts& source, const kit::ClickEvent& event);
 
-    int32_t bottleStep_ = 0;
-    float fluidRequired_ = 0.0f;
-    bool setupDone_ = false;
 
     kit::Callback<MainView, bool> answerCallback;
     kit::Callback<MainView, int16_t> historySelectionCallback;
-    kit::Callback<MainView> assertionAcknowledgeCallback;
     kit::Callback<MainView, const kit::TextArea&, const kit::ClickEvent&> textClickCallback;
-    kit::Callback<MainView, const kit::TextAreaWithOneWildcard&, const kit::ClickEvent&> labelClickCallback;
     kit::Callback<MainView, const kit::Container&, const kit::ClickEvent&> containerClickCallback;
     kit::Callback<MainView, const Graph&, const kit::ClickEvent&> graphClickCallback;
     kit::Callback<MainView, const detailed_counts&, const kit::ClickEvent&> countsClickCallback;

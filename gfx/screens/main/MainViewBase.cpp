@@ -8,18 +8,15 @@
 
 namespace {
 
+using screen_parts::add_overlay;
 using screen_parts::place_image;
 using screen_parts::place_label_button;
 using screen_parts::place_sized_text;
 using screen_parts::place_text;
 
 constexpr kit::Color white = kit::Color::rgb(255, 255, 255);
-constexpr kit::Color black = kit::Color::rgb(0, 0, 0);
-constexpr kit::Color mark_red = kit::Color::rgb(255, 0, 0);
 constexpr kit::Color history_gold = kit::Color::rgb(255, 210, 121);
 
-constexpr kit::BitmapId button_bitmap = 17;          // 230 x 60
-constexpr kit::BitmapId button_pressed_bitmap = 18;
 constexpr kit::BitmapId close_icon = 21;             // 48 x 48
 constexpr int16_t side_menu_x = 944;
 
@@ -42,29 +39,15 @@ MainViewBase::MainViewBase()
 {
     screen_parts::add_tiled_background(*this, background, backgroundTile);
 
-    printButton.setXY(272, 540);
-    printButton.setBitmaps(37, 37);
-    printButton.setIconBitmaps(32, 32);
-    printButton.setIconXY(6, 6);
-    printButton.setAction(buttonCallback);
-    printButton.setName("printButton");
+    build_print_button(272, 540, buttonCallback);
     add(printButton);
 
     place_label_button(flushButton, 422, 540, 169, kit::Color::rgb(255, 255, 0), "flushButton");
     flushButton.setAction(buttonCallback);
     add(flushButton);
 
-    testContainer.setPosition(678, 488, 250, 112);
-    testContainer.setName("testContainer");
-    place_label_button(startButton, 10, 52, 125, kit::Color::rgb(0, 255, 26), "startButton");
-    startButton.setAction(buttonCallback);
-    testContainer.add(startButton);
-    progressBar.setPosition(13, 56, 227, 50);
-    progressBar.setColor(kit::Color::rgb(0, 255, 99));
-    progressBar.setAlpha(56);
-    progressBar.setName("progressBar");
-    testContainer.add(progressBar);
-    place_sized_text(simulationMark, 23, 53, 61, mark_red, "simulationMark");
+    build_start_block(678, buttonCallback);
+    build_simulation_mark(simulationMark, 23, 53, "simulationMark");
     testContainer.add(simulationMark);
     place_text(volumesText, 0, 2, 250, 20, 60, white, "volumesText");
     volumesText.setWildcard1(volumesFlushBuffer);
@@ -77,15 +60,10 @@ MainViewBase::MainViewBase()
     sideMenu.setName("sideMenu");
     add(sideMenu);
 
-    detailContainer.setPosition(0, 159, 572, 376);
-    detailContainer.setName("detailContainer");
-    detailedCounts.setXY(0, 41);
-    detailedCounts.setName("detailedCounts");
-    detailContainer.add(detailedCounts);
+    build_detail_area(kit::Rect(0, 159, 572, 376), 41);
     add(detailContainer);
 
-    place_text(labelText, 4, 3, 637, 32, 132, kit::Color::rgb(252, 252, 252), "labelText");
-    labelText.setWrapping(false);
+    build_label(kit::Rect(4, 3, 637, 32), 132);
     add(labelText);
 
     pressureContainer.setPosition(0, 552, 272, 48);
@@ -101,25 +79,12 @@ MainViewBase::MainViewBase()
     pressureContainer.add(pressureText);
     add(pressureContainer);
 
-    temperatureContainer.setPosition(392, 95, 180, 60);
-    temperatureContainer.setName("temperatureContainer");
-    place_text(temperatureText, 70, 14, 110, 32, 138, white, "temperatureText");
-    temperatureText.setWildcard(temperatureBuffer);
-    temperatureContainer.add(temperatureText);
-    place_image(temperatureIcon, 16, 2, 60, "temperatureIcon");
-    temperatureContainer.add(temperatureIcon);
+    build_temperature(392, 95);
     add(temperatureContainer);
-
-    humidityContainer.setPosition(392, 35, 180, 60);
-    humidityContainer.setName("humidityContainer");
-    place_text(humidityText, 70, 14, 110, 32, 62, white, "humidityText");
-    humidityText.setWildcard(humidityBuffer);
-    humidityContainer.add(humidityText);
-    place_image(humidityIcon, 10, 16, 66, "humidityIcon");
-    humidityContainer.add(humidityIcon);
+    build_humidity(392, 35);
     add(humidityContainer);
 
-    place_sized_text(simulationMarkTop, 796, 0, 61, mark_red, "simulationMarkTop");
+    build_simulation_mark(simulationMarkTop, 796, 0, "simulationMarkTop");
     // A mark longer than the room before the side menu moves left.
     simulationMarkTop.setX(std::min<int16_t>(796, int16_t(side_menu_x - simulationMarkTop.getWidth())));
     add(simulationMarkTop);
@@ -170,9 +135,7 @@ MainViewBase::MainViewBase()
     }
     add(historyPanel);
 
-    formatChooser.setXY(0, 0);
-    formatChooser.setVisible(false);
-    add(formatChooser);
+    add_overlay(*this, formatChooser);
 
     codePanel.setPosition(0, 35, 392, 153);
     codePanel.setName("codePanel");
@@ -188,32 +151,17 @@ MainViewBase::MainViewBase()
     codePanel.add(formatTitle);
     add(codePanel);
 
-    testTypeChooser.setXY(0, 0);
-    testTypeChooser.setVisible(false);
-    add(testTypeChooser);
-    assertDialog.setXY(0, 0);
-    assertDialog.setVisible(false);
-    add(assertDialog);
-    yesNoDialog.setXY(0, 0);
-    yesNoDialog.setVisible(false);
-    add(yesNoDialog);
-    infoDialog.setXY(0, 0);
-    infoDialog.setVisible(false);
-    add(infoDialog);
+    add_overlays(*this, infoDialog);
 }
 
 void MainViewBase::setupScreen()
 {
     sideMenu.initialize();
-    detailedCounts.initialize();
     historyList.initialize();
     for (int16_t i = 0; i < history_rows; ++i) historyListItems[i].initialize();
-    formatChooser.initialize();
     classText.initialize();
     codeText.initialize();
-    testTypeChooser.initialize();
-    assertDialog.initialize();
-    yesNoDialog.initialize();
+    initialize_shared();
     infoDialog.initialize();
 }
 

@@ -1,21 +1,29 @@
 #include "screens/wrd6/WRD6View.h"
 
 #include "app/FrontendApplication.h"
-#include "model/SimulatedDevice.h"
 #include "screens/wrd6/WRD6Presenter.h"
-#include "ui/float_display.h"
+#include "ui/result_display.h"
 
 namespace {
+
 constexpr kit::TypedTextId bottle_question = 7;  // "Ensure hoses are connected ... <>ml ..."
+// The rings of the pictogram: the port in use is green, the other grey.
+constexpr kit::Color port_in_use = kit::Color::rgb(162, 252, 129);
+constexpr kit::Color port_unused = kit::Color::rgb(184, 184, 184);
+
 bool pressed(const kit::ClickEvent& e) { return e.getType() == kit::ClickEvent::PRESSED; }
+
+void show(kit::Drawable& d, bool visible)
+{
+    d.setVisible(visible);
+    d.invalidate();
+}
+
 } // namespace
 
 WRD6View::WRD6View()
     : answerCallback(this, &WRD6View::bottleAnswer)
-    , assertionAcknowledgeCallback(this, &WRD6View::acknowledgeAssertion)
     , textClickCallback(this, &WRD6View::textClicked)
-    , labelClickCallback(this, &WRD6View::labelClicked)
-    , containerClickCallback(this, &WRD6View::containerClicked)
     , codesClickCallback(this, &WRD6View::codesClicked)
     , countsClickCallback(this, &WRD6View::countsClicked)
     , samplePortClickCallback(this, &WRD6View::samplePortClicked)
@@ -29,41 +37,87 @@ void WRD6View::setupScreen()
 
     WRD6ViewBase::setupScreen();
 
-    formatTitle.setClickAction(textClickCallback);
+    wire_shared_clicks();
     simulationMarkLower.setClickAction(textClickCallback);
-    labelText.setClickAction(labelClickCallback);
-    temperatureContainer.setClickAction(containerClickCallback);
     codeText.setClickAction(codesClickCallback);
     classText.setClickAction(codesClickCallback);
     detailedCounts.setClickAction(countsClickCallback);
     samplePortToggle.setClickAction(samplePortClickCallback);
-    assertDialog.set_callback(assertionAcknowledgeCallback);
 
     setupDone_ = true;
+}
+
+ResultsPresenter* WRD6View::results_presenter() { return presenter_; }
+
+// ---- what the presenters show
+
+void WRD6View::hide_simulation_marks()
+{
+    show(simulationMark, false);
+    show(simulationMarkLower, false);
+}
+
+void WRD6View::show_codes(int32_t format, std::span<const uint8_t, 64> limits, const ContaminationCodes& codes,
+                          bool shown, bool letters)
+{
+    fill_result_code_texts(codeText, classText, format, limits, codes, shown, letters);
+}
+
+void WRD6View::show_bottle_test(bool bottle)
+{
+    volumesText.setVisible(bottle);
+    bottleIcon.setVisible(bottle);
+    testContainer.invalidate();
+}
+
+void WRD6View::show_sample_port(bool bottle)
+{
+    sample_port_toggle& p = samplePortToggle;
+    p.lowerPortRingPainter.setColor(bottle ? port_unused : port_in_use);
+    p.middlePortRingPainter.setColor(bottle ? port_in_use : port_unused);
+    p.lowerPortLabel.setVisible(!bottle);
+    p.lowerArrow.setVisible(!bottle);
+    p.middlePortIcon.setVisible(!bottle);
+    p.onlineTitle.setVisible(!bottle);
+    p.lowerPortIcon.setVisible(bottle);
+    p.middlePortLabel.setVisible(bottle);
+    p.middleArrow.setVisible(bottle);
+    p.offlineTitle.setVisible(bottle);
+    p.invalidate();
+}
+
+void WRD6View::show_sample_port_enabled(bool enabled)
+{
+    sample_port_toggle& p = samplePortToggle;
+    p.setTouchable(enabled);
+    const uint8_t alpha = enabled ? 255 : busy_port_alpha;
+    kit::Drawable* const parts[] = {
+        &p.tubeOuter,  &p.lowerPortRing,  &p.lowerPortIcon,   &p.lowerPortLabel, &p.middlePortRing, &p.middleArrow,
+        &p.middlePortIcon, &p.middlePortLabel, &p.topPortRing, &p.topPortIcon, &p.topPortLabel, &p.onlineTitle,
+        &p.offlineTitle, &p.lowerArrow, &p.topArrow,
+    };
+    for (kit::Drawable* part : parts) part->setAlpha(alpha);
+    p.invalidate();
+}
+
+void WRD6View::show_continuous_toggle(bool visible, bool on)
+{
+    show(continuousToggle, visible);
+    continuousToggle.forceState(on);
+    continuousToggle.invalidate();
+}
+
+void WRD6View::show_flush_note()
+{
+    infoDialog.show(dialog_info::Note::automatic_flush);
+    infoDialog.invalidate();
 }
 
 // ---- click areas: the handlers marked "press" act once per touch, on its press
 
 void WRD6View::textClicked(const kit::TextArea& source, const kit::ClickEvent& event)
 {
-    if (!pressed(event) || presenter_ == nullptr) return;
-    if (&source == &formatTitle) {
-        presenter_->formatTitleClicked();
-    } else if (&source == &simulationMarkLower) {
-        presenter_->simulationMarkClicked();
-    }
-}
-
-void WRD6View::labelClicked(const kit::TextAreaWithOneWildcard&, const kit::ClickEvent& event)
-{
-    if (pressed(event) && presenter_ != nullptr) presenter_->labelClicked();
-}
-
-void WRD6View::containerClicked(const kit::Container& source, const kit::ClickEvent& event)
-{
-    if (pressed(event) && presenter_ != nullptr && &source == &temperatureContainer) {
-        presenter_->temperatureAreaPressed();
-    }
+    if (pressed(event) && presenter_ != nullptr && &source == &simulationMarkLower) presenter_->simulationMarkClicked();
 }
 
 void WRD6View::codesClicked(const multicolour_text&, const kit::ClickEvent& event)
@@ -88,27 +142,12 @@ void WRD6View::continuousToggleClicked()
     if (presenter_ != nullptr) presenter_->continuousToggled();
 }
 
-void WRD6View::startButtonClicked()
-{
-    if (presenter_ != nullptr) presenter_->startButtonPressed();
-}
-
-void WRD6View::flushButtonClicked()
-{
-    if (presenter_ != nullptr) presenter_->flushButtonPressed();
-}
 
 // ---- bottle confirmation
 
-void WRD6View::startBottleConfirmation(float required)
+void WRD6View::start_bottle_confirmation(float required)
 {
-    format_whole_number(yesNoDialog.wildcard(), Dialog_Yes_NoBase::wildcard_size, required);  // "%.0f"
-    yesNoDialog.invalidate();
-    yesNoDialog.set_answer_callback(answerCallback);
-    yesNoDialog.set_keep_open(true);
-    yesNoDialog.show();
-    bottleStep_ = 0;
-    fluidRequired_ = required;
+    open_bottle_dialog(required, answerCallback);
     bottleAnswer(true);
 }
 
@@ -123,7 +162,7 @@ void WRD6View::bottleAnswer(bool yes)
     } else {
         bottleStep_ = 0;
         yesNoDialog.hide();
-        device_command = command_start_test;
+        if (presenter_ != nullptr) presenter_->bottleTestConfirmed();
     }
     yesNoDialog.invalidate();
     yesNoDialog.set_answer_callback(answerCallback);

@@ -7,17 +7,13 @@
 
 namespace {
 
+using screen_parts::add_overlay;
 using screen_parts::place_image;
 using screen_parts::place_label_button;
-using screen_parts::place_sized_text;
 using screen_parts::place_text;
 
 constexpr kit::Color white = kit::Color::rgb(255, 255, 255);
-constexpr kit::Color black = kit::Color::rgb(0, 0, 0);
-constexpr kit::Color mark_red = kit::Color::rgb(255, 0, 0);
 
-constexpr kit::BitmapId button_bitmap = 17;  // 230 x 60
-constexpr kit::BitmapId button_pressed_bitmap = 18;
 constexpr kit::BitmapId icon_button_bitmap = 37;  // 60 x 60
 
 
@@ -30,13 +26,6 @@ void place_icon_button(kit::ButtonWithIcon& b, int16_t x, int16_t y, kit::Bitmap
     b.setName(name);
 }
 
-void place_overlay(kit::Screen& screen, kit::Drawable& d)
-{
-    d.setXY(0, 0);
-    d.setVisible(false);
-    screen.add(d);
-}
-
 } // namespace
 
 WRD6ViewBase::WRD6ViewBase() : buttonCallback(this, &WRD6ViewBase::buttonClicked)
@@ -47,16 +36,7 @@ WRD6ViewBase::WRD6ViewBase() : buttonCallback(this, &WRD6ViewBase::buttonClicked
     flushButton.setAction(buttonCallback);
     add(flushButton);
 
-    testContainer.setPosition(774, 488, 250, 112);
-    testContainer.setName("testContainer");
-    place_label_button(startButton, 10, 52, 125, kit::Color::rgb(0, 255, 26), "startButton");
-    startButton.setAction(buttonCallback);
-    testContainer.add(startButton);
-    progressBar.setPosition(13, 56, 227, 50);
-    progressBar.setColor(kit::Color::rgb(0, 255, 99));
-    progressBar.setAlpha(56);
-    progressBar.setName("progressBar");
-    testContainer.add(progressBar);
+    build_start_block(774, buttonCallback);
     place_text(volumesText, 37, -1, 178, 45, 5, white, "volumesText");
     volumesText.setWildcard1(volumesFlushBuffer);
     volumesText.setWildcard2(volumesSampleBuffer);
@@ -65,7 +45,7 @@ WRD6ViewBase::WRD6ViewBase() : buttonCallback(this, &WRD6ViewBase::buttonClicked
     testContainer.add(bottleIcon);
     add(testContainer);
 
-    place_sized_text(simulationMark, 106, 253, 61, mark_red, "simulationMark");
+    build_simulation_mark(simulationMark, 106, 253, "simulationMark");
     add(simulationMark);
 
     samplePortToggle.setXY(704, 49);
@@ -83,47 +63,28 @@ WRD6ViewBase::WRD6ViewBase() : buttonCallback(this, &WRD6ViewBase::buttonClicked
     continuousToggle.setName("continuousToggle");
     add(continuousToggle);
 
-    place_icon_button(printButton, 190, 530, 32, "printButton");
-    printButton.setAction(buttonCallback);
+    build_print_button(190, 530, buttonCallback);
     add(printButton);
 
-    place_sized_text(simulationMarkLower, 809, 452, 61, mark_red, "simulationMarkLower");
+    build_simulation_mark(simulationMarkLower, 809, 452, "simulationMarkLower");
     add(simulationMarkLower);
 
-    place_text(labelText, 10, 0, 928, 49, 120, kit::Color::rgb(252, 252, 252), "labelText");
-    labelText.setWrapping(false);
+    build_label(kit::Rect(10, 0, 928, 49), 120);
     add(labelText);
 
-    detailContainer.setPosition(10, 209, 241, 300);
-    detailContainer.setName("detailContainer");
-    detailedCounts.setXY(0, 0);
-    detailedCounts.setName("detailedCounts");
-    detailContainer.add(detailedCounts);
+    build_detail_area(kit::Rect(10, 209, 241, 300), 0);
     add(detailContainer);
 
-    humidityContainer.setPosition(439, 89, 180, 60);
-    humidityContainer.setName("humidityContainer");
-    place_text(humidityText, 70, 14, 110, 32, 62, white, "humidityText");
-    humidityText.setWildcard(humidityBuffer);
-    humidityContainer.add(humidityText);
-    place_image(humidityIcon, 10, 16, 66, "humidityIcon");
-    humidityContainer.add(humidityIcon);
+    build_humidity(439, 89);
     add(humidityContainer);
-
-    temperatureContainer.setPosition(439, 149, 180, 60);
-    temperatureContainer.setName("temperatureContainer");
-    place_text(temperatureText, 70, 14, 110, 32, 138, white, "temperatureText");
-    temperatureText.setWildcard(temperatureBuffer);
-    temperatureContainer.add(temperatureText);
-    place_image(temperatureIcon, 16, 2, 60, "temperatureIcon");
-    temperatureContainer.add(temperatureIcon);
+    build_temperature(439, 149);
     add(temperatureContainer);
 
     batteryGauge.setXY(479, 550);
     batteryGauge.setName("batteryGauge");
     add(batteryGauge);
 
-    place_overlay(*this, formatChooser);
+    add_overlay(*this, formatChooser);
 
     codePanel.setPosition(10, 58, 609, 151);
     codePanel.setName("codePanel");
@@ -150,25 +111,18 @@ WRD6ViewBase::WRD6ViewBase() : buttonCallback(this, &WRD6ViewBase::buttonClicked
     reloadButton.setAction(buttonCallback);
     add(reloadButton);
 
-    place_overlay(*this, testTypeChooser);
-    place_overlay(*this, assertDialog);
-    place_overlay(*this, yesNoDialog);
-    place_overlay(*this, infoDialog);
+    add_overlays(*this, infoDialog);
 }
 
 void WRD6ViewBase::setupScreen()
 {
     samplePortToggle.initialize();
-    detailedCounts.initialize();
-    formatChooser.initialize();
     classText.initialize();
     codeText.initialize();
     classText.setSegmentText(291);
     codeText.setSegmentText(175);
     usbIndicator.initialize();
-    testTypeChooser.initialize();
-    assertDialog.initialize();
-    yesNoDialog.initialize();
+    initialize_shared();
     infoDialog.initialize();
     if (kit::Application* app = kit::Application::getInstance()) app->registerTimerWidget(batteryGauge);
 }

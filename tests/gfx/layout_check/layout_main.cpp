@@ -498,7 +498,7 @@ const OverlayCase MainOverlays::cases[] = {
      }},
     {"yesNoDialog", [](MainLayout& f) {
          auto& m = static_cast<MainOverlays&>(f);
-         m.main_view().startBottleConfirmation(120.0f);
+         m.main_view().start_bottle_confirmation(120.0f);
          m.frames(1);
      }},
     // The flush button in bottle mode explains itself.

@@ -75,7 +75,7 @@ TEST_F(Wrd6Screen, SamplePortPressedWhileRunningSwitchesThePortAndStopsTheTest)
     ASSERT_NE(state.activity, activity_idle);
     // Busy: the pictogram takes no touches and is faded.
     EXPECT_FALSE(view().samplePortToggle.isTouchable());
-    EXPECT_EQ(view().samplePortToggle.lowerPortRing.getAlpha(), WRD6Presenter::busy_port_alpha);
+    EXPECT_EQ(view().samplePortToggle.lowerPortRing.getAlpha(), WRD6View::busy_port_alpha);
     EXPECT_EQ(view().samplePortToggle.tubeInner.getAlpha(), 255);
     // A press that arrives before the pictogram learns of the activity.
     view().samplePortToggle.handleClickEvent(kit::ClickEvent(kit::ClickEvent::PRESSED, 100, 100));

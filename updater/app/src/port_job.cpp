@@ -20,6 +20,7 @@ PortJob::PortJob(std::string port, std::mutex& screen, const FlasherOptions& opt
 void PortJob::show_status(const std::string& text) {
   std::lock_guard<std::mutex> lock(mutex_);
   view_.status = text;
+  if (text.rfind("retry ", 0) == 0 || text == "port lost, waiting for it (0 s)") view_.events.push_back(text);
 }
 
 void PortJob::log(const std::string& text) {
@@ -42,16 +43,26 @@ void PortJob::set_done(bool done) {
   view_.done = done;
 }
 
+bool PortJob::done() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return view_.done;
+}
+
 PortView PortJob::view() {
   std::lock_guard<std::mutex> lock(mutex_);
-  return view_;
+  PortView v = view_;
+  view_.events.clear();
+  return v;
 }
 
 PortOutcome PortJob::run(const RunImage& image, uint32_t timeout_ms, int columns) {
   PortOutcome outcome;
   outcome.start = std::time(nullptr);
   std::string error;
-  if (!options_.log_dir.empty() && !log_.open_in_dir(options_.log_dir, port_, outcome.start, &error)) {
+  const bool log_ok = !options_.log_dir.empty()    ? log_.open_in_dir(options_.log_dir, port_, outcome.start, &error)
+                      : !options_.log_path.empty() ? log_.open(options_.log_path, &error)
+                                                   : true;
+  if (!log_ok) {
     outcome.code = kExitUsage;
     outcome.message = error;
     outcome.end = outcome.start;
@@ -116,15 +127,22 @@ void show_ports(std::vector<PortJob*> jobs, const FlasherOptions& options, std::
     const bool last = finished();
     const int columns = terminal_columns(STDERR_FILENO);
     std::string frame;
+    std::string events;
     for (size_t i = 0; i < jobs.size(); ++i) {
       PortView v = jobs[i]->view();
+      if (!options.quiet) {
+        for (const auto& e : v.events) {
+          events += format_text("%s%s: %s\n", lines ? "\r\033[K" : "", jobs[i]->port().c_str(), e.c_str());
+        }
+      }
       if (lines) {
         // One screen line per port, never longer than the terminal is wide,
         // so that the next frame overwrites it.
         std::string text = v.progress.empty() ? v.status : v.progress;
         text = text.substr(0, text.find('\n'));
+        // The last frame stays on the screen: its results are told whole.
         const size_t room = columns > static_cast<int>(width) + 3 ? columns - width - 3 : 0;
-        if (text.size() > room) text.resize(room);
+        if (!last && text.size() > room) text.resize(room);
         frame += format_text("\r\033[K%-*s  %s\n", static_cast<int>(width), jobs[i]->port().c_str(), text.c_str());
       } else if (!options.quiet && v.status != shown[i]) {
         // In a pipe the progress at most every 10 %.
@@ -136,6 +154,9 @@ void show_ports(std::vector<PortJob*> jobs, const FlasherOptions& options, std::
           unsigned s = 0;
           std::sscanf(v.status.c_str(), "port lost, waiting for it (%u", &s);
           if (s % 10 != 0) continue;
+          if (s == 0) continue;  // told as an event
+        } else if (v.status.rfind("retry ", 0) == 0) {
+          continue;  // told as an event
         } else {
           if (v.status.rfind("Establishing", 0) == 0) decile[i] = -1;
         }
@@ -145,10 +166,14 @@ void show_ports(std::vector<PortJob*> jobs, const FlasherOptions& options, std::
       shown[i] = v.status;
     }
     if (lines) {
+      // Events scroll up above the ports' lines.
       if (drawn) std::fprintf(stderr, "\033[%zuA", jobs.size());
-      std::fputs(frame.c_str(), stderr);
+      std::fputs((events + frame).c_str(), stderr);
       std::fflush(stderr);
       drawn = true;
+    } else if (!events.empty()) {
+      std::lock_guard<std::mutex> lock(screen);
+      std::fputs(events.c_str(), stderr);
     }
     if (last) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(lines ? 200 : 50));

@@ -96,7 +96,7 @@ int run_station(const Edition& edition, const FlasherOptions& options, const std
   }
   show_ports(shown, options, screen, [&] {
     for (auto* job : shown)
-      if (!job->view().done) return false;
+      if (!job->done()) return false;
     return true;
   });
   for (auto& t : threads) t.join();

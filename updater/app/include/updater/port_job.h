@@ -20,6 +20,7 @@ struct PortView {
   std::string progress;  // the live line while the image goes out or the port is lost
   uint32_t program_ms = 0;
   bool done = false;
+  std::vector<std::string> events;  // retries and lost ports since the last look: each told as a line
 };
 
 // The image of a run and how it is told in the records.
@@ -44,6 +45,8 @@ class PortJob : public JobOutput {
   void log(const std::string& text) override;
   void flush_log() override;
   void set_done(bool done);
+  bool done();
+  // What the screen shows; takes the events with it.
   PortView view();
 
  private:
