@@ -49,6 +49,7 @@
 #include "screens/wrd6/WRD6Presenter.h"
 #include "screens/wrd6/WRD6View.h"
 #include "widgets/CustomKeyboard.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ const ShownState states[] = {
     {"main+info_dialog", false,
      [](AppRun& r) {
          open_main(r);
-         main_view(r).infoDialog.show_text(357);  // the bottle flush notice, the longest
+         main_view(r).infoDialog.show_text(TextId::bottle_flush_notice);  // the bottle flush notice, the longest
          main_view(r).infoDialog.invalidate();
          r.hal.runFrames(1);
      },

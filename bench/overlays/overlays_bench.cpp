@@ -22,6 +22,7 @@
 #include "widgets/CustomKeyboardLayout.h"
 #include "widgets/Dialog_Yes_No.h"
 #include "widgets/ReportingFormatChooser.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void BM_KeyboardFullRedraw(benchmark::State& st)
     NoClient client;
     CustomKeyboard keyboard;
     scene.add(keyboard);
-    keyboard.set_title(205);
+    keyboard.set_title(TextId::label_entry_title);
     const std::u16string full(124, u'W');
     keyboard.show_for_input(client, full.c_str());
     const kit::Rect key = keyboard::keys[12].rect;
@@ -119,7 +120,7 @@ void BM_YesNoDialogFullRedraw(benchmark::State& st)
     Scene scene;
     Dialog_Yes_No dialog;
     scene.add(dialog);
-    dialog.set_message(345);
+    dialog.set_message(TextId::bottle_fluid_question);
     dialog.set_wildcard(u"70");
     dialog.show();
     measure_redraw(st, scene);

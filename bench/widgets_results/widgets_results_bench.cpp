@@ -27,6 +27,7 @@
 #include "widgets/Graph.h"
 #include "widgets/detailed_counts.h"
 #include "widgets/history_element.h"
+#include "bitmaps/BitmapIds.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ struct Scene {
         screen.getRootContainer().setPosition(0, 0, 1024, 600);
         background.setPosition(0, 0, 1024, 600);
         screen.add(background);
-        tile.setBitmap(31);
+        tile.setBitmap(BitmapId::background_tile);
         tile.setPosition(0, 0, 1024, 600);
         screen.add(tile);
         detailArea.setPosition(0, 159, 572, 376);

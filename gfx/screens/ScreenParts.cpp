@@ -1,14 +1,13 @@
 #include "screens/ScreenParts.h"
 
 #include "kit/TypedText.h"
+#include "bitmaps/BitmapIds.h"
 
 namespace screen_parts {
 
 namespace {
 constexpr int16_t display_width = 1024;
 constexpr int16_t display_height = 600;
-constexpr kit::BitmapId wide_button_bitmap = 17;  // 230 x 60
-constexpr kit::BitmapId wide_button_pressed_bitmap = 18;
 } // namespace
 
 void add_black_background(kit::Screen& screen, kit::Box& box, const char* name)
@@ -22,7 +21,7 @@ void add_black_background(kit::Screen& screen, kit::Box& box, const char* name)
 void add_tiled_background(kit::Screen& screen, kit::Box& box, kit::TiledImage& tile)
 {
     add_black_background(screen, box, "background");
-    tile.setBitmap(background_tile_bitmap);
+    tile.setBitmap(BitmapId::background_tile);
     tile.setPosition(0, 0, display_width, display_height);
     tile.setOffset(0, 0);
     tile.setName("backgroundTile");
@@ -73,7 +72,7 @@ void place_label_button(kit::ButtonWithLabel& b, int16_t x, int16_t y, kit::Type
                         const char* name)
 {
     b.setXY(x, y);
-    b.setBitmaps(wide_button_bitmap, wide_button_pressed_bitmap);
+    b.setBitmaps(BitmapId::button_wide, BitmapId::button_wide_pressed);
     b.setLabelText(kit::TypedText(label));
     b.setLabelColor(colour);
     b.setLabelColorPressed(kit::colors::BLACK);

@@ -12,12 +12,11 @@
 
 namespace screen_parts {
 
-inline constexpr kit::BitmapId background_tile_bitmap = 31;
 inline constexpr kit::Color header_color = kit::Color::rgb(249, 176, 3);
 inline constexpr int16_t header_width = 944;
 inline constexpr int16_t header_height = 45;
 
-// A black box over the whole display ("background") with bitmap 31 tiled
+// A black box over the whole display ("background") with the background tile bitmap tiled
 // over it from offset 0,0 ("backgroundTile"), both added to the screen.
 void add_tiled_background(kit::Screen& screen, kit::Box& box, kit::TiledImage& tile);
 
@@ -38,7 +37,7 @@ void place_sized_text(kit::TextArea& t, int16_t x, int16_t y, kit::TypedTextId i
 // An image at x,y showing bitmap `id`.
 void place_image(kit::Image& image, int16_t x, int16_t y, kit::BitmapId id, const char* name);
 
-// A wide button (bitmaps 17/18, 230x60) at x,y with its label in `colour`,
+// A wide button (button_wide and its pressed bitmap, 230x60) at x,y with its label in `colour`,
 // black while pressed.
 void place_label_button(kit::ButtonWithLabel& b, int16_t x, int16_t y, kit::TypedTextId label, kit::Color colour,
                         const char* name);

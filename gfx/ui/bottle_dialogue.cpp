@@ -1,13 +1,14 @@
 #include "ui/bottle_dialogue.h"
+#include "texts/TextIds.h"
 
 namespace {
 constexpr BottleStep steps[] = {
-    {345, 1},  // enough fluid for the test, with the amount
-    {351, 3},  // sampler and counter flushed
-    {356, 3},  // the custom amount entered
-    {352, 4},  // agitated
-    {353, 5},  // de-aerated
-    {354, 6},  // sampler selection run
+    {TextId::bottle_fluid_question, 1},  // enough fluid for the test, with the amount
+    {TextId::bottle_step_1, 3},  // sampler and counter flushed
+    {TextId::fluid_custom_value, 3},  // the custom amount entered
+    {TextId::bottle_step_2, 4},  // agitated
+    {TextId::bottle_step_3, 5},  // de-aerated
+    {TextId::bottle_step_4, 6},  // sampler selection run
 };
 constexpr int32_t last_step = 6;
 constexpr float least_fluid_without_entry_ml = 100.0f;

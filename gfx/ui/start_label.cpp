@@ -1,6 +1,7 @@
 #include "ui/start_label.h"
 
 #include "model/DeviceState.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -9,9 +10,6 @@ constexpr kit::Color busy_red = kit::Color::rgb(255, 0, 0);
 constexpr kit::Color flush_yellow = kit::Color::rgb(255, 255, 0);
 constexpr kit::Color disabled_black = kit::Color::rgb(0, 0, 0);
 
-constexpr kit::TypedTextId text_no_activity = 108;  // "..."
-constexpr kit::TypedTextId text_flushing = 115;     // "Flushing"
-constexpr kit::TypedTextId text_manual_flush = 170;  // "Manual Flush"
 
 struct ActivityLabel {
     int32_t activity;
@@ -20,23 +18,23 @@ struct ActivityLabel {
 
 // Every busy state is shown in red; activity 1 alone is green.
 constexpr ActivityLabel activity_labels[] = {
-    {activity_idle, 116},          // "Start"
-    {activity_flushing, 115},      // "Flushing"
-    {activity_flushing_2, 115},
-    {activity_homing, 113},        // "Homing..."
-    {activity_starting, 112},      // "Starting..."
-    {activity_sampling, 111},      // "Sampling..."
-    {activity_sampling_2, 111},
-    {activity_emptying, 110},      // "Emptying..."
-    {activity_emptying_2, 110},
-    {activity_waiting, 109},       // "Waiting..."
-    {activity_low_pressure, 118},  // "LOW PRESSURE"
-    {activity_pump_jam, 117},      // "PUMP JAM"
+    {activity_idle, TextId::activity_start},
+    {activity_flushing, TextId::activity_flushing},
+    {activity_flushing_2, TextId::activity_flushing},
+    {activity_homing, TextId::activity_homing},
+    {activity_starting, TextId::activity_starting},
+    {activity_sampling, TextId::activity_sampling},
+    {activity_sampling_2, TextId::activity_sampling},
+    {activity_emptying, TextId::activity_emptying},
+    {activity_emptying_2, TextId::activity_emptying},
+    {activity_waiting, TextId::activity_waiting},
+    {activity_low_pressure, TextId::activity_low_pressure},
+    {activity_pump_jam, TextId::activity_pump_jam},
 };
 
 constexpr ActivityLabel drain_labels[] = {
-    {15, 107},  // "DRAIN BLOCK"
-    {18, 114},  // "Stopping..."
+    {15, TextId::activity_drain_block},
+    {18, TextId::activity_stopping},
 };
 
 } // namespace
@@ -51,14 +49,14 @@ ButtonLabel start_label(int32_t activity, bool drain_states)
             if (l.activity == activity) return {l.text, busy_red};
         }
     }
-    return {text_no_activity, busy_red};
+    return {TextId::activity_none, busy_red};
 }
 
 FlushButtonLook flush_button_look(int32_t activity, uint32_t status, bool bottle_override)
 {
-    if (bottle_override) return {text_manual_flush, disabled_black, true};
+    if (bottle_override) return {TextId::manual_flush, disabled_black, true};
     const bool flushing = (status & status_manual_flush) != 0;
-    const kit::TypedTextId text = flushing ? text_flushing : text_manual_flush;
+    const kit::TypedTextId text = flushing ? TextId::activity_flushing : TextId::manual_flush;
     if (activity != activity_idle) return {text, disabled_black, false};
     return {text, flushing ? busy_red : flush_yellow, true};
 }
@@ -66,14 +64,13 @@ FlushButtonLook flush_button_look(int32_t activity, uint32_t status, bool bottle
 kit::TypedTextId test_type_text(int32_t test_type)
 {
     switch (test_type) {
-    case 1: return 197;  // "ONLINE - CONTINUOUS"
-    case 2: return 198;  // "BOTTLE SAMPLE"
-    default: return 196; // "ONLINE TEST"
+    case 1: return TextId::start_online_continuous;
+    case 2: return TextId::start_bottle_sample;
+    default: return TextId::start_online_test;
     }
 }
 
 kit::TypedTextId format_name_text(int32_t format)
 {
-    constexpr kit::TypedTextId first_format_name = 152;  // "ISO 4406" .. "GOST 17216"
-    return kit::TypedTextId(first_format_name + ((format >= 0 && format <= 9) ? format : 0));
+    return kit::TypedTextId(TextId::format_iso_4406 + ((format >= 0 && format <= 9) ? format : 0));
 }

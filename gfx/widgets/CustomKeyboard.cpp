@@ -5,10 +5,9 @@
 #include "kit/TextLayout.h"
 #include "kit/TypedText.h"
 #include "widgets/CustomKeyboardLayout.h"
+#include "texts/TextIds.h"
 
 namespace {
-constexpr kit::TypedTextId numbers_mode_label = 130;  // "ABC"
-constexpr kit::TypedTextId letters_mode_label = 131;  // "123 "
 } // namespace
 
 CustomKeyboard::CustomKeyboard()
@@ -141,10 +140,10 @@ void CustomKeyboard::on_close_pressed() { hide(); }
 void CustomKeyboard::apply_key_mapping()
 {
     if (letters_) {
-        modeLabel.setTypedText(kit::TypedText(letters_mode_label));
+        modeLabel.setTypedText(kit::TypedText(TextId::keyboard_to_numbers));
         my_keyboard.setKeymappingList(upper_case_ ? keyboard::upper_case_letters : keyboard::lower_case_letters);
     } else {
-        modeLabel.setTypedText(kit::TypedText(numbers_mode_label));
+        modeLabel.setTypedText(kit::TypedText(TextId::keyboard_to_letters));
         my_keyboard.setKeymappingList(upper_case_ ? keyboard::symbols : keyboard::numbers);
     }
     modeLabel.invalidate();

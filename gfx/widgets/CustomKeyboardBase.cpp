@@ -2,6 +2,8 @@
 
 #include "kit/TypedText.h"
 #include "widgets/CustomKeyboardLayout.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 namespace {
 
@@ -25,7 +27,6 @@ constexpr CapPlace cap_places[CustomKeyboardBase::keybox_count] = {
 
 constexpr kit::Color title_color = kit::Color::rgb(0xCC, 0xCC, 0xCC);
 constexpr kit::Color mode_label_color = kit::Color::rgb(0xFF, 0xFF, 0xFF);
-constexpr kit::TypedTextId letters_mode_label = 131;  // "123 "
 
 void place_icon(kit::Image& icon, int16_t x, int16_t y, kit::BitmapId bitmap, const char* name)
 {
@@ -41,7 +42,7 @@ CustomKeyboardBase::CustomKeyboardBase()
     setPosition(0, 0, 945, 600);
     setName("keyboard");
 
-    background.setBitmap(31);
+    background.setBitmap(BitmapId::background_tile);
     background.setPosition(0, 0, 944, 600);
     background.setName("background");
     add(background);
@@ -64,18 +65,18 @@ CustomKeyboardBase::CustomKeyboardBase()
         add(keyboxes[i]);
     }
 
-    place_icon(backspaceIcon, 828, 192, 8, "backspaceIcon");
+    place_icon(backspaceIcon, 828, 192, BitmapId::backspace, "backspaceIcon");
     add(backspaceIcon);
-    place_icon(enterIcon, 845, 342, 10, "enterIcon");
+    place_icon(enterIcon, 845, 342, BitmapId::confirm, "enterIcon");
     add(enterIcon);
-    place_icon(shiftIcon, 42, 425, 11, "shiftIcon");
+    place_icon(shiftIcon, 42, 425, BitmapId::shift, "shiftIcon");
     add(shiftIcon);
-    place_icon(closeIcon, 844, 503, 9, "closeIcon");
+    place_icon(closeIcon, 844, 503, BitmapId::refuse, "closeIcon");
     add(closeIcon);
 
     modeLabel.setPosition(5, 495, 120, 80);
     modeLabel.setColor(mode_label_color);
-    modeLabel.setTypedText(kit::TypedText(letters_mode_label));
+    modeLabel.setTypedText(kit::TypedText(TextId::keyboard_to_numbers));
     modeLabel.setName("modeLabel");
     add(modeLabel);
 

@@ -1,14 +1,13 @@
 #include "widgets/CustomKeyboardLayout.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 namespace keyboard {
 
 namespace {
 
-constexpr kit::BitmapId key_highlight = 52;
-constexpr kit::BitmapId space_highlight = 53;
-constexpr kit::BitmapId area_highlight = 51;
 
-constexpr Key key(int id, int x, int y) { return Key{uint8_t(id), kit::Rect(x, y, 80, 80), key_highlight}; }
+constexpr Key key(int id, int x, int y) { return Key{uint8_t(id), kit::Rect(x, y, 80, 80), BitmapId::key_highlight}; }
 
 // The characters of keys 1, 2, 3 ... in order; the list always counts 42
 // pairs, those past the string's end stay zero (no key, no character).
@@ -36,20 +35,20 @@ const Key keys[key_count] = {
     key(27, 400, 320), key(28, 480, 320), key(29, 560, 320), key(30, 640, 320), key(31, 720, 320),
     key(32, 120, 400), key(33, 200, 400), key(34, 280, 400), key(35, 360, 400), key(36, 440, 400),
     key(37, 520, 400), key(38, 600, 400), key(39, 680, 400), key(40, 760, 400), key(41, 840, 400),
-    Key{42, kit::Rect(120, 480, 640, 80), space_highlight},
+    Key{42, kit::Rect(120, 480, 640, 80), BitmapId::space_highlight},
 };
 
 const CallbackArea areas[area_count] = {
-    {kit::Rect(0, 400, 120, 80), Action::Shift, area_highlight, false},
-    {kit::Rect(800, 160, 120, 80), Action::Backspace, area_highlight, true},
-    {kit::Rect(0, 480, 120, 80), Action::Mode, area_highlight, false},
-    {kit::Rect(800, 320, 120, 80), Action::Enter, area_highlight, false},
-    {kit::Rect(800, 480, 120, 80), Action::Close, area_highlight, false},
+    {kit::Rect(0, 400, 120, 80), Action::Shift, BitmapId::key_highlight_wide, false},
+    {kit::Rect(800, 160, 120, 80), Action::Backspace, BitmapId::key_highlight_wide, true},
+    {kit::Rect(0, 480, 120, 80), Action::Mode, BitmapId::key_highlight_wide, false},
+    {kit::Rect(800, 320, 120, 80), Action::Enter, BitmapId::key_highlight_wide, false},
+    {kit::Rect(800, 480, 120, 80), Action::Close, BitmapId::key_highlight_wide, false},
 };
 
 const Layout layout = {
-    47, keys, key_count, areas, area_count,
-    kit::Rect(5, 85, 920, 80), 129, kit::Color::rgb(0x00, 0xFF, 0xFF),
+    BitmapId::placeholder, keys, key_count, areas, area_count,
+    kit::Rect(5, 85, 920, 80), TextId::keyboard_entered_text, kit::Color::rgb(0x00, 0xFF, 0xFF),
     13, kit::Color::rgb(0x00, 0xFF, 0xFF),
 };
 

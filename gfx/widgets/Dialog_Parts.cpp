@@ -2,6 +2,7 @@
 
 #include "kit/Application.h"
 #include "kit/TypedText.h"
+#include "bitmaps/BitmapIds.h"
 
 namespace dialog_parts {
 
@@ -40,8 +41,8 @@ void add_panel(kit::Container& overlay, Dialog_Shade& shade, kit::Box& frame, ki
 
 void place_close_button(kit::ButtonWithIcon& button, int16_t x, int16_t y)
 {
-    button.setBitmaps(15, 16);
-    button.setIconBitmaps(21, 21);
+    button.setBitmaps(BitmapId::button_square, BitmapId::button_square_pressed);
+    button.setIconBitmaps(BitmapId::chooser_close, BitmapId::chooser_close);
     button.setIconXY(6, 6);  // the 48 x 48 icon centred on the 60 x 60 button
     button.setXY(x, y);
     button.setName("closeButton");
@@ -49,7 +50,7 @@ void place_close_button(kit::ButtonWithIcon& button, int16_t x, int16_t y)
 
 void place_dialog_button(kit::ButtonWithIcon& button, int16_t x, int16_t y, kit::BitmapId icon, const char* name)
 {
-    button.setBitmaps(37, 37);
+    button.setBitmaps(BitmapId::icon_button, BitmapId::icon_button);
     button.setIconBitmaps(icon, icon);
     button.setIconXY(15, 15);
     button.setXY(x, y);
@@ -66,7 +67,7 @@ void place_text(kit::TextArea& area, const kit::Rect& box, kit::TypedTextId text
 
 void place_radio(kit::RadioButton& radio, int16_t x, int16_t y, const char* name)
 {
-    radio.setBitmaps(28, 30, 27, 29);
+    radio.setBitmaps(BitmapId::radio_normal, BitmapId::radio_pressed, BitmapId::radio_selected, BitmapId::radio_selected_pressed);
     radio.setXY(x, y);
     radio.setName(name);
 }

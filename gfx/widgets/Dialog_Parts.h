@@ -19,8 +19,6 @@ namespace dialog_parts {
 
 inline constexpr uint8_t shade_alpha = 204;
 inline constexpr kit::Color text_color = kit::Color::rgb(255, 255, 255);
-inline constexpr kit::BitmapId confirm_icon = 10;
-inline constexpr kit::BitmapId refuse_icon = 9;
 
 // Sizes the overlay to the whole display at 0,0 and hides it.
 void prepare_overlay(kit::Container& overlay, const char* name);
@@ -33,17 +31,17 @@ void add_shade(kit::Container& overlay, Dialog_Shade& shade);
 void add_panel(kit::Container& overlay, Dialog_Shade& shade, kit::Box& frame, kit::Box& inner,
                const kit::Rect& frame_rect);
 
-// A chooser's close button at (x, y): square button bitmaps 15/16, icon 21.
+// A chooser's close button at (x, y): the square button bitmaps, the chooser_close icon.
 void place_close_button(kit::ButtonWithIcon& button, int16_t x, int16_t y);
 
-// A dialog button at (x, y): bitmap 37 in both states with `icon` at (15, 15).
+// A dialog button at (x, y): the icon_button bitmap in both states with `icon` at (15, 15).
 void place_dialog_button(kit::ButtonWithIcon& button, int16_t x, int16_t y, kit::BitmapId icon, const char* name);
 
 // A white text of `text` in `box`.
 void place_text(kit::TextArea& area, const kit::Rect& box, kit::TypedTextId text, const char* name);
 
-// A chooser's radio button at (x, y): bitmaps 28 normal, 30 pressed, 27
-// selected, 29 selected and pressed.
+// A chooser's radio button at (x, y): the radio_normal, radio_pressed,
+// radio_selected and radio_selected_pressed bitmaps.
 void place_radio(kit::RadioButton& radio, int16_t x, int16_t y, const char* name);
 
 } // namespace dialog_parts

@@ -7,19 +7,12 @@
 #include "codes/ReportingFormat.h"
 #include "kit/Unicode.h"
 #include "ui/reporting_format.h"
+#include "texts/TextIds.h"
 
 namespace {
 
 constexpr kit::Color white = kit::Color::rgb(255, 255, 255);
 
-constexpr kit::TypedTextId label_text = 204;            // "<>"
-constexpr kit::TypedTextId scale_number_title = 201;    // "SCALE NUMBER"
-constexpr kit::TypedTextId particle_size_title = 202;   // "Particle Size µm(c)"
-constexpr kit::TypedTextId cumulative_title = 203;      // "Cumulative Particle Count"
-constexpr kit::TypedTextId contamination_title = 214;   // "Particulate Contamination"
-constexpr kit::TypedTextId size_range_title = 215;      // "Particle Size Range (µm)"
-constexpr kit::TypedTextId class_title = 216;           // "Contamination Level\nCodes above 12 INVALID"
-constexpr kit::TypedTextId purity_title = 359;          // "Fluid Purity Class\nClasses above 17 INVALID"
 
 // Sizes of the eight channels, µm(c).
 constexpr float channel_sizes[8] = {4, 6, 14, 21, 25, 38, 50, 70};
@@ -73,14 +66,14 @@ Graph::Graph()
     xAxis.setName("xAxis");
     yAxis.setName("yAxis");
     for (int i = 0; i < max_points; ++i) {
-        xLabels[i].setTypedText(kit::TypedText(label_text));
+        xLabels[i].setTypedText(kit::TypedText(TextId::graph_label));
         xLabels[i].setColor(white);
         xLabels[i].setWildcard(xLabelBuffers[i]);
         xLabels[i].setWrapping(false);
         xLabels[i].setName("xLabel");
     }
     for (int i = 0; i < max_grid_lines; ++i) {
-        yLabels[i].setTypedText(kit::TypedText(label_text));
+        yLabels[i].setTypedText(kit::TypedText(TextId::graph_label));
         yLabels[i].setColor(white);
         yLabels[i].setWildcard(yLabelBuffers[i]);
         yLabels[i].setWrapping(false);
@@ -158,10 +151,10 @@ void Graph::showCodes(const ContaminationCodes& codes, int32_t format, bool curv
     // their sizes are plotted on the logarithmic axis.
     const bool drawCurve = curve && is_scale_number(f);
 
-    setXAxisTitle(f == format_nas1638 || f == format_gost17216 ? size_range_title : particle_size_title);
+    setXAxisTitle(f == format_nas1638 || f == format_gost17216 ? TextId::graph_size_range_title : TextId::graph_particle_size);
 
     if (is_scale_number(f)) {
-        setYAxisTitle(scale_number_title);
+        setYAxisTitle(TextId::graph_scale_number);
         yMin = 0.0f;
         yMax = 25.0f;
         gridDivisions = 25;
@@ -173,7 +166,7 @@ void Graph::showCodes(const ContaminationCodes& codes, int32_t format, bool curv
             set_label(xLabelBuffers[i], range_label(f, i));
         }
     } else if (is_differential(f)) {
-        setYAxisTitle(class_title);
+        setYAxisTitle(TextId::graph_class_title);
         yMin = 0.0f;
         yMax = 15.0f;
         gridDivisions = 15;
@@ -185,7 +178,7 @@ void Graph::showCodes(const ContaminationCodes& codes, int32_t format, bool curv
             set_label(xLabelBuffers[i], range_label(f, i));
         }
     } else if (is_cumulative(f)) {
-        setYAxisTitle(class_title);
+        setYAxisTitle(TextId::graph_class_title);
         yMin = 0.0f;
         yMax = 15.0f;
         gridDivisions = 15;
@@ -198,7 +191,7 @@ void Graph::showCodes(const ContaminationCodes& codes, int32_t format, bool curv
             set_label(xLabelBuffers[i], size_labels[channel]);
         }
     } else {  // GOST 17216
-        setYAxisTitle(purity_title);
+        setYAxisTitle(TextId::graph_purity_title);
         yMin = 0.0f;
         yMax = 17.0f;
         gridDivisions = 17;
@@ -214,7 +207,7 @@ void Graph::showCodes(const ContaminationCodes& codes, int32_t format, bool curv
 
     barMode = drawCurve ? 0 : 1;
     linearX = drawCurve ? 0 : 2;
-    setTitle(drawCurve ? cumulative_title : contamination_title);
+    setTitle(drawCurve ? TextId::graph_cumulative_count : TextId::graph_contamination_title);
 
     rebuild();
     setVisible(true);

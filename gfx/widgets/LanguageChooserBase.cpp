@@ -1,4 +1,5 @@
 #include "widgets/LanguageChooserBase.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -6,7 +7,7 @@ constexpr RadioChooserLayout layout = {
     .name = "languageChooser",
     .panel = {404, 54, 487, 524},
     .title = {462, 66, 417, 29},
-    .title_text = 236, // "Choose Language"
+    .title_text = TextId::language_chooser_title,
     .list = {425, 100, 451, 466},
     .radio_x = 15,
     .label_x = 83,
@@ -16,14 +17,14 @@ constexpr RadioChooserLayout layout = {
 };
 
 constexpr RadioChooserRow rows[LanguageChooserBase::language_count] = {
-    {12, 12, 237, true, "radioEnglish", "labelEnglish"},          // "EN - English"
-    {55, 55, 238, true, "radioItalian", "labelItalian"},          // "IT - Italiano"
-    {99, 99, 239, true, "radioFrench", "labelFrench"},            // "FR - Français"
-    {143, 143, 240, true, "radioGerman", "labelGerman"},          // "DE - Deutsch"
-    {187, 187, 241, true, "radioChinese", "labelChinese"},        // "CN - 汉语"
-    {231, 231, 242, false, "radioPortuguese", "labelPortuguese"}, // "PT - Português"
-    {275, 275, 363, false, "radioSpanish", "labelSpanish"},       // "ES - Español"
-    {319, 319, 362, false, "radioRussian", "labelRussian"},       // "RU - Pусский"
+    {12, 12, TextId::language_english, true, "radioEnglish", "labelEnglish"},
+    {55, 55, TextId::language_italian, true, "radioItalian", "labelItalian"},
+    {99, 99, TextId::language_french, true, "radioFrench", "labelFrench"},
+    {143, 143, TextId::language_german, true, "radioGerman", "labelGerman"},
+    {187, 187, TextId::language_chinese, true, "radioChinese", "labelChinese"},
+    {231, 231, TextId::language_portuguese, false, "radioPortuguese", "labelPortuguese"},
+    {275, 275, TextId::language_spanish, false, "radioSpanish", "labelSpanish"},
+    {319, 319, TextId::language_russian, false, "radioRussian", "labelRussian"},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "kit/Color.h"
 #include "kit/TypedText.h"
+#include "texts/TextIds.h"
 
 namespace {
 constexpr kit::Color frame_color = kit::Color::rgb(186, 186, 186);
@@ -33,7 +34,7 @@ MediumBatteryGaugeBase::MediumBatteryGaugeBase()
     add(frameRight);
     valueText.setPosition(3, -2, 82, 22);
     valueText.setColor(kit::colors::WHITE);
-    valueText.setTypedText(kit::TypedText(372));  // "<>"
+    valueText.setTypedText(kit::TypedText(TextId::gauge_value));
     valueText.setWildcard(valueTextBuffer);
     valueText.setWrapping(false);
     valueText.setName("valueText");

@@ -1,4 +1,5 @@
 #include "widgets/TestTypeChooserBase.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -6,7 +7,7 @@ constexpr RadioChooserLayout layout = {
     .name = "testTypeChooser",
     .panel = {403, 55, 487, 380},
     .title = {462, 66, 417, 29},
-    .title_text = 179, // "Choose Test Type"
+    .title_text = TextId::test_type_chooser_title,
     .list = {425, 100, 451, 249},
     .radio_x = 0,
     .label_x = 68,
@@ -16,9 +17,9 @@ constexpr RadioChooserLayout layout = {
 };
 
 constexpr RadioChooserRow rows[TestTypeChooserBase::type_count] = {
-    {30, 37, 172, true, "radioOnline", "labelOnline"},                       // "ONLINE"
-    {101, 109, 178, true, "radioOnlineContinuous", "labelOnlineContinuous"}, // "ONLINE - CONTINUOUS"
-    {174, 181, 177, true, "radioBottle", "labelBottle"},                     // "BOTTLE"
+    {30, 37, TextId::test_type_online, true, "radioOnline", "labelOnline"},
+    {101, 109, TextId::test_type_online_continuous, true, "radioOnlineContinuous", "labelOnlineContinuous"},
+    {174, 181, TextId::test_type_bottle, true, "radioBottle", "labelBottle"},
 };
 
 } // namespace

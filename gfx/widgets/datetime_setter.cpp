@@ -10,11 +10,12 @@
 #include "ui/typed_number.h"
 #include "widgets/datetime_setter_zone.h"
 #include "widgets/CustomKeyboard.h"
+#include "texts/TextIds.h"
 
 namespace {
 
 // The keyboard prompts of the cells, in field order.
-constexpr kit::TypedTextId prompts[datetime_setterBase::field_count] = {344, 343, 342, 341, 340, 339, 338};
+constexpr kit::TypedTextId prompts[datetime_setterBase::field_count] = {TextId::year_entry_title, TextId::month_entry_title, TextId::day_entry_title, TextId::hours_entry_title, TextId::minutes_entry_title, TextId::seconds_entry_title, TextId::zone_entry_title};
 
 struct FieldRange {
     int32_t min, max;

@@ -3,12 +3,12 @@
 #include "kit/Color.h"
 #include "kit/TypedText.h"
 #include "widgets/Dialog_Parts.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 namespace {
 
 constexpr kit::Color zone_border = kit::Color::rgb(255, 220, 0);
-constexpr kit::BitmapId bitmap_wide_cell = 7;
-constexpr kit::BitmapId bitmap_cell = 3;
 constexpr int16_t text_height = 29;
 
 // Where each cell sits in its group, its size, its button bitmap, its text
@@ -23,13 +23,13 @@ struct CellLayout {
 };
 
 constexpr CellLayout cell_layout[datetime_setterBase::field_count] = {
-    {0, 33, 180, 60, 5, bitmap_wide_cell, 313, 5, 16, 170, "yearCell"},
-    {209, 33, 60, 60, 0, bitmap_cell, 315, 0, 16, 60, "monthCell"},
-    {281, 33, 60, 60, 0, bitmap_cell, 317, 0, 16, 60, "dayCell"},
-    {0, 33, 60, 60, 0, bitmap_cell, 321, 0, 16, 60, "hourCell"},
-    {60, 33, 60, 60, 0, bitmap_cell, 323, 0, 16, 60, "minuteCell"},
-    {120, 33, 60, 60, 0, bitmap_cell, 325, 0, 16, 60, "secondCell"},
-    {0, 29, 180, 60, 5, bitmap_wide_cell, 329, 24, 16, 132, "zoneCell"},
+    {0, 33, 180, 60, 5, BitmapId::cell_button_wide, TextId::datetime_year_value, 5, 16, 170, "yearCell"},
+    {209, 33, 60, 60, 0, BitmapId::cell_button, TextId::datetime_month_value, 0, 16, 60, "monthCell"},
+    {281, 33, 60, 60, 0, BitmapId::cell_button, TextId::datetime_day_value, 0, 16, 60, "dayCell"},
+    {0, 33, 60, 60, 0, BitmapId::cell_button, TextId::datetime_hour_value, 0, 16, 60, "hourCell"},
+    {60, 33, 60, 60, 0, BitmapId::cell_button, TextId::datetime_minute_value, 0, 16, 60, "minuteCell"},
+    {120, 33, 60, 60, 0, BitmapId::cell_button, TextId::datetime_second_value, 0, 16, 60, "secondCell"},
+    {0, 29, 180, 60, 5, BitmapId::cell_button_wide, TextId::datetime_zone_value, 24, 16, 132, "zoneCell"},
 };
 
 void place(kit::TextArea& t, int16_t x, int16_t y, kit::TypedTextId text, const char* name)
@@ -61,9 +61,9 @@ datetime_setterBase::datetime_setterBase()
     panelInner.setName("panelInner");
     panel.add(panelInner);
 
-    place(title, 353, 27, 312, "title");  // "Set Date and Time"
+    place(title, 353, 27, TextId::datetime_title, "title");
     panel.add(title);
-    clockPicture.setBitmap(12);
+    clockPicture.setBitmap(BitmapId::clock);
     clockPicture.setXY(283, 16);
     clockPicture.setName("clockPicture");
     panel.add(clockPicture);
@@ -94,9 +94,9 @@ datetime_setterBase::datetime_setterBase()
     zoneGroup.setName("zoneGroup");
     panel.add(zoneGroup);
     // The group's texts and cell lie over its box, placed relative to it.
-    place(zoneTitle, 121 + 35, 122 + 0, 333, "zoneTitle");          // "Timezone"
+    place(zoneTitle, 121 + 35, 122 + 0, TextId::datetime_zone_title, "zoneTitle");
     panel.add(zoneTitle);
-    place(zoneNotice, 121 + 187, 122 + 45, 331, "zoneNotice");      // "IMPORTANT - Set this first!"
+    place(zoneNotice, 121 + 187, 122 + 45, TextId::datetime_zone_notice, "zoneNotice");
     panel.add(zoneNotice);
     cells[zone].area.setXY(int16_t(121 + cell_layout[zone].x), int16_t(122 + cell_layout[zone].y));
     panel.add(cells[zone].area);
@@ -104,32 +104,32 @@ datetime_setterBase::datetime_setterBase()
     // Wider than its cells so that the day label ("ДЕНЬ") is not cut off.
     dateGroup.setPosition(121, 254, 420, 133);
     dateGroup.setName("dateGroup");
-    place(dateTitle, 170, 0, 337, "dateTitle");  // "Date"
+    place(dateTitle, 170, 0, TextId::datetime_date_title, "dateTitle");
     dateGroup.add(dateTitle);
     for (int f = year; f <= day; ++f) dateGroup.add(cells[f].area);
-    place(dateSeparators[0], 190, 49, 319, "dateSeparator1");
-    place(dateSeparators[1], 269, 49, 320, "dateSeparator2");
+    place(dateSeparators[0], 190, 49, TextId::datetime_date_separator_1, "dateSeparator1");
+    place(dateSeparators[1], 269, 49, TextId::datetime_date_separator_2, "dateSeparator2");
     dateGroup.add(dateSeparators[0]);
     dateGroup.add(dateSeparators[1]);
-    place(dateLabels[0], 62, 104, 334, "yearLabel");
-    place(dateLabels[1], 187, 104, 335, "monthLabel");
-    place(dateLabels[2], 290, 104, 336, "dayLabel");
+    place(dateLabels[0], 62, 104, TextId::datetime_year_label, "yearLabel");
+    place(dateLabels[1], 187, 104, TextId::datetime_month_label, "monthLabel");
+    place(dateLabels[2], 290, 104, TextId::datetime_day_label, "dayLabel");
     for (kit::TextArea& l : dateLabels) dateGroup.add(l);
     panel.add(dateGroup);
 
     timeGroup.setPosition(529, 254, 180, 93);
     timeGroup.setName("timeGroup");
-    place(timeTitle, 64, 0, 332, "timeTitle");  // "Time"
+    place(timeTitle, 64, 0, TextId::datetime_time_title, "timeTitle");
     timeGroup.add(timeTitle);
     for (int f = hour; f <= second; ++f) timeGroup.add(cells[f].area);
-    place(timeSeparators[0], 58, 49, 327, "timeSeparator1");
-    place(timeSeparators[1], 118, 49, 328, "timeSeparator2");
+    place(timeSeparators[0], 58, 49, TextId::datetime_time_separator_1, "timeSeparator1");
+    place(timeSeparators[1], 118, 49, TextId::datetime_time_separator_2, "timeSeparator2");
     timeGroup.add(timeSeparators[0]);
     timeGroup.add(timeSeparators[1]);
     panel.add(timeGroup);
 
-    dialog_parts::place_dialog_button(closeButton, 743, 434, dialog_parts::confirm_icon, "closeButton");
-    closeButton.setBitmaps(37, 37);
+    dialog_parts::place_dialog_button(closeButton, 743, 434, BitmapId::confirm, "closeButton");
+    closeButton.setBitmaps(BitmapId::icon_button, BitmapId::icon_button);
     closeButton.setAction(buttonCallback);
     panel.add(closeButton);
 

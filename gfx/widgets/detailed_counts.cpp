@@ -3,21 +3,20 @@
 #include "codes/CodeStandards.h"
 #include "codes/ReportingFormat.h"
 #include "ui/reporting_format.h"
+#include "texts/TextIds.h"
 
 namespace {
 
 constexpr kit::Color white = kit::Color::rgb(255, 255, 255);
 
-constexpr kit::TypedTextId size_header_um = 51;    // "µm"
-constexpr kit::TypedTextId size_header_umc = 50;   // "µm(c)"
 // >4, >6, >14, >21, >25, >38, >50, >70
-constexpr kit::TypedTextId channel_labels[8] = {59, 58, 57, 56, 55, 54, 53, 52};
+constexpr kit::TypedTextId channel_labels[8] = {TextId::counts_size_over_4, TextId::counts_size_over_6, TextId::counts_size_over_14, TextId::counts_size_over_21, TextId::counts_size_over_25, TextId::counts_size_over_38, TextId::counts_size_over_50, TextId::counts_size_over_70};
 // 5-15, 15-25, 25-50, 50-100, >100
-constexpr kit::TypedTextId nas_labels[5] = {49, 48, 47, 46, 45};
+constexpr kit::TypedTextId nas_labels[5] = {TextId::counts_size_5_15, TextId::counts_size_15_25, TextId::counts_size_25_50, TextId::counts_size_50_100, TextId::counts_size_over_100};
 // 6-14, 14-21, 21-38, 38-70, >70
-constexpr kit::TypedTextId range_labels[5] = {44, 43, 42, 41, 52};
+constexpr kit::TypedTextId range_labels[5] = {TextId::counts_size_6_14, TextId::counts_size_14_21, TextId::counts_size_21_38, TextId::counts_size_38_70, TextId::counts_size_over_70};
 // 1-2, 2-5, 5-10, 10-25, 25-50, 50-100, 100-200
-constexpr kit::TypedTextId gost_labels[7] = {38, 37, 40, 39, 47, 46, 36};
+constexpr kit::TypedTextId gost_labels[7] = {TextId::counts_size_1_2, TextId::counts_size_2_5, TextId::counts_size_5_10, TextId::counts_size_10_25, TextId::counts_size_25_50, TextId::counts_size_50_100, TextId::counts_size_100_200};
 
 bool is_differential(int32_t f)
 {
@@ -83,7 +82,7 @@ void detailed_counts::setFormat(int32_t format)
 void detailed_counts::updateHeaders()
 {
     const bool plain_um = format_ == format_nas1638 || format_ == format_gost17216;
-    sizeHeader.setTypedText(kit::TypedText(plain_um ? size_header_um : size_header_umc));
+    sizeHeader.setTypedText(kit::TypedText(plain_um ? TextId::counts_header_um : TextId::counts_header_umc));
     sizeHeader.invalidate();
 
     for (auto& label : sizeLabels) {

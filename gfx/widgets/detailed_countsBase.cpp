@@ -1,15 +1,13 @@
 #include "widgets/detailed_countsBase.h"
 
 #include "kit/Color.h"
+#include "texts/TextIds.h"
 
 namespace {
 
 constexpr kit::Color white = kit::Color::rgb(255, 255, 255);
-constexpr kit::TypedTextId count_text = 34;      // "<>"
-constexpr kit::TypedTextId unit_text = 35;       // "/100ml"
-constexpr kit::TypedTextId size_text_um = 51;    // "µm"
 // The eight channel labels, >4 .. >70.
-constexpr kit::TypedTextId channel_labels[8] = {59, 58, 57, 56, 55, 54, 53, 52};
+constexpr kit::TypedTextId channel_labels[8] = {TextId::counts_size_over_4, TextId::counts_size_over_6, TextId::counts_size_over_14, TextId::counts_size_over_21, TextId::counts_size_over_25, TextId::counts_size_over_38, TextId::counts_size_over_50, TextId::counts_size_over_70};
 
 constexpr const char* row_names[8] = {"countRow0", "countRow1", "countRow2", "countRow3",
                                       "countRow4", "countRow5", "countRow6", "countRow7"};
@@ -46,7 +44,7 @@ detailed_countsBase::detailed_countsBase()
 
         kit::TextAreaWithOneWildcard& count = countTexts[row];
         count.setPosition(90, 0, 140, row_height);
-        count.setTypedText(kit::TypedText(count_text));
+        count.setTypedText(kit::TypedText(TextId::counts_value));
         count.setColor(white);
         count.setWildcard(countBuffers[row]);
         count.setWrapping(false);
@@ -59,13 +57,13 @@ detailed_countsBase::detailed_countsBase()
     headerRow.setPosition(0, 1, 240, row_height);
     headerRow.setName("headerRow");
     unitHeader.setPosition(90, 0, 140, row_height);
-    unitHeader.setTypedText(kit::TypedText(unit_text));
+    unitHeader.setTypedText(kit::TypedText(TextId::counts_unit));
     unitHeader.setColor(white);
     unitHeader.setWrapping(false);
     unitHeader.setName("unitHeader");
     headerRow.add(unitHeader);
     sizeHeader.setPosition(0, 0, 90, row_height);
-    sizeHeader.setTypedText(kit::TypedText(size_text_um));
+    sizeHeader.setTypedText(kit::TypedText(TextId::counts_header_um));
     sizeHeader.setColor(white);
     sizeHeader.setWrapping(false);
     sizeHeader.setName("sizeHeader");

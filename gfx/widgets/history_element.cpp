@@ -13,12 +13,10 @@
 #include "model/SimulatedDevice.h"
 #include "ui/reporting_format.h"
 #include "ui/temperature_text.h"
+#include "texts/TextIds.h"
 
 namespace {
 
-constexpr kit::TypedTextId code_segment_text = 292;  // "<>"
-constexpr kit::TypedTextId celsius_text = 219;       // "<> ºC"
-constexpr kit::TypedTextId fahrenheit_text = 223;    // "<> ºF"
 constexpr int32_t no_reading = 0x8000;
 constexpr int16_t date_width = 110;
 constexpr uint32_t status_valid = 1u << 0;  // of a stored result: valid for display
@@ -57,7 +55,7 @@ int16_t limit_value(int32_t x100)
 history_element::history_element()
 {
     codeText.setPosition(3, 15, 230, 27);
-    codeText.setSegmentText(code_segment_text);
+    codeText.setSegmentText(TextId::history_code_segment);
     codeText.setName("codeText");
     add(codeText);
 }
@@ -65,7 +63,7 @@ history_element::history_element()
 void history_element::initialize()
 {
     Container::initialize();
-    codeText.setSegmentText(code_segment_text);
+    codeText.setSegmentText(TextId::history_code_segment);
 }
 
 void history_element::update(int16_t index)
@@ -112,7 +110,7 @@ void history_element::show(const MeasurementResult& result)
     const bool has_temperature =
         valid && format_temperature(temperatureBuffer, reading_buffer_size, result.temperature_x100, fahrenheit);
     if (!has_temperature) temperatureBuffer[0] = 0;
-    temperatureText.setTypedText(kit::TypedText(fahrenheit ? fahrenheit_text : celsius_text));
+    temperatureText.setTypedText(kit::TypedText(fahrenheit ? TextId::history_fahrenheit : TextId::history_celsius));
     temperatureText.setColor(reading_colour(
         alarm_state_of(result.env_limits, 1, has_temperature ? limit_value(result.temperature_x100) : no_env_limit)));
     temperatureText.setVisible(has_temperature);

@@ -3,10 +3,9 @@
 #include "kit/TypedText.h"
 #include "kit/Unicode.h"
 #include "wifi/WifiNetwork.h"
+#include "texts/TextIds.h"
 
 namespace {
-constexpr kit::TypedTextId text_name = 11;    // "<>"
-constexpr kit::TypedTextId text_signal = 15;  // "<>dBm"
 constexpr uint8_t selected_alpha = 255;
 constexpr uint8_t other_alpha = 128;
 } // namespace
@@ -15,8 +14,8 @@ void network_chooser_elem::show_network(const WifiNetwork& network, bool selecte
 {
     kit::unicode::fromUtf8(nameText, name_size, network.ssid.c_str());
     kit::unicode::snprintf(signalText, signal_size, "%d", static_cast<int>(network.rssi));
-    name.setTypedText(kit::TypedText(text_name));
-    signal.setTypedText(kit::TypedText(text_signal));
+    name.setTypedText(kit::TypedText(TextId::network_name));
+    signal.setTypedText(kit::TypedText(TextId::network_signal));
     const uint8_t alpha = selected ? selected_alpha : other_alpha;
     name.setAlpha(alpha);
     signal.setAlpha(alpha);

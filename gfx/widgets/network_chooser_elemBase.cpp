@@ -2,10 +2,9 @@
 
 #include "kit/Color.h"
 #include "kit/TypedText.h"
+#include "texts/TextIds.h"
 
 namespace {
-constexpr kit::TypedTextId text_sample_name = 13;
-constexpr kit::TypedTextId text_sample_signal = 16;  // "-56"
 constexpr uint8_t band_alpha = 64;
 } // namespace
 
@@ -20,7 +19,7 @@ network_chooser_elemBase::network_chooser_elemBase()
     band.setName("band");
     add(band);
 
-    name.setTypedText(kit::TypedText(text_sample_name));
+    name.setTypedText(kit::TypedText(TextId::network_sample_name));
     name.setColor(kit::colors::WHITE);
     name.setPosition(9, 13, 480, 36);
     name.setWrapping(false);
@@ -28,7 +27,7 @@ network_chooser_elemBase::network_chooser_elemBase()
     name.setName("name");
     add(name);
 
-    signal.setTypedText(kit::TypedText(text_sample_signal));
+    signal.setTypedText(kit::TypedText(TextId::network_sample_signal));
     signal.setColor(kit::colors::WHITE);
     // Right-aligned, ending 4 pixels inside the row, wide enough for "-106dBm".
     signal.setPosition(496, 13, 136, 36);

@@ -1,8 +1,9 @@
 #include "widgets/sample_port_toggleBase.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 namespace {
 
-constexpr kit::BitmapId port_icon = 9;
 
 void place_ring(kit::Circle& ring, kit::PainterRGB565& painter, int16_t x, int16_t y, kit::Color colour,
                 const char* name)
@@ -37,7 +38,7 @@ void place_text(kit::TextArea& text, int16_t x, int16_t y, int16_t w, int16_t h,
 
 void place_icon(kit::Image& icon, int16_t x, int16_t y, bool visible, const char* name)
 {
-    icon.setBitmap(port_icon);
+    icon.setBitmap(BitmapId::refuse);
     icon.setXY(x, y);
     icon.setVisible(visible);
     icon.setName(name);
@@ -78,34 +79,34 @@ sample_port_toggleBase::sample_port_toggleBase()
     add(lowerPortRing);
     place_icon(lowerPortIcon, 214, 245, false, "lowerPortIcon");
     add(lowerPortIcon);
-    place_text(lowerPortLabel, 0, 242, 180, 36, 1, online_green, "lowerPortLabel");  // "2-420 Bar"
+    place_text(lowerPortLabel, 0, 242, 180, 36, TextId::port_high_pressure, online_green, "lowerPortLabel");
     add(lowerPortLabel);
 
     place_ring(middlePortRing, middlePortRingPainter, 199, 150, idle_grey, "middlePortRing");
     add(middlePortRing);
-    place_text(middleArrow, 274, 156, 376, arrow_green, "middleArrow");  // "←"
+    place_text(middleArrow, 274, 156, TextId::port_middle_arrow, arrow_green, "middleArrow");
     add(middleArrow);
     place_icon(middlePortIcon, 214, 165, true, "middlePortIcon");
     add(middlePortIcon);
-    place_text(middlePortLabel, 0, 162, 180, 36, 2, arrow_green, "middlePortLabel");  // "<4 Bar"
+    place_text(middlePortLabel, 0, 162, 180, 36, TextId::port_low_pressure, arrow_green, "middlePortLabel");
     add(middlePortLabel);
 
     place_ring(topPortRing, topPortRingPainter, 199, 70, waste_orange, "topPortRing");
     add(topPortRing);
     place_icon(topPortIcon, 214, 85, false, "topPortIcon");
     add(topPortIcon);
-    place_text(topPortLabel, 0, 82, 180, 36, 0, waste_orange, "topPortLabel");  // "WASTE"
+    place_text(topPortLabel, 0, 82, 180, 36, TextId::port_waste, waste_orange, "topPortLabel");
     add(topPortLabel);
 
-    place_text(onlineTitle, 97, 0, 204, 48, 3, white, "onlineTitle");  // "ONLINE"
+    place_text(onlineTitle, 97, 0, 204, 48, TextId::port_online_title, white, "onlineTitle");
     add(onlineTitle);
-    place_text(offlineTitle, 110, 0, 204, 48, 4, white, "offlineTitle");  // "OFFLINE"
+    place_text(offlineTitle, 110, 0, 204, 48, TextId::port_offline_title, white, "offlineTitle");
     offlineTitle.setVisible(false);
     add(offlineTitle);
 
-    place_text(lowerArrow, 274, 236, 375, arrow_green, "lowerArrow");  // "←"
+    place_text(lowerArrow, 274, 236, TextId::port_lower_arrow, arrow_green, "lowerArrow");
     add(lowerArrow);
-    place_text(topArrow, 275, 82, 374, waste_orange, "topArrow");  // "→"
+    place_text(topArrow, 275, 82, TextId::port_top_arrow, waste_orange, "topArrow");
     add(topArrow);
 }
 

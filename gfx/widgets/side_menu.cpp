@@ -5,11 +5,11 @@
 #include "kit/TypedText.h"
 #include "model/DeviceRecords.h"
 #include "ui/battery_estimate.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 namespace {
-constexpr kit::BitmapId battery_frame_bitmap = 2;
 // The gauge text ("~100%", "4h50") in the small font, centred below the battery.
-constexpr kit::TypedTextId gauge_text = 217;  // "<>"
 constexpr int16_t gauge_width = 60;
 constexpr int16_t frame_y = 4;
 // The battery frame's body, inside its border: where the fill grows.
@@ -40,11 +40,11 @@ side_menu::side_menu() : model_(Model::instance())
     gauge.setPosition(10, 0, gauge_width, text_y + text_height);
     gauge.setName("batteryGauge");
     gauge.frontImage().setXY(0, frame_y);
-    gauge.frontImage().setBitmap(battery_frame_bitmap);
+    gauge.frontImage().setBitmap(BitmapId::battery_frame);
     gauge.fill().setPosition(body_x, body_y, 0, body_height);
     gauge.setFullSize(body_width, body_height);
     gauge.valueText().setPosition(0, text_y, 60, text_height);
-    gauge.valueText().setTypedText(kit::TypedText(gauge_text));
+    gauge.valueText().setTypedText(kit::TypedText(TextId::small_value));
     gauge.valueText().setColor(kit::colors::WHITE);
     gauge.valueText().setWrapping(false);
     gauge.update(0, true, 0);

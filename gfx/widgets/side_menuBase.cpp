@@ -3,15 +3,16 @@
 #include "kit/BitmapDatabase.h"
 #include "kit/Color.h"
 #include "kit/TypedText.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 namespace {
-constexpr kit::BitmapId icon_button_bitmap = 37;
 
-// A 60 x 60 button of bitmap 37 with `icon` centred on it.
+// A 60 x 60 icon_button with `icon` centred on it.
 void place_icon_button(kit::ButtonWithIcon& button, int16_t x, int16_t y, kit::BitmapId icon, const char* name)
 {
     button.setXY(x, y);
-    button.setBitmaps(icon_button_bitmap, icon_button_bitmap);
+    button.setBitmaps(BitmapId::icon_button, BitmapId::icon_button);
     button.setIconBitmaps(icon, icon);
     if (const kit::BitmapData* bitmap = kit::BitmapDatabase::bitmap(icon)) {
         button.setIconXY(int16_t((button.getWidth() - bitmap->width) / 2),
@@ -34,33 +35,33 @@ side_menuBase::side_menuBase()
     background.setName("background");
     add(background);
 
-    place_icon_button(homeButton, 10, 540, 22, "homeButton");
+    place_icon_button(homeButton, 10, 540, BitmapId::home, "homeButton");
     homeButton.setAction(buttonCallback);
     add(homeButton);
-    place_icon_button(settingsButton, 10, 480, 43, "settingsButton");
+    place_icon_button(settingsButton, 10, 480, BitmapId::settings, "settingsButton");
     settingsButton.setAction(buttonCallback);
     add(settingsButton);
-    place_icon_button(diagnosticsButton, 10, 300, 62, "diagnosticsButton");
+    place_icon_button(diagnosticsButton, 10, 300, BitmapId::diagnostics, "diagnosticsButton");
     diagnosticsButton.setAction(buttonCallback);
     add(diagnosticsButton);
-    place_icon_button(limitsButton, 10, 240, 48, "limitsButton");
+    place_icon_button(limitsButton, 10, 240, BitmapId::limits, "limitsButton");
     limitsButton.setAction(buttonCallback);
     add(limitsButton);
-    place_icon_button(helpButton, 10, 360, 26, "helpButton");
+    place_icon_button(helpButton, 10, 360, BitmapId::help, "helpButton");
     helpButton.setAction(buttonCallback);
     add(helpButton);
 
     brightnessGroup.setPosition(10, 95, 60, 61);
     brightnessGroup.setName("brightnessGroup");
     brightnessSlider.setXY(0, 0);
-    brightnessSlider.setBitmaps(3, 4, 6);
+    brightnessSlider.setBitmaps(BitmapId::cell_button, BitmapId::cell_button_lit, BitmapId::invisible);
     brightnessSlider.setupVerticalSlider(0, 0, 0, 0, 60);
     brightnessSlider.setValueRange(brightness_minimum, brightness_maximum, brightness_minimum);
     brightnessSlider.setNewValueCallback(sliderCallback);
     brightnessSlider.setName("brightnessSlider");
     brightnessGroup.add(brightnessSlider);
     brightnessIcon.setXY(13, 13);
-    brightnessIcon.setBitmap(5);
+    brightnessIcon.setBitmap(BitmapId::brightness_sun);
     brightnessIcon.setName("brightnessIcon");
     brightnessGroup.add(brightnessIcon);
     add(brightnessGroup);
@@ -69,17 +70,17 @@ side_menuBase::side_menuBase()
     standbyGroup.setVisible(false);
     standbyGroup.setName("standbyGroup");
     standbyIcon.setXY(10, 10);
-    standbyIcon.setBitmap(42);
+    standbyIcon.setBitmap(BitmapId::standby_moon);
     standbyIcon.setName("standbyIcon");
     standbyGroup.add(standbyIcon);
-    place_icon_button(standbyButton, 0, 0, 25, "standbyButton");
+    place_icon_button(standbyButton, 0, 0, BitmapId::power, "standbyButton");
     standbyButton.setAction(buttonCallback);
     standbyGroup.add(standbyButton);
     add(standbyGroup);
 
     variantSwitch.setXY(10, 420);
-    variantSwitch.setBitmaps(15, 16);
-    variantSwitch.setLabelText(kit::TypedText(373));  // "QRT9 \nWRD6"
+    variantSwitch.setBitmaps(BitmapId::button_square, BitmapId::button_square_pressed);
+    variantSwitch.setLabelText(kit::TypedText(TextId::variant_switch));
     variantSwitch.setLabelColor(kit::colors::WHITE);
     variantSwitch.setLabelColorPressed(kit::colors::WHITE);
     variantSwitch.setAction(buttonCallback);

@@ -5,9 +5,9 @@
 #include "kit/Unicode.h"
 #include "widgets/CustomKeyboard.h"
 #include "wifi/WifiRequests.h"
+#include "texts/TextIds.h"
 
 namespace {
-constexpr kit::TypedTextId text_password_title = 10;  // "Enter wifi password"
 constexpr uint8_t dimmed_alpha = 64;
 } // namespace
 
@@ -110,7 +110,7 @@ void wifi_config::choose_network()
     networkChooser.setVisible(false);
     redrawPending_ = true;
     if (!valid_selection() || keyboard_ == nullptr) return;
-    keyboard_->set_title(text_password_title);
+    keyboard_->set_title(TextId::wifi_password_title);
     // The entry opens empty: a stored password is never shown again.
     keyboard_->show_for_input(connectCallback_, u"");
 }

@@ -3,22 +3,16 @@
 #include "kit/Color.h"
 #include "kit/TypedText.h"
 #include "widgets/Dialog_Parts.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 namespace {
 
-constexpr kit::TypedTextId text_title = 9;            // "Wifi Configuration"
-constexpr kit::TypedTextId text_chooser_title = 12;   // "Choose Wifi Network"
-constexpr kit::TypedTextId text_network = 14;         // "Network: <>"
-constexpr kit::TypedTextId text_scanning = 17;        // "Scanning Network..."
-constexpr kit::TypedTextId info_text_ids[wifi_configBase::info_line_count] = {22, 21, 20, 19, 8};
+constexpr kit::TypedTextId info_text_ids[wifi_configBase::info_line_count] = {TextId::wifi_ip_address, TextId::wifi_connection_status, TextId::wifi_firmware, TextId::wifi_device_id, TextId::wifi_mac_address};
 const char* const info_names[wifi_configBase::info_line_count] = {"ipAddress", "connectionStatus", "firmware",
                                                                   "deviceId", "macAddress"};
 constexpr int16_t info_y[wifi_configBase::info_line_count] = {18, 47, 76, 105, 134};
 
-constexpr kit::BitmapId bitmap_icon_button = 37;
-constexpr kit::BitmapId icon_confirm = 10;
-constexpr kit::BitmapId icon_rescan = 44;
-constexpr kit::BitmapId icon_network = 45;
 
 void place_text(kit::TextArea& t, int16_t x, int16_t y, kit::TypedTextId text, const char* name)
 {
@@ -32,7 +26,7 @@ void place_text(kit::TextArea& t, int16_t x, int16_t y, kit::TypedTextId text, c
 void place_icon_button(kit::ButtonWithIcon& b, int16_t x, int16_t y, kit::BitmapId icon, int16_t icon_xy,
                        const char* name)
 {
-    b.setBitmaps(bitmap_icon_button, bitmap_icon_button);
+    b.setBitmaps(BitmapId::icon_button, BitmapId::icon_button);
     b.setIconBitmaps(icon, icon);
     b.setIconXY(icon_xy, icon_xy);
     b.setXY(x, y);
@@ -58,7 +52,7 @@ wifi_configBase::wifi_configBase()
     panelInner.setName("panelInner");
     panel.add(panelInner);
 
-    place_text(title, 345, 23, text_title, "title");
+    place_text(title, 345, 23, TextId::wifi_title, "title");
     panel.add(title);
     linkIndicator.setXY(270, 11);
     linkIndicator.setName("linkIndicator");
@@ -68,9 +62,9 @@ wifi_configBase::wifi_configBase()
     networkButton.setBoxWithBorderColors(kit::Color::rgb(0x36, 0x36, 0x36), kit::Color::rgb(0x00, 0x99, 0xCC),
                                          kit::colors::WHITE, kit::Color::rgb(0x33, 0x66, 0x99));
     networkButton.setBorderSize(2);
-    networkButton.setIconBitmaps(icon_network, icon_network);
+    networkButton.setIconBitmaps(BitmapId::network, BitmapId::network);
     networkButton.setIconXY(10, 7);
-    networkButton.setText(kit::TypedText(text_network));
+    networkButton.setText(kit::TypedText(TextId::wifi_network));
     networkButton.setTextPosition(60, 16, 640 - 60, 60 - 16);
     networkButton.setTextColors(kit::colors::WHITE, kit::colors::WHITE);
     networkButton.setWildcardText(networkNameText);
@@ -92,7 +86,7 @@ wifi_configBase::wifi_configBase()
     }
     panel.add(infoLines);
 
-    place_icon_button(closeButton, 743, 434, icon_confirm, 15, "closeButton");
+    place_icon_button(closeButton, 743, 434, BitmapId::confirm, 15, "closeButton");
     closeButton.setAction(buttonCallback);
     panel.add(closeButton);
     add(panel);
@@ -111,10 +105,10 @@ wifi_configBase::wifi_configBase()
     chooserFrame.setBorderSize(1);
     chooserFrame.setName("chooserFrame");
     chooserPanel.add(chooserFrame);
-    place_icon_button(selectButton, 587, 8, icon_confirm, 15, "selectButton");
+    place_icon_button(selectButton, 587, 8, BitmapId::confirm, 15, "selectButton");
     selectButton.setAction(buttonCallback);
     chooserPanel.add(selectButton);
-    place_icon_button(rescanButton, 14, 8, icon_rescan, 10, "rescanButton");
+    place_icon_button(rescanButton, 14, 8, BitmapId::rescan, 10, "rescanButton");
     rescanButton.setAction(buttonCallback);
     chooserPanel.add(rescanButton);
     networkList.setPosition(14, 94, 636, 382);
@@ -123,9 +117,9 @@ wifi_configBase::wifi_configBase()
     networkList.setSwipeAcceleration(10);
     networkList.setName("networkList");
     chooserPanel.add(networkList);
-    place_text(chooserTitle, 200, 21, text_chooser_title, "chooserTitle");
+    place_text(chooserTitle, 200, 21, TextId::wifi_chooser_title, "chooserTitle");
     chooserPanel.add(chooserTitle);
-    place_text(scanningNotice, 200, 240, text_scanning, "scanningNotice");
+    place_text(scanningNotice, 200, 240, TextId::wifi_scanning, "scanningNotice");
     scanningNotice.setVisible(false);
     chooserPanel.add(scanningNotice);
     networkChooser.add(chooserPanel);

@@ -28,6 +28,9 @@ TextPool build_text_pool(const TextTable& table);
 // The C++ source that defines the data declared in "texts/TextData.h".
 std::string text_data_source(const TextPool& pool);
 
+// The header that names every text id in the code: TextId::<name> = id.
+std::string text_ids_header(const TextTable& table);
+
 // For each font id, the characters its texts use in all languages, without
 // the wildcard and the line feed (they are never drawn).
 std::map<int, std::set<char16_t>> font_characters(const TextTable& table);

@@ -21,7 +21,7 @@ std::vector<std::string> split_tabs(const std::string& line) {
 }
 
 std::string header_line() {
-    std::string h = "id\tfont\talign";
+    std::string h = "id\tname\tfont\talign";
     for (const char* lang : kLanguageColumns) h += std::string("\t") + lang;
     return h;
 }
@@ -33,6 +33,18 @@ bool parse_number(const std::string& field, int& value) {
     for (char c : field) {
         if (c < '0' || c > '9') return false;
         value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
+// A name usable as a C++ identifier: a lower-case letter, then lower-case
+// letters, digits and single underscores, not ending in one.
+bool valid_name(const std::string& field) {
+    if (field.empty() || field.size() > 48 || field[0] < 'a' || field[0] > 'z' || field.back() == '_') return false;
+    for (size_t i = 0; i < field.size(); ++i) {
+        char c = field[i];
+        bool ok = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || (c == '_' && field[i - 1] != '_');
+        if (!ok) return false;
     }
     return true;
 }
@@ -155,7 +167,7 @@ ReadResult read_text_table(std::istream& in, const std::string& source) {
             continue;
         }
         std::vector<std::string> fields = split_tabs(line);
-        const size_t expected = 3 + kLanguageCount;
+        const size_t expected = 4 + kLanguageCount;
         if (fields.size() != expected) {
             fail(number, std::to_string(fields.size()) + " fields, expected " + std::to_string(expected));
             continue;
@@ -164,14 +176,16 @@ ReadResult read_text_table(std::istream& in, const std::string& source) {
         row.line = number;
         bool ok = true;
         if (!parse_number(fields[0], row.id)) { fail(number, "id '" + fields[0] + "' is not a number"); ok = false; }
-        if (!parse_number(fields[1], row.font) || row.font >= kFontCount) {
-            fail(number, "font '" + fields[1] + "' is not a font id 0-" + std::to_string(kFontCount - 1));
+        if (valid_name(fields[1])) row.name = fields[1];
+        else { fail(number, "name '" + fields[1] + "' is not a lower-case identifier (a-z, 0-9, single '_')"); ok = false; }
+        if (!parse_number(fields[2], row.font) || row.font >= kFontCount) {
+            fail(number, "font '" + fields[2] + "' is not a font id 0-" + std::to_string(kFontCount - 1));
             ok = false;
         }
-        if (!parse_align(fields[2], row.align)) { fail(number, "alignment '" + fields[2] + "' is not left, centre or right"); ok = false; }
+        if (!parse_align(fields[3], row.align)) { fail(number, "alignment '" + fields[3] + "' is not left, centre or right"); ok = false; }
         for (int lang = 0; lang < kLanguageCount; ++lang) {
             std::string error;
-            if (!decode_wording(fields[3 + lang], row.words[lang], error)) {
+            if (!decode_wording(fields[4 + lang], row.words[lang], error)) {
                 fail(number, std::string(kLanguageColumns[lang]) + ": " + error);
                 ok = false;
             }

@@ -1,6 +1,6 @@
 #pragma once
 // The instrument's text table as read from its editable source: one row per
-// text id with its font, alignment and the wording in eight languages,
+// text id with its name in the code, its font, alignment and the wording in eight languages,
 // decoded from the file's notation into UTF-16.
 #include <array>
 #include <cstdint>
@@ -23,6 +23,7 @@ enum class Align : uint8_t { Left = 0, Centre = 1, Right = 2 };
 struct TextRow {
     int line = 0;  // line in the source, for messages
     int id = 0;
+    std::string name;  // the id's name in the code (TextId::name): lower case, digits and '_'
     int font = 0;
     Align align = Align::Left;
     std::array<std::u16string, kLanguageCount> words;
@@ -39,7 +40,7 @@ struct ReadResult {
 
 // Reads the table. Lines starting with '#' and empty lines are skipped; the
 // first other line must name the columns; every row needs exactly
-// 3 + kLanguageCount TAB-separated fields. A row with an error is reported
+// 4 + kLanguageCount TAB-separated fields. A row with an error is reported
 // and left out; reading goes on so that all errors are listed at once.
 ReadResult read_text_table(std::istream& in, const std::string& source);
 ReadResult read_text_table_file(const std::string& path);

@@ -85,6 +85,12 @@ std::vector<std::string> check_text_table(const TextTable& table) {
     for (int id = 0; id < kTextCount; ++id) {
         if (!seen.count(id)) report("text " + std::to_string(id) + ": missing");
     }
+    // Names: each names one id only, or the code's TextId::name would be ambiguous.
+    std::map<std::string, int> named;  // name -> first id
+    for (const TextRow& row : table.rows) {
+        auto [it, fresh] = named.emplace(row.name, row.id);
+        if (!fresh) report("text " + std::to_string(row.id) + ": name '" + row.name + "' is already text " + std::to_string(it->second) + "'s");
+    }
 
     int same_count = 0;
     int one_wildcard = 0;

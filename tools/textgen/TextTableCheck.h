@@ -1,5 +1,5 @@
 #pragma once
-// The rules every text table must keep: ids, wildcards, numbers, product
+// The rules every text table must keep: ids and their names, wildcards, numbers, product
 // words, the texts that read the same in every language and the language codes.
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // tree, the C++ text data and one UTF-8 file per font id with the characters
 // that font's texts use.
 //
-//   textgen --table texts.tsv [--values wildcard_values.tsv] [--out-cpp TextData.cpp] [--chars-dir DIR]
+//   textgen --table texts.tsv [--values wildcard_values.tsv] [--out-cpp TextData.cpp] [--out-ids TextIds.h] [--chars-dir DIR]
 //
 // Without outputs it only checks. Exit code 1 on any error in the table.
 #include <cstdio>
@@ -28,19 +28,20 @@ bool write_file(const std::string& path, const std::string& content) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: textgen --table FILE [--values FILE] [--out-cpp FILE] [--chars-dir DIR]\n");
+    std::fprintf(stderr, "usage: textgen --table FILE [--values FILE] [--out-cpp FILE] [--out-ids FILE] [--chars-dir DIR]\n");
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string table_path, values_path, out_cpp, chars_dir;
+    std::string table_path, values_path, out_cpp, out_ids, chars_dir;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (i + 1 >= argc) return usage();
         if (arg == "--table") table_path = argv[++i];
         else if (arg == "--out-cpp") out_cpp = argv[++i];
+        else if (arg == "--out-ids") out_ids = argv[++i];
         else if (arg == "--chars-dir") chars_dir = argv[++i];
         else if (arg == "--values") values_path = argv[++i];
         else return usage();
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
         textgen::TextPool pool = textgen::build_text_pool(read.table);
         if (!write_file(out_cpp, textgen::text_data_source(pool) + textgen::wildcard_values_source(values))) return 1;
     }
+    if (!out_ids.empty() && !write_file(out_ids, textgen::text_ids_header(read.table))) return 1;
     if (!chars_dir.empty()) {
         auto all = textgen::font_characters(read.table);
         textgen::add_value_characters(all, read.table, values);

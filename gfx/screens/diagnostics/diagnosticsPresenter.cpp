@@ -9,14 +9,13 @@
 #include "model/SimulatedDevice.h"
 #include "screens/diagnostics/diagnosticsView.h"
 #include "ui/float_display.h"
+#include "texts/TextIds.h"
 
 namespace {
 
 using Readout = diagnosticsView::Readout;
 using Option = diagnosticsView::Option;
 
-constexpr kit::TypedTextId start_text = 125;  // "Start"
-constexpr kit::TypedTextId stop_text = 126;   // "Stop"
 constexpr kit::Color start_colour = kit::Color::rgb(0, 255, 0);
 constexpr kit::Color stop_colour = kit::Color::rgb(255, 0, 0);
 
@@ -107,7 +106,7 @@ void diagnosticsPresenter::notify_pump_status_changed()
 void diagnosticsPresenter::notify_activity_changed()
 {
     const bool idle = state_().activity == activity_idle;
-    view.show_pump_button(idle ? start_text : stop_text, idle ? start_colour : stop_colour);
+    view.show_pump_button(idle ? TextId::button_start : TextId::button_stop, idle ? start_colour : stop_colour);
 }
 
 void diagnosticsPresenter::notify_cycle_count_changed()

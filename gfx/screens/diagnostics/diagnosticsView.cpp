@@ -3,10 +3,9 @@
 #include "kit/TypedText.h"
 #include "kit/Unicode.h"
 #include "screens/diagnostics/diagnosticsPresenter.h"
+#include "texts/TextIds.h"
 
 namespace {
-constexpr kit::TypedTextId clear_battery_question = 302;
-constexpr kit::TypedTextId clear_cycle_question = 303;
 } // namespace
 
 diagnosticsView::diagnosticsView()
@@ -88,12 +87,12 @@ void diagnosticsView::show_option(Option which, bool on)
 
 void diagnosticsView::clear_battery_pressed()
 {
-    ask(clear_battery_question, batteryAnswerCallback);
+    ask(TextId::clear_battery_question, batteryAnswerCallback);
 }
 
 void diagnosticsView::clear_cycle_pressed()
 {
-    ask(clear_cycle_question, cycleAnswerCallback);
+    ask(TextId::clear_cycle_question, cycleAnswerCallback);
 }
 
 void diagnosticsView::ask(kit::TypedTextId question, Dialog_Yes_No::AnswerCallback& answer)

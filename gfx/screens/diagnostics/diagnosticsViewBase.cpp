@@ -2,6 +2,8 @@
 
 #include "kit/TypedText.h"
 #include "screens/ScreenParts.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 namespace {
 
@@ -11,10 +13,6 @@ constexpr kit::Color start_green = kit::Color::rgb(0, 255, 26);
 constexpr kit::Color box_fill = kit::Color::rgb(16, 24, 40);
 constexpr kit::Color box_border = kit::Color::rgb(120, 140, 170);
 
-constexpr kit::BitmapId button_bitmap = 17;  // 230 x 60
-constexpr kit::BitmapId button_pressed_bitmap = 18;
-constexpr kit::BitmapId toggle_on_bitmap = 19;  // 44 x 44
-constexpr kit::BitmapId toggle_off_bitmap = 20;
 
 constexpr int16_t line_height = 15;   // the readouts' font
 constexpr int16_t title_height = 29;  // the box titles' font
@@ -71,7 +69,7 @@ void place_option(kit::Screen& screen, diagnostics_option& o, int16_t y, kit::Ty
     o.row.setPosition(568, y, 376, 60);
     o.row.setName(row_name);
     o.toggle.setXY(6, 8);
-    o.toggle.setBitmaps(toggle_off_bitmap, toggle_on_bitmap);
+    o.toggle.setBitmaps(BitmapId::toggle_off, BitmapId::toggle_on);
     o.toggle.setAction(action);
     o.toggle.setName(toggle_name);
     o.row.add(o.toggle);
@@ -88,8 +86,8 @@ diagnosticsViewBase::diagnosticsViewBase()
     screen_parts::add_tiled_background(*this, background, backgroundTile);
     sideMenu.setName("sideMenu");
     add(sideMenu);
-    screen_parts::add_header(*this, header, title, 100);  // "SYSTEM DIAGNOSTICS PAGE A"
-    firmwareText.setTypedText(kit::TypedText(184));      // "FIRMWARE <>"
+    screen_parts::add_header(*this, header, title, TextId::diag_title);
+    firmwareText.setTypedText(kit::TypedText(TextId::diag_firmware));
     firmwareText.setColor(white);
     firmwareText.setPosition(596, 0, 348, 17);
     firmwareText.setWildcard(firmwareBuffer);
@@ -97,60 +95,60 @@ diagnosticsViewBase::diagnosticsViewBase()
     add(firmwareText);
 
     place_box(powerBox, powerFrame, 14, 66, 534, 108, "powerBox", "powerFrame");
-    place_text(powerBox, powerTitle, 9, 2, 340, title_height, 94, "powerTitle");  // "POWER"
-    place_text(powerBox, systemTitle, 9, 33, 190, line_height, 166, "systemTitle");
-    place_text(powerBox, batteryTitle, 208, 33, 140, line_height, 165, "batteryTitle");
-    place_value(powerBox, adapterCurrentText, 21, 48, 185, 99, "adapterCurrentText");
-    place_value(powerBox, systemPowerText, 21, 63, 185, 96, "systemPowerText");
+    place_text(powerBox, powerTitle, 9, 2, 340, title_height, TextId::diag_power_title, "powerTitle");
+    place_text(powerBox, systemTitle, 9, 33, 190, line_height, TextId::diag_system_title, "systemTitle");
+    place_text(powerBox, batteryTitle, 208, 33, 140, line_height, TextId::diag_battery_title, "batteryTitle");
+    place_value(powerBox, adapterCurrentText, 21, 48, 185, TextId::diag_adapter_current, "adapterCurrentText");
+    place_value(powerBox, systemPowerText, 21, 63, 185, TextId::diag_system_power, "systemPowerText");
     // The battery column ends at the clear button; the last row is below it.
-    place_value(powerBox, voltageText, 214, 48, 142, 95, "voltageText");
-    place_value(powerBox, chargeText, 214, 63, 142, 87, "chargeText");
-    place_value(powerBox, capacityText, 214, 78, 142, 86, "capacityText");
-    place_value(powerBox, batteryCurrentText, 214, 93, 316, 97, "batteryCurrentText");
-    place_clear_button(powerBox, clearBatteryButton, 358, 29, 300, flexButtonCallback, "clearBatteryButton");
+    place_value(powerBox, voltageText, 214, 48, 142, TextId::diag_voltage, "voltageText");
+    place_value(powerBox, chargeText, 214, 63, 142, TextId::diag_charge, "chargeText");
+    place_value(powerBox, capacityText, 214, 78, 142, TextId::diag_capacity, "capacityText");
+    place_value(powerBox, batteryCurrentText, 214, 93, 316, TextId::diag_battery_current, "batteryCurrentText");
+    place_clear_button(powerBox, clearBatteryButton, 358, 29, TextId::diag_clear_battery, flexButtonCallback, "clearBatteryButton");
     add(powerBox);
 
     place_box(pumpBox, pumpFrame, 14, 215, 534, 122, "pumpBox", "pumpFrame");
-    place_text(pumpBox, pumpTitle, 9, 2, 170, title_height, 93, "pumpTitle");  // "PUMP"
+    place_text(pumpBox, pumpTitle, 9, 2, 170, title_height, TextId::diag_pump_title, "pumpTitle");
     // The first two rows end at the pump button, the others at the clear button.
-    place_value(pumpBox, pumpCurrentText, 21, 32, 165, 92, "pumpCurrentText");
-    place_value(pumpBox, flowText, 21, 47, 165, 90, "flowText");
-    place_value(pumpBox, volumePumpedText, 21, 62, 335, 89, "volumePumpedText");
-    place_value(pumpBox, pumpStatusText, 21, 77, 335, 88, "pumpStatusText");
-    place_value(pumpBox, pressureSwitchText, 21, 92, 335, 164, "pressureSwitchText");
-    place_value(pumpBox, cycleCountText, 21, 107, 335, 211, "cycleCountText");
+    place_value(pumpBox, pumpCurrentText, 21, 32, 165, TextId::diag_pump_current, "pumpCurrentText");
+    place_value(pumpBox, flowText, 21, 47, 165, TextId::diag_flow, "flowText");
+    place_value(pumpBox, volumePumpedText, 21, 62, 335, TextId::diag_volume_pumped, "volumePumpedText");
+    place_value(pumpBox, pumpStatusText, 21, 77, 335, TextId::diag_pump_status, "pumpStatusText");
+    place_value(pumpBox, pressureSwitchText, 21, 92, 335, TextId::diag_pressure_switch, "pressureSwitchText");
+    place_value(pumpBox, cycleCountText, 21, 107, 335, TextId::diag_cycle_count, "cycleCountText");
     cycleCountText.setWildcard(cycleCountBuffer);
     pumpButton.setXY(188, 0);
-    pumpButton.setBitmaps(button_bitmap, button_pressed_bitmap);
-    pumpButton.setLabelText(kit::TypedText(125));  // "Start"
+    pumpButton.setBitmaps(BitmapId::button_wide, BitmapId::button_wide_pressed);
+    pumpButton.setLabelText(kit::TypedText(TextId::button_start));
     pumpButton.setLabelColor(start_green);
     pumpButton.setLabelColorPressed(black);
     pumpButton.setAction(buttonCallback);
     pumpButton.setName("pumpButton");
     pumpBox.add(pumpButton);
-    place_clear_button(pumpBox, clearCycleButton, 358, 62, 301, flexButtonCallback, "clearCycleButton");
+    place_clear_button(pumpBox, clearCycleButton, 358, 62, TextId::diag_clear_cycle_counter, flexButtonCallback, "clearCycleButton");
     add(pumpBox);
 
     place_box(signalBox, signalFrame, 14, 364, 269, 154, "signalBox", "signalFrame");
-    place_text(signalBox, adcTitle, 8, 34, 250, line_height, 73, "adcTitle");        // "R2 ADC:"
-    place_value(signalBox, signalValueText, 22, 49, 240, 83, "signalValueText");
-    place_value(signalBox, baselineText, 22, 64, 240, 81, "baselineText");
-    place_value(signalBox, signalMaxText, 22, 79, 240, 79, "signalMaxText");
-    place_value(signalBox, signalMinText, 22, 94, 240, 77, "signalMinText");
-    place_value(signalBox, noiseText, 22, 109, 240, 75, "noiseText");
-    place_value(signalBox, maxDeviationText, 21, 124, 241, 72, "maxDeviationText");
-    place_value(signalBox, ledLevelText, 21, 139, 241, 71, "ledLevelText");
+    place_text(signalBox, adcTitle, 8, 34, 250, line_height, TextId::diag_adc_title, "adcTitle");
+    place_value(signalBox, signalValueText, 22, 49, 240, TextId::diag_signal_value, "signalValueText");
+    place_value(signalBox, baselineText, 22, 64, 240, TextId::diag_baseline, "baselineText");
+    place_value(signalBox, signalMaxText, 22, 79, 240, TextId::diag_signal_max, "signalMaxText");
+    place_value(signalBox, signalMinText, 22, 94, 240, TextId::diag_signal_min, "signalMinText");
+    place_value(signalBox, noiseText, 22, 109, 240, TextId::diag_noise, "noiseText");
+    place_value(signalBox, maxDeviationText, 21, 124, 241, TextId::diag_max_deviation, "maxDeviationText");
+    place_value(signalBox, ledLevelText, 21, 139, 241, TextId::diag_led_level, "ledLevelText");
     add(signalBox);
     // The title stands inside the box, 4 px from its left edge, so that the
     // longest wording ("SIGNAL PROCESSING") has the box's whole width.
-    signalTitle.setTypedText(kit::TypedText(84));  // "SIGNAL PROCESSING"
+    signalTitle.setTypedText(kit::TypedText(TextId::diag_signal_title));
     signalTitle.setColor(white);
     signalTitle.setPosition(18, 366, 14 + 269 - 18, title_height);
     signalTitle.setWrapping(false);
     signalTitle.setName("signalTitle");
     add(signalTitle);
 
-    rhSensorText.setTypedText(kit::TypedText(186));  // "RH SENSOR <>"
+    rhSensorText.setTypedText(kit::TypedText(TextId::diag_rh_sensor));
     rhSensorText.setColor(white);
     rhSensorText.setPosition(22, 527, 261, 15);
     rhSensorText.setWrapping(false);
@@ -158,11 +156,11 @@ diagnosticsViewBase::diagnosticsViewBase()
     rhSensorText.setName("rhSensorText");
     add(rhSensorText);
 
-    place_option(*this, pressureSwitchOption, 54, 228, buttonCallback, "pressureSwitchOption", "pressureSwitchToggle",
+    place_option(*this, pressureSwitchOption, 54, TextId::use_pressure_switch, buttonCallback, "pressureSwitchOption", "pressureSwitchToggle",
                  "pressureSwitchOptionText");
-    place_option(*this, rhSensorOption, 114, 304, buttonCallback, "rhSensorOption", "rhSensorToggle",
+    place_option(*this, rhSensorOption, 114, TextId::use_rh_sensor, buttonCallback, "rhSensorOption", "rhSensorToggle",
                  "rhSensorOptionText");
-    place_option(*this, diagnosticsModeOption, 174, 361, buttonCallback, "diagnosticsModeOption",
+    place_option(*this, diagnosticsModeOption, 174, TextId::diagnostics_mode, buttonCallback, "diagnosticsModeOption",
                  "diagnosticsModeToggle", "diagnosticsModeOptionText");
 
     yesNoDialog.setVisible(false);

@@ -3,6 +3,8 @@
 #include "kit/Color.h"
 #include "kit/TypedText.h"
 #include "screens/ScreenParts.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 namespace {
 
@@ -21,20 +23,19 @@ struct GuideText {
 
 // The guide, top to bottom, relative to the scrolling area.
 constexpr GuideText guide[help_main_1ViewBase::step_count] = {
-    {21, 7, 0, 105, false, "tappingPointStep"},
-    {21, 29, 0, 104, true, "isolateWarning"},
-    {21, 50, 0, 103, false, "wasteCapStep"},
-    {21, 92, 0, 102, true, "strapWarning"},
-    {21, 131, 169, 101, false, "wasteHoseSteps"},
-    {21, 311, 0, 305, true, "pressurisedWarning"},
-    {23, 369, 0, 306, false, "pressureHoseSteps"},
+    {21, 7, 0, TextId::help_tapping_point_steps, false, "tappingPointStep"},
+    {21, 29, 0, TextId::help_isolate_warning, true, "isolateWarning"},
+    {21, 50, 0, TextId::help_waste_cap_steps, false, "wasteCapStep"},
+    {21, 92, 0, TextId::help_strap_warning, true, "strapWarning"},
+    {21, 131, 169, TextId::help_waste_hose_steps, false, "wasteHoseSteps"},
+    {21, 311, 0, TextId::help_pressurised_warning, true, "pressurisedWarning"},
+    {23, 369, 0, TextId::help_pressure_hose_steps, false, "pressureHoseSteps"},
 };
 
 // The warning markers, beside the warnings so that they scroll with them
 // (relative to the scrolling area).
 constexpr int16_t marker_y[help_main_1ViewBase::marker_count] = {30, 93, 313};
 const char* const marker_names[help_main_1ViewBase::marker_count] = {"marker1", "marker2", "marker3"};
-constexpr kit::BitmapId marker_bitmap = 65;
 
 } // namespace
 
@@ -42,7 +43,7 @@ help_main_1ViewBase::help_main_1ViewBase()
 {
     screen_parts::add_black_background(*this, background, "background");
     screen_parts::add_black_background(*this, background2, "background2");
-    screen_parts::add_header(*this, header, title, 106);  // "HELP - QUICK START GUIDE"
+    screen_parts::add_header(*this, header, title, TextId::help_title);
     add(sideMenu);
 
     scrollArea.setPosition(0, 65, 942, 540);
@@ -61,14 +62,14 @@ help_main_1ViewBase::help_main_1ViewBase()
     }
     for (int i = 0; i < marker_count; ++i) {
         markers[i].setXY(0, marker_y[i]);
-        markers[i].setBitmap(marker_bitmap);
+        markers[i].setBitmap(BitmapId::help_marker);
         markers[i].setName(marker_names[i]);
         scrollArea.add(markers[i]);
     }
     add(scrollArea);
 
     sectionTitle.setXY(0, 48);
-    sectionTitle.setTypedText(kit::TypedText(307));  // "PHYSICAL PROCEDURE"
+    sectionTitle.setTypedText(kit::TypedText(TextId::help_procedure_title));
     sectionTitle.setColor(kit::colors::WHITE);
     sectionTitle.resizeToCurrentText();
     sectionTitle.setName("sectionTitle");

@@ -4,13 +4,10 @@
 #include "screens/limits/LimitHeaders.h"
 #include "screens/limits/limitsPresenter.h"
 #include "texts/Texts.h"
+#include "texts/TextIds.h"
 
 namespace {
 
-constexpr kit::TypedTextId text_limit_prompt = 254;
-constexpr kit::TypedTextId text_size_label = 250;  // "\nµm(c):"
-constexpr kit::TypedTextId text_fahrenheit_header = 283;  // "\nºF"
-constexpr kit::TypedTextId text_celsius_header = 284;     // "\nºC"
 
 // Copies `text` (null: empty) into `buffer`, cut and zero-filled.
 void copy_text(char16_t* buffer, int size, const char16_t* text)
@@ -58,7 +55,7 @@ void limitsView::show_format(int32_t format)
         set_position_visible(p, (f.hidden_cells & (1u << p)) == 0);
     }
     sizeLabel.invalidate();
-    copy_text(sizeLabelText, header_text_size, texts::get_text(text_size_label));
+    copy_text(sizeLabelText, header_text_size, texts::get_text(TextId::limits_size_label_umc));
     sizeLabel.setVisible(f.size_label);
     // Right-aligned before the first cell, on the headers' lines.
     sizeLabel.resizeHeightToCurrentText();
@@ -71,7 +68,7 @@ void limitsView::show_format(int32_t format)
 void limitsView::show_temperature_unit(bool fahrenheit)
 {
     temperatureHeader.invalidate();
-    temperatureHeader.setTypedText(kit::TypedText(fahrenheit ? text_fahrenheit_header : text_celsius_header));
+    temperatureHeader.setTypedText(kit::TypedText(fahrenheit ? TextId::limits_fahrenheit_header : TextId::limits_celsius_header));
     temperatureHeader.resizeToCurrentText();
     temperatureHeader.invalidate();
 }
@@ -80,7 +77,7 @@ void limitsView::open_keyboard(int row, int position)
 {
     editRow = row;
     editPosition = position;
-    keyboard.set_title(text_limit_prompt);
+    keyboard.set_title(TextId::limit_entry_title);
     keyboard.show_for_input(entryCallback, cellTexts[row][position]);
 }
 
@@ -91,7 +88,10 @@ void limitsView::cellClicked(int row, int position)
 
 void limitsView::formatTitleClicked() { formatChooser.show_for(&settings.reporting_format); }
 
-void limitsView::unitButtonClicked() { settings.display_flags ^= display_fahrenheit; }
+void limitsView::unitButtonClicked()
+{
+    if (presenter_ != nullptr) presenter_->switch_temperature_unit();
+}
 
 void limitsView::entryConfirmed()
 {

@@ -3,29 +3,18 @@
 #include "kit/Color.h"
 #include "kit/TypedText.h"
 #include "screens/ScreenParts.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 namespace {
 
-constexpr kit::TypedTextId text_contamination_limits = 286;
-constexpr kit::TypedTextId text_first_format_name = 152;   // "ISO 4406"
 // The position headers and the size label show their wording in the small
 // font of the graph's axis labels (a single wildcard, left- and right-aligned):
 // the range headers of the class formats ("50-100\n38-70") fit the 65-pixel
 // pitch of the cells only there.
-constexpr kit::TypedTextId text_header_wildcard = 85;
-constexpr kit::TypedTextId text_size_label_wildcard = 188;
-constexpr kit::TypedTextId text_upper = 252;
-constexpr kit::TypedTextId text_lower = 253;
 // The cells show their value centred in the headers' font, which holds every
 // digit and the minus sign and fits "-127" into a cell.
-constexpr kit::TypedTextId text_cell_wildcard = 249;
-constexpr kit::TypedTextId text_humidity_header = 255;     // "\nRH%"
-constexpr kit::TypedTextId text_celsius_header = 284;      // "\nºC"
-constexpr kit::TypedTextId text_empty_hint = 287;
 
-constexpr kit::BitmapId bitmap_cell = 3;
-constexpr kit::BitmapId bitmap_cell_pressed = 4;
-constexpr kit::BitmapId bitmap_thermometer = 60;
 
 constexpr kit::Color humidity_color = kit::Color::rgb(9, 148, 255);
 constexpr kit::Color temperature_color = kit::Color::rgb(255, 0, 0);
@@ -60,13 +49,13 @@ void place_text(kit::TextArea& t, int16_t x, int16_t y, kit::TypedTextId text, k
 limitsViewBase::limitsViewBase()
 {
     screen_parts::add_tiled_background(*this, background, backgroundTile);
-    screen_parts::add_header(*this, header, title, 246);  // "LIMITS"
+    screen_parts::add_header(*this, header, title, TextId::limits_title);
     add(sideMenu);
 
-    place_text(contaminationTitle, 166, 107, text_contamination_limits, kit::colors::WHITE, "contaminationTitle");
+    place_text(contaminationTitle, 166, 107, TextId::contamination_limits, kit::colors::WHITE, "contaminationTitle");
     add(contaminationTitle);
 
-    formatTitle.setTypedText(kit::TypedText(text_first_format_name));
+    formatTitle.setTypedText(kit::TypedText(TextId::format_iso_4406));
     formatTitle.setColor(kit::colors::WHITE);
     formatTitle.setPosition(161, 140, 293, 42);
     formatTitle.setWrapping(false);
@@ -74,7 +63,7 @@ limitsViewBase::limitsViewBase()
     formatTitle.setName("formatTitle");
     add(formatTitle);
 
-    sizeLabel.setTypedText(kit::TypedText(text_size_label_wildcard));
+    sizeLabel.setTypedText(kit::TypedText(TextId::limits_size_label_value));
     sizeLabel.setColor(kit::colors::WHITE);
     sizeLabel.setWildcard(sizeLabelText);
     sizeLabel.setWrapping(false);
@@ -84,7 +73,7 @@ limitsViewBase::limitsViewBase()
 
     for (int p = 0; p < code_positions; ++p) {
         kit::TextAreaWithOneWildcard& h = positionHeaders[p];
-        h.setTypedText(kit::TypedText(text_header_wildcard));
+        h.setTypedText(kit::TypedText(TextId::limits_header_value));
         h.setColor(kit::colors::WHITE);
         h.setPosition(header_x[p], header_y, cell_size, int16_t(header_bottom - header_y));
         h.setWrapping(false);
@@ -93,12 +82,12 @@ limitsViewBase::limitsViewBase()
         add(h);
     }
 
-    upperLabel.setTypedText(kit::TypedText(text_upper));
+    upperLabel.setTypedText(kit::TypedText(TextId::limits_upper));
     upperLabel.setColor(kit::colors::WHITE);
     upperLabel.setPosition(0, 262, 144, 36);
     upperLabel.setName("upperLabel");
     add(upperLabel);
-    lowerLabel.setTypedText(kit::TypedText(text_lower));
+    lowerLabel.setTypedText(kit::TypedText(TextId::limits_lower));
     lowerLabel.setColor(kit::colors::WHITE);
     lowerLabel.setPosition(0, 342, 144, 36);
     lowerLabel.setName("lowerLabel");
@@ -119,14 +108,14 @@ limitsViewBase::limitsViewBase()
     unitButton.setPosition(69, 0, 60, 93);
     unitButton.setBoxWithBorderColors(unit_fill, unit_fill_pressed, unit_border, unit_border_pressed);
     unitButton.setBorderSize(1);
-    unitButton.setIconBitmaps(bitmap_thermometer, bitmap_thermometer);
+    unitButton.setIconBitmaps(BitmapId::thermometer, BitmapId::thermometer);
     unitButton.setIconXY(16, 5);
     unitButton.setAction(buttonCallback);
     unitButton.setName("unitButton");
     envGroup.add(unitButton);
-    place_text(humidityHeader, 12, 39, text_humidity_header, humidity_color, "humidityHeader");
+    place_text(humidityHeader, 12, 39, TextId::limits_humidity_header, humidity_color, "humidityHeader");
     envGroup.add(humidityHeader);
-    place_text(temperatureHeader, 90, 39, text_celsius_header, temperature_color, "temperatureHeader");
+    place_text(temperatureHeader, 90, 39, TextId::limits_celsius_header, temperature_color, "temperatureHeader");
     envGroup.add(temperatureHeader);
     for (int row = rows - 1; row >= 0; --row) {
         for (int k = 0; k < 2; ++k) {
@@ -138,7 +127,7 @@ limitsViewBase::limitsViewBase()
     }
     add(envGroup);
 
-    place_text(emptyHint, 166, 474, text_empty_hint, kit::colors::WHITE, "emptyHint");
+    place_text(emptyHint, 166, 474, TextId::limits_empty_hint, kit::colors::WHITE, "emptyHint");
     add(emptyHint);
 
     formatChooser.setXY(0, 0);
@@ -162,9 +151,9 @@ void limitsViewBase::setupCell(kit::FlexButton& button, char16_t* text, const ch
 {
     button.setWidth(cell_size);
     button.setHeight(cell_size);
-    button.setIconBitmaps(bitmap_cell, bitmap_cell_pressed);
+    button.setIconBitmaps(BitmapId::cell_button, BitmapId::cell_button_lit);
     button.setIconXY(0, 0);
-    button.setText(kit::TypedText(text_cell_wildcard));
+    button.setText(kit::TypedText(TextId::limits_cell_value));
     button.setTextPosition(0, (cell_size - cell_text_height) / 2, cell_size, cell_text_height);
     button.setTextColors(kit::colors::WHITE, kit::colors::WHITE);
     button.setWildcardText(text);

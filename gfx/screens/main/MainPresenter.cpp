@@ -17,12 +17,10 @@
 #include "ui/pressure_text.h"
 #include "ui/result_display.h"
 #include "ui/start_label.h"
+#include "texts/TextIds.h"
 
 namespace {
 
-constexpr kit::TypedTextId fluid_entry_title = 355;   // "How much media is available to test? ..."
-constexpr kit::TypedTextId bottle_notice_text = 358;  // "No manual Flush available when bottle ..."
-constexpr kit::TypedTextId bottle_flush_text = 357;   // "Bottle sample test selected. ..."
 
 constexpr int fluid_entry_size = 128;
 
@@ -87,7 +85,7 @@ void MainPresenter::notify_test_type_changed(int test_type)
     const DeviceSettings& s = settings_();
     if (test_type == test_bottle && !model->bottle_notice_shown() && (s.ui_flags & ui_manual_bottle_sample) == 0) {
         // Diagnostics mode keeps the note hidden but counts it as shown.
-        mainView.show_note(bottle_notice_text, (s.display_flags & display_diagnostics) == 0);
+        mainView.show_note(TextId::bottle_no_manual_flush, (s.display_flags & display_diagnostics) == 0);
         model->set_bottle_notice_shown(true);
     }
 }
@@ -199,14 +197,14 @@ void MainPresenter::flushButtonPressed()
     ResultsPresenter::flushButtonPressed();
 }
 
-void MainPresenter::showFlushNote() { mainView.show_note(bottle_flush_text, true); }
+void MainPresenter::showFlushNote() { mainView.show_note(TextId::bottle_flush_notice, true); }
 
 void MainPresenter::askForFluid()
 {
     fluidDoneCallback = kit::Callback<MainPresenter>(this, &MainPresenter::fluidEntered);
     char16_t text[fluid_entry_size] = {};
     Utf16Writer(text, fluid_entry_size).number(settings_().custom_fluid_ml);
-    view.open_keyboard(fluid_entry_title, fluidDoneCallback, text);
+    view.open_keyboard(TextId::fluid_entry_title, fluidDoneCallback, text);
 }
 
 void MainPresenter::fluidEntered()

@@ -6,6 +6,7 @@
 #include "screens/main/MainPresenter.h"
 #include "ui/bottle_dialogue.h"
 #include "ui/result_display.h"
+#include "texts/TextIds.h"
 
 namespace {
 bool pressed(const kit::ClickEvent& e) { return e.getType() == kit::ClickEvent::PRESSED; }
@@ -41,8 +42,8 @@ void MainView::setupScreen()
 
     detailContainer.add(graph);
 
-    classText.setSegmentText(291);
-    codeText.setSegmentText(175);
+    classText.setSegmentText(TextId::class_segment);
+    codeText.setSegmentText(TextId::code_segment);
 
     const Model* model = Model::instance();
     historyList.setNumberOfItems(int16_t(model ? model->history_index_count() : 0));

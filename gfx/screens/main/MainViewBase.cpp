@@ -5,6 +5,8 @@
 #include "app/FrontendApplication.h"
 #include "kit/TypedText.h"
 #include "screens/ScreenParts.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 namespace {
 
@@ -17,7 +19,6 @@ using screen_parts::place_text;
 constexpr kit::Color white = kit::Color::rgb(255, 255, 255);
 constexpr kit::Color history_gold = kit::Color::rgb(255, 210, 121);
 
-constexpr kit::BitmapId close_icon = 21;             // 48 x 48
 constexpr int16_t side_menu_x = 944;
 
 
@@ -42,18 +43,18 @@ MainViewBase::MainViewBase()
     build_print_button(272, 540, buttonCallback);
     add(printButton);
 
-    place_label_button(flushButton, 422, 540, 169, kit::Color::rgb(255, 255, 0), "flushButton");
+    place_label_button(flushButton, 422, 540, TextId::main_manual_flush, kit::Color::rgb(255, 255, 0), "flushButton");
     flushButton.setAction(buttonCallback);
     add(flushButton);
 
     build_start_block(678, buttonCallback);
     build_simulation_mark(simulationMark, 23, 53, "simulationMark");
     testContainer.add(simulationMark);
-    place_text(volumesText, 0, 2, 250, 20, 60, white, "volumesText");
+    place_text(volumesText, 0, 2, 250, 20, TextId::flush_sample_volumes, white, "volumesText");
     volumesText.setWildcard1(volumesFlushBuffer);
     volumesText.setWildcard2(volumesSampleBuffer);
     testContainer.add(volumesText);
-    place_text(testTypeText, 0, 22, 250, 32, 198, white, "testTypeText");
+    place_text(testTypeText, 0, 22, 250, 32, TextId::start_bottle_sample, white, "testTypeText");
     testContainer.add(testTypeText);
     add(testContainer);
 
@@ -63,18 +64,18 @@ MainViewBase::MainViewBase()
     build_detail_area(kit::Rect(0, 159, 572, 376), 41);
     add(detailContainer);
 
-    build_label(kit::Rect(4, 3, 637, 32), 132);
+    build_label(kit::Rect(4, 3, 637, 32), TextId::result_label);
     add(labelText);
 
     pressureContainer.setPosition(0, 552, 272, 48);
     pressureContainer.setName("pressureContainer");
-    place_image(pressureIcon, 2, 0, 54, "pressureIcon");
+    place_image(pressureIcon, 2, 0, BitmapId::pressure, "pressureIcon");
     pressureContainer.add(pressureIcon);
-    place_image(switchOpenIcon, 37, 15, 9, "switchOpenIcon");
+    place_image(switchOpenIcon, 37, 15, BitmapId::refuse, "switchOpenIcon");
     pressureContainer.add(switchOpenIcon);
-    place_image(switchClosedIcon, 32, 15, 10, "switchClosedIcon");
+    place_image(switchClosedIcon, 32, 15, BitmapId::confirm, "switchClosedIcon");
     pressureContainer.add(switchClosedIcon);
-    place_text(pressureText, 72, 17, 200, 30, 200, white, "pressureText");
+    place_text(pressureText, 72, 17, 200, 30, TextId::main_pressure, white, "pressureText");
     pressureText.setWildcard(pressureBuffer);
     pressureContainer.add(pressureText);
     add(pressureContainer);
@@ -110,20 +111,20 @@ MainViewBase::MainViewBase()
     historyCloseButton.setName("historyCloseButton");
     historyPanel.add(historyCloseButton);
     // The date starts with the sample date so that it takes its size.
-    if (const kit::Unicode* sample = kit::TypedText(388).getText()) {
+    if (const kit::Unicode* sample = kit::TypedText(TextId::history_date_width_sample).getText()) {
         for (int i = 0; i + 1 < history_date_buffer_size && sample[i] != 0; ++i) historyDateBuffer[i] = sample[i];
     }
     historyDateText.setWildcard(historyDateBuffer);
-    place_sized_text(historyDateText, 598, 1, 389, history_gold, "historyDateText");
+    place_sized_text(historyDateText, 598, 1, TextId::history_header_date, history_gold, "historyDateText");
     historyPanel.add(historyDateText);
-    place_sized_text(historyTitle, 598, 26, 387, history_gold, "historyTitle");
+    place_sized_text(historyTitle, 598, 26, TextId::history_title, history_gold, "historyTitle");
     historyPanel.add(historyTitle);
     // The close button keeps its right edge and gives way to a title that
     // would reach into it; the close icon marks it.
     const int16_t close_right = int16_t(720 + 196);
     const int16_t close_left = std::max<int16_t>(720, int16_t(historyTitle.getX() + historyTitle.getWidth() + 8));
     historyCloseButton.setPosition(close_left, 24, int16_t(close_right - close_left), 49);
-    historyCloseButton.setIconBitmaps(close_icon, close_icon);
+    historyCloseButton.setIconBitmaps(BitmapId::chooser_close, BitmapId::chooser_close);
     historyCloseButton.setIconXY(int16_t((historyCloseButton.getWidth() - 48) / 2), 0);
     for (int i = 0; i < 6; ++i) {
         const FrameLine& f = history_frame[i];
@@ -140,14 +141,14 @@ MainViewBase::MainViewBase()
     codePanel.setPosition(0, 35, 392, 153);
     codePanel.setName("codePanel");
     classText.setXY(4, 92);
-    classText.setSegmentText(291);
+    classText.setSegmentText(TextId::class_segment);
     classText.setName("classText");
     codePanel.add(classText);
     codeText.setXY(4, 39);
-    codeText.setSegmentText(175);
+    codeText.setSegmentText(TextId::code_segment);
     codeText.setName("codeText");
     codePanel.add(codeText);
-    place_text(formatTitle, 4, 7, 288, 32, 152, white, "formatTitle");
+    place_text(formatTitle, 4, 7, 288, 32, TextId::format_iso_4406, white, "formatTitle");
     codePanel.add(formatTitle);
     add(codePanel);
 

@@ -14,10 +14,10 @@
 #include "ui/reporting_format.h"
 #include "ui/result_display.h"
 #include "ui/start_label.h"
+#include "texts/TextIds.h"
 
 namespace {
 
-constexpr kit::TypedTextId label_entry_title = 205;  // "Enter the text to be used to label ..."
 // The texts are cut to the size of the view's wildcards.
 constexpr int volumes_size = 20;
 constexpr int reading_size = 16;
@@ -165,7 +165,7 @@ void ResultsPresenter::formatTitleClicked() { view.open_format_chooser(&shownFor
 void ResultsPresenter::labelClicked()
 {
     keyboardDoneCallback = kit::Callback<ResultsPresenter>(this, &ResultsPresenter::labelEntered);
-    view.open_keyboard(label_entry_title, keyboardDoneCallback, settings_().device_name.data());
+    view.open_keyboard(TextId::label_entry_title, keyboardDoneCallback, settings_().device_name.data());
 }
 
 void ResultsPresenter::labelEntered()

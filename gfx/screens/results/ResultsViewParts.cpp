@@ -6,6 +6,8 @@
 #include "screens/results/ResultsPresenter.h"
 #include "ui/float_display.h"
 #include "ui/progress_bar.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 namespace {
 
@@ -14,8 +16,6 @@ using screen_parts::place_label_button;
 using screen_parts::place_text;
 
 constexpr kit::Color white = kit::Color::rgb(255, 255, 255);
-constexpr kit::TypedTextId celsius_text = 138;     // "<> ºC"
-constexpr kit::TypedTextId fahrenheit_text = 199;  // "<> ºF"
 
 bool pressed(const kit::ClickEvent& e) { return e.getType() == kit::ClickEvent::PRESSED; }
 
@@ -89,7 +89,7 @@ void ResultsViewParts::build_start_block(int16_t x, kit::GenericCallback<const k
 {
     testContainer.setPosition(x, 488, 250, 112);
     testContainer.setName("testContainer");
-    place_label_button(startButton, 10, 52, 125, kit::Color::rgb(0, 255, 26), "startButton");
+    place_label_button(startButton, 10, 52, TextId::button_start, kit::Color::rgb(0, 255, 26), "startButton");
     startButton.setAction(action);
     testContainer.add(startButton);
     progressBar.setPosition(13, 56, 227, 50);
@@ -103,10 +103,10 @@ void ResultsViewParts::build_humidity(int16_t x, int16_t y)
 {
     humidityContainer.setPosition(x, y, 180, 60);
     humidityContainer.setName("humidityContainer");
-    place_text(humidityText, 70, 14, 110, 32, 62, white, "humidityText");
+    place_text(humidityText, 70, 14, 110, 32, TextId::humidity_value, white, "humidityText");
     humidityText.setWildcard(humidityBuffer);
     humidityContainer.add(humidityText);
-    place_image(humidityIcon, 10, 16, 66, "humidityIcon");
+    place_image(humidityIcon, 10, 16, BitmapId::humidity, "humidityIcon");
     humidityContainer.add(humidityIcon);
 }
 
@@ -114,10 +114,10 @@ void ResultsViewParts::build_temperature(int16_t x, int16_t y)
 {
     temperatureContainer.setPosition(x, y, 180, 60);
     temperatureContainer.setName("temperatureContainer");
-    place_text(temperatureText, 70, 14, 110, 32, celsius_text, white, "temperatureText");
+    place_text(temperatureText, 70, 14, 110, 32, TextId::celsius_value, white, "temperatureText");
     temperatureText.setWildcard(temperatureBuffer);
     temperatureContainer.add(temperatureText);
-    place_image(temperatureIcon, 16, 2, 60, "temperatureIcon");
+    place_image(temperatureIcon, 16, 2, BitmapId::thermometer, "temperatureIcon");
     temperatureContainer.add(temperatureIcon);
 }
 
@@ -139,14 +139,14 @@ void ResultsViewParts::build_detail_area(const kit::Rect& area, int16_t counts_y
 void ResultsViewParts::build_simulation_mark(kit::ClickListener<kit::TextArea>& mark, int16_t x, int16_t y,
                                              const char* name)
 {
-    screen_parts::place_sized_text(mark, x, y, 61, kit::Color::rgb(255, 0, 0), name);
+    screen_parts::place_sized_text(mark, x, y, TextId::simulation_badge, kit::Color::rgb(255, 0, 0), name);
 }
 
 void ResultsViewParts::build_print_button(int16_t x, int16_t y, kit::GenericCallback<const kit::AbstractButton&>& action)
 {
     printButton.setXY(x, y);
-    printButton.setBitmaps(37, 37);
-    printButton.setIconBitmaps(32, 32);
+    printButton.setBitmaps(BitmapId::icon_button, BitmapId::icon_button);
+    printButton.setIconBitmaps(BitmapId::print, BitmapId::print);
     printButton.setIconXY(6, 6);
     printButton.setName("printButton");
     printButton.setAction(action);
@@ -184,7 +184,7 @@ void ResultsViewParts::show_temperature(const char16_t* text, kit::Color colour)
 
 void ResultsViewParts::show_temperature_unit(bool fahrenheit)
 {
-    temperatureText.setTypedText(kit::TypedText(fahrenheit ? fahrenheit_text : celsius_text));
+    temperatureText.setTypedText(kit::TypedText(fahrenheit ? TextId::fahrenheit_value : TextId::celsius_value));
     temperatureText.invalidate();
 }
 

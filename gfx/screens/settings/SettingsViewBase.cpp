@@ -4,6 +4,8 @@
 #include "kit/TypedText.h"
 #include "screens/ScreenParts.h"
 #include "screens/settings/SettingsPresenter.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 namespace {
 
@@ -16,28 +18,6 @@ constexpr kit::Color red = kit::Color::rgb(255, 0, 0);
 constexpr kit::Color erase_caption = kit::Color::rgb(250, 125, 125);
 constexpr kit::Color fluid_colour = kit::Color::rgb(224, 178, 64);
 
-constexpr kit::BitmapId bmp_invisible = 6;
-constexpr kit::BitmapId bmp_refuse = 9;
-constexpr kit::BitmapId bmp_clock = 12;
-constexpr kit::BitmapId bmp_small = 15;
-constexpr kit::BitmapId bmp_small_pressed = 16;
-constexpr kit::BitmapId bmp_wide = 17;
-constexpr kit::BitmapId bmp_wide_pressed = 18;
-constexpr kit::BitmapId bmp_toggle_on = 19;
-constexpr kit::BitmapId bmp_toggle_off = 20;
-constexpr kit::BitmapId bmp_tick = 21;
-constexpr kit::BitmapId bmp_print = 32;
-constexpr kit::BitmapId bmp_frame_off = 33;
-constexpr kit::BitmapId bmp_frame_on = 34;
-constexpr kit::BitmapId bmp_ready = 35;
-constexpr kit::BitmapId bmp_icon_button = 37;
-constexpr kit::BitmapId bmp_language = 39;
-constexpr kit::BitmapId bmp_limits = 48;
-constexpr kit::BitmapId bmp_erase = 49;
-constexpr kit::BitmapId bmp_track = 56;
-constexpr kit::BitmapId bmp_track_filled = 57;
-constexpr kit::BitmapId bmp_diagnostics = 62;
-constexpr kit::BitmapId bmp_humidity = 66;
 
 constexpr int16_t slider_travel = 160;
 
@@ -51,10 +31,10 @@ struct PrintLine {
     const char* text_name;
 };
 constexpr PrintLine print_lines[4] = {
-    {122, 541, 128, 145, "printDetailedToggle", "printDetailedText"},
-    {175, 541, 181, 146, "printReferenceToggle", "printReferenceText"},
-    {228, 541, 234, 147, "printAutomaticallyToggle", "printAutomaticallyText"},
-    {285, 543, 291, 148, "printNotesToggle", "printNotesText"},
+    {122, 541, 128, TextId::settings_print_detailed_counts, "printDetailedToggle", "printDetailedText"},
+    {175, 541, 181, TextId::settings_print_test_reference, "printReferenceToggle", "printReferenceText"},
+    {228, 541, 234, TextId::settings_print_automatically, "printAutomaticallyToggle", "printAutomaticallyText"},
+    {285, 543, 291, TextId::settings_add_space_for_notes, "printNotesToggle", "printNotesText"},
 };
 
 void row(kit::Container& c, int16_t x, int16_t y, int16_t w, const char* name)
@@ -101,7 +81,7 @@ void toggle(kit::ToggleButton& b, int16_t x, int16_t y, kit::BitmapId off, kit::
 void labelled(kit::ButtonWithLabel& b, int16_t x, int16_t y, bool wide, kit::TypedTextId label, bool label_follows_press,
               kit::GenericCallback<const kit::AbstractButton&>& action, const char* name)
 {
-    b.setBitmaps(wide ? bmp_wide : bmp_small, wide ? bmp_wide_pressed : bmp_small_pressed);
+    b.setBitmaps(wide ? BitmapId::button_wide : BitmapId::button_square, wide ? BitmapId::button_wide_pressed : BitmapId::button_square_pressed);
     b.setXY(x, y);
     b.setLabelText(kit::TypedText(label));
     b.setLabelColor(white);
@@ -133,7 +113,7 @@ SettingsViewBase::SettingsViewBase()
     wifiIndicator.setName("wifiIndicator");
     wifiGroup.add(wifiIndicator);
     wifiButton.setPosition(0, 0, 60, 60);
-    wifiButton.setIconBitmaps(bmp_invisible, bmp_invisible);
+    wifiButton.setIconBitmaps(BitmapId::invisible, BitmapId::invisible);
     wifiButton.setAction(flexCallback);
     wifiButton.setName("wifiButton");
     wifiGroup.add(wifiButton);
@@ -142,14 +122,14 @@ SettingsViewBase::SettingsViewBase()
     dateTimeRow.setPosition(540, 298, 380, row_height);
     dateTimeRow.setName("dateTimeRow");
     dateTimeRow.setClickAction(rowCallback);
-    image(dateTimeImage, 5, 5, bmp_clock, "dateTimeImage");
+    image(dateTimeImage, 5, 5, BitmapId::clock, "dateTimeImage");
     dateTimeRow.add(dateTimeImage);
-    text_box(dateText, 68, 0, 200, 29, 364, value_white, "dateText");
+    text_box(dateText, 68, 0, 200, 29, TextId::settings_value, value_white, "dateText");
     dateText.setWildcard(dateBuffer);
     dateTimeRow.add(dateText);
     // The time line has the room of its row (380 wide), so the longest
     // zone ("12:00:00 UTC -11.8h") shows whole.
-    text_box(timeText, 68, 29, 312, 29, 364, value_white, "timeText");
+    text_box(timeText, 68, 29, 312, 29, TextId::settings_value, value_white, "timeText");
     timeText.setWildcard(timeBuffer);
     dateTimeRow.add(timeText);
     add(dateTimeRow);
@@ -157,66 +137,66 @@ SettingsViewBase::SettingsViewBase()
     row(languageRow, 540, 420, 380, "languageRow");
     labelled(languageButton, 0, 0, false, kit::TYPED_TEXT_INVALID, true, buttonCallback, "languageButton");
     languageRow.add(languageButton);
-    image(languageImage, 68, 10, bmp_language, "languageImage");
+    image(languageImage, 68, 10, BitmapId::language_strip, "languageImage");
     languageRow.add(languageImage);
-    text(languageText, 68, 24, 29, white, "languageText");
+    text(languageText, 68, 24, TextId::settings_language, white, "languageText");
     languageRow.add(languageText);
     add(languageRow);
 
     row(diagnosticsRow, 540, 360, 380, "diagnosticsRow");
-    image(diagnosticsImage, 10, 11, bmp_diagnostics, "diagnosticsImage");
+    image(diagnosticsImage, 10, 11, BitmapId::diagnostics, "diagnosticsImage");
     diagnosticsRow.add(diagnosticsImage);
-    toggle(diagnosticsToggle, 0, 0, bmp_frame_off, bmp_frame_on, buttonCallback, "diagnosticsToggle");
+    toggle(diagnosticsToggle, 0, 0, BitmapId::frame_toggle_off, BitmapId::frame_toggle_on, buttonCallback, "diagnosticsToggle");
     diagnosticsRow.add(diagnosticsToggle);
-    text(diagnosticsText, 68, 16, 28, white, "diagnosticsText");
+    text(diagnosticsText, 68, 16, TextId::settings_diagnostics, white, "diagnosticsText");
     diagnosticsRow.add(diagnosticsText);
     add(diagnosticsRow);
 
     row(eraseLogRow, 735, 540, 209, "eraseLogRow");
-    text(eraseLogCaption, 68, 16, 32, erase_caption, "eraseLogCaption");
+    text(eraseLogCaption, 68, 16, TextId::settings_erase_log, erase_caption, "eraseLogCaption");
     eraseLogCaption.setVisible(false);
     eraseLogRow.add(eraseLogCaption);
-    plain(eraseLogButton, 6, 11, bmp_erase, buttonCallback, "eraseLogButton");
+    plain(eraseLogButton, 6, 11, BitmapId::erase_plate, buttonCallback, "eraseLogButton");
     eraseLogRow.add(eraseLogButton);
-    image(eraseLogImage, 10, 16, bmp_refuse, "eraseLogImage");
+    image(eraseLogImage, 10, 16, BitmapId::refuse, "eraseLogImage");
     eraseLogRow.add(eraseLogImage);
     add(eraseLogRow);
 
     row(limitsRow, 600, 540, 60, "limitsRow");
-    text(limitsCaption, 68, 16, 286, white, "limitsCaption");
+    text(limitsCaption, 68, 16, TextId::contamination_limits, white, "limitsCaption");
     limitsCaption.setVisible(false);
     limitsRow.add(limitsCaption);
-    image(limitsImage, 6, 11, bmp_limits, "limitsImage");
+    image(limitsImage, 6, 11, BitmapId::limits, "limitsImage");
     limitsRow.add(limitsImage);
-    plain(limitsButton, 0, 0, bmp_icon_button, buttonCallback, "limitsButton");
+    plain(limitsButton, 0, 0, BitmapId::icon_button, buttonCallback, "limitsButton");
     limitsRow.add(limitsButton);
     add(limitsRow);
 
     row(printingRow, 540, 540, 60, "printingRow");
-    text(printingCaption, 68, 16, 31, white, "printingCaption");
+    text(printingCaption, 68, 16, TextId::settings_printing, white, "printingCaption");
     printingCaption.setVisible(false);
     printingRow.add(printingCaption);
-    plain(printingButton, 0, -1, bmp_icon_button, buttonCallback, "printingButton");
+    plain(printingButton, 0, -1, BitmapId::icon_button, buttonCallback, "printingButton");
     printingRow.add(printingButton);
-    image(printerImage, 6, 5, bmp_print, "printerImage");
+    image(printerImage, 6, 5, BitmapId::print, "printerImage");
     printingRow.add(printerImage);
-    image(printerReadyImage, 30, 30, bmp_ready, "printerReadyImage");
+    image(printerReadyImage, 30, 30, BitmapId::ready_badge, "printerReadyImage");
     printingRow.add(printerReadyImage);
     add(printingRow);
 
     row(simulationRow, 540, 480, 380, "simulationRow");
-    text(simulationText, 68, 16, 27, white, "simulationText");
+    text(simulationText, 68, 16, TextId::settings_simulation, white, "simulationText");
     simulationRow.add(simulationText);
-    toggle(simulationToggle, 6, 8, bmp_toggle_off, bmp_toggle_on, buttonCallback, "simulationToggle");
+    toggle(simulationToggle, 6, 8, BitmapId::toggle_off, BitmapId::toggle_on, buttonCallback, "simulationToggle");
     simulationRow.add(simulationToggle);
     add(simulationRow);
 
     row(rhRow, 540, 240, 380, "rhRow");
-    image(rhImage, 10, 17, bmp_humidity, "rhImage");
+    image(rhImage, 10, 17, BitmapId::humidity, "rhImage");
     rhRow.add(rhImage);
-    toggle(rhToggle, 1, 0, bmp_frame_off, bmp_frame_on, buttonCallback, "rhToggle");
+    toggle(rhToggle, 1, 0, BitmapId::frame_toggle_off, BitmapId::frame_toggle_on, buttonCallback, "rhToggle");
     rhRow.add(rhToggle);
-    text(rhText, 68, 16, 30, white, "rhText");
+    text(rhText, 68, 16, TextId::settings_water_content, white, "rhText");
     rhRow.add(rhText);
     add(rhRow);
 
@@ -225,31 +205,31 @@ SettingsViewBase::SettingsViewBase()
     bottleGroup.setName("bottleGroup");
     bottleGroup.setVisible(false);
     row(manualBottleRow, 0, 0, 520, "manualBottleRow");
-    text(manualBottleText, 250, 14, 366, white, "manualBottleText");
+    text(manualBottleText, 250, 14, TextId::manual_bottle_sample, white, "manualBottleText");
     manualBottleRow.add(manualBottleText);
-    toggle(manualBottleToggle, 200, 8, bmp_toggle_off, bmp_toggle_on, buttonCallback, "manualBottleToggle");
+    toggle(manualBottleToggle, 200, 8, BitmapId::toggle_off, BitmapId::toggle_on, buttonCallback, "manualBottleToggle");
     manualBottleRow.add(manualBottleToggle);
     bottleGroup.add(manualBottleRow);
     row(bottleSizeRow, 0, 60, 520, "bottleSizeRow");
-    text_box(bottleSizeValue, 130, 15, 100, 30, 25, value_white, "bottleSizeValue");
+    text_box(bottleSizeValue, 130, 15, 100, 30, TextId::settings_volume_ml, value_white, "bottleSizeValue");
     bottleSizeValue.setWildcard(bottleSizeBuffer);
     bottleSizeRow.add(bottleSizeValue);
     setupSlider(bottleSizeSlider, 240, 10, 0, 500, 60, "bottleSizeSlider");
     bottleSizeRow.add(bottleSizeSlider);
-    text(bottleSizeLabel, 250, 15, 308, white, "bottleSizeLabel");
+    text(bottleSizeLabel, 250, 15, TextId::settings_bottle_size, white, "bottleSizeLabel");
     bottleSizeRow.add(bottleSizeLabel);
     bottleGroup.add(bottleSizeRow);
     row(verificationRow, 0, 180, 520, "verificationRow");
-    text(verificationText, 250, 14, 309, white, "verificationText");
+    text(verificationText, 250, 14, TextId::settings_verification_test, white, "verificationText");
     verificationRow.add(verificationText);
-    toggle(verificationToggle, 200, 8, bmp_toggle_off, bmp_toggle_on, buttonCallback, "verificationToggle");
+    toggle(verificationToggle, 200, 8, BitmapId::toggle_off, BitmapId::toggle_on, buttonCallback, "verificationToggle");
     verificationRow.add(verificationToggle);
     bottleGroup.add(verificationRow);
-    text_box(summaryText, 0, 261, 500, 29, 348, value_white, "summaryText");
+    text_box(summaryText, 0, 261, 500, 29, TextId::wrd6_flush_sample_volumes, value_white, "summaryText");
     summaryText.setWildcard1(summaryFlushBuffer);
     summaryText.setWildcard2(summarySampleBuffer);
     bottleGroup.add(summaryText);
-    text_box(fluidRequiredText, 0, 300, 499, 30, 346, fluid_colour, "fluidRequiredText");
+    text_box(fluidRequiredText, 0, 300, 499, 30, TextId::fluid_required, fluid_colour, "fluidRequiredText");
     fluidRequiredText.setWildcard(fluidBuffer);
     bottleGroup.add(fluidRequiredText);
     add(bottleGroup);
@@ -259,93 +239,93 @@ SettingsViewBase::SettingsViewBase()
     continuousGroup.setName("continuousGroup");
     continuousGroup.setVisible(false);
     row(flushRow, 158, 0, 350, "flushRow");
-    text_box(flushValue, 0, 15, 75, 30, 135, value_white, "flushValue");
+    text_box(flushValue, 0, 15, 75, 30, TextId::settings_flush_value, value_white, "flushValue");
     flushRow.add(flushValue);
-    labelled(flushButton, 259, 0, false, 167, true, buttonCallback, "flushButton");
+    labelled(flushButton, 259, 0, false, TextId::settings_flush_button, true, buttonCallback, "flushButton");
     flushRow.add(flushButton);
     setupSlider(flushSlider, 88, 10, 30, 120, 60, "flushSlider");
     flushRow.add(flushSlider);
-    text(flushLabel, 93, 15, 210, white, "flushLabel");
+    text(flushLabel, 93, 15, TextId::settings_flush, white, "flushLabel");
     flushRow.add(flushLabel);
     continuousGroup.add(flushRow);
 
     row(waitRow, 158, 120, 350, "waitRow");
-    text_box(waitValue, 0, 15, 75, 30, 233, value_white, "waitValue");
+    text_box(waitValue, 0, 15, 75, 30, TextId::settings_wait_value, value_white, "waitValue");
     waitValue.setWildcard(waitBuffer);
     waitRow.add(waitValue);
     setupSlider(waitSlider, 88, 10, 0, 30, 0, "waitSlider");
     waitRow.add(waitSlider);
-    text(waitLabel, 93, 15, 229, white, "waitLabel");
+    text(waitLabel, 93, 15, TextId::settings_wait, white, "waitLabel");
     waitRow.add(waitLabel);
-    labelled(waitButton, 259, 0, false, 230, true, buttonCallback, "waitButton");
+    labelled(waitButton, 259, 0, false, TextId::settings_wait_button, true, buttonCallback, "waitButton");
     waitRow.add(waitButton);
     continuousGroup.add(waitRow);
 
     row(repeatRow, 158, 180, 350, "repeatRow");
-    text_box(repeatValue, 0, 15, 75, 30, 234, value_white, "repeatValue");
+    text_box(repeatValue, 0, 15, 75, 30, TextId::settings_repeat_value, value_white, "repeatValue");
     repeatValue.setWildcard(repeatBuffer);
     repeatRow.add(repeatValue);
     setupSlider(repeatSlider, 88, 10, 0, 30, 0, "repeatSlider");
     repeatRow.add(repeatSlider);
-    text(repeatLabel, 92, 15, 231, white, "repeatLabel");
+    text(repeatLabel, 92, 15, TextId::settings_repeat, white, "repeatLabel");
     repeatRow.add(repeatLabel);
-    labelled(repeatButton, 259, 0, false, 232, true, buttonCallback, "repeatButton");
+    labelled(repeatButton, 259, 0, false, TextId::settings_repeat_button, true, buttonCallback, "repeatButton");
     repeatButton.setVisible(false);
     repeatRow.add(repeatButton);
     continuousGroup.add(repeatRow);
 
     row(stopWhenCleanRow, 0, 240, 289, "stopWhenCleanRow");
-    text(stopWhenCleanText, 36, 13, 295, white, "stopWhenCleanText");
+    text(stopWhenCleanText, 36, 13, TextId::settings_stop_when_clean, white, "stopWhenCleanText");
     stopWhenCleanRow.add(stopWhenCleanText);
-    toggle(stopWhenCleanToggle, 245, 8, bmp_toggle_off, bmp_toggle_on, buttonCallback, "stopWhenCleanToggle");
+    toggle(stopWhenCleanToggle, 245, 8, BitmapId::toggle_off, BitmapId::toggle_on, buttonCallback, "stopWhenCleanToggle");
     stopWhenCleanRow.add(stopWhenCleanToggle);
     continuousGroup.add(stopWhenCleanRow);
 
     row(stopAfterRow, 3, 300, 505, "stopAfterRow");
-    text_box(stopAfterText, 18, 15, 179, 34, 298, white, "stopAfterText");
+    text_box(stopAfterText, 18, 15, 179, 34, TextId::settings_stop_after, white, "stopAfterText");
     stopAfterRow.add(stopAfterText);
-    text_box(confirmationsValue, 198, 15, 32, 33, 234, value_white, "confirmationsValue");
+    text_box(confirmationsValue, 198, 15, 32, 33, TextId::settings_repeat_value, value_white, "confirmationsValue");
     confirmationsValue.setWildcard(confirmationsBuffer);
     stopAfterRow.add(confirmationsValue);
     setupSlider(confirmationsSlider, 243, 10, 0, 10, 0, "confirmationsSlider");
     stopAfterRow.add(confirmationsSlider);
-    text(confirmationsLabel, 247, 15, 296, white, "confirmationsLabel");
+    text(confirmationsLabel, 247, 15, TextId::settings_confirmations, white, "confirmationsLabel");
     stopAfterRow.add(confirmationsLabel);
-    labelled(confirmationsButton, 414, 0, false, 297, true, buttonCallback, "confirmationsButton");
+    labelled(confirmationsButton, 414, 0, false, TextId::settings_confirmations_button, true, buttonCallback, "confirmationsButton");
     confirmationsButton.setVisible(false);
     stopAfterRow.add(confirmationsButton);
     continuousGroup.add(stopAfterRow);
     add(continuousGroup);
 
     row(sampleRow, 158, 300, 350, "sampleRow");
-    text_box(sampleValue, 0, 15, 75, 30, 364, value_white, "sampleValue");
+    text_box(sampleValue, 0, 15, 75, 30, TextId::settings_value, value_white, "sampleValue");
     sampleRow.add(sampleValue);
     setupSlider(sampleSlider, 89, 10, 0, 100, 51, "sampleSlider");
     sampleRow.add(sampleSlider);
-    text(sampleLabel, 92, 15, 209, white, "sampleLabel");
+    text(sampleLabel, 92, 15, TextId::settings_sample, white, "sampleLabel");
     sampleRow.add(sampleLabel);
-    labelled(sampleButton, 259, 0, false, 168, true, buttonCallback, "sampleButton");
+    labelled(sampleButton, 259, 0, false, TextId::settings_sample_button, true, buttonCallback, "sampleButton");
     sampleRow.add(sampleButton);
     add(sampleRow);
 
     row(testTypeRow, 0, 171, 558, "testTypeRow");
-    text_box(testTypeText, 250, 14, 314, 32, 181, value_white, "testTypeText");
+    text_box(testTypeText, 250, 14, 314, 32, TextId::settings_bottle_sampling, value_white, "testTypeText");
     testTypeRow.add(testTypeText);
-    labelled(testTypeButton, 7, 0, true, 180, false, buttonCallback, "testTypeButton");
+    labelled(testTypeButton, 7, 0, true, TextId::settings_test_type, false, buttonCallback, "testTypeButton");
     testTypeRow.add(testTypeButton);
     add(testTypeRow);
 
     row(resultLabelRow, 0, 52, 888, "resultLabelRow");
-    labelled(referenceButton, 7, 0, true, 174, true, buttonCallback, "referenceButton");
+    labelled(referenceButton, 7, 0, true, TextId::settings_reference_button, true, buttonCallback, "referenceButton");
     resultLabelRow.add(referenceButton);
-    text_box(resultLabelText, 250, 14, 637, 32, 132, value_white, "resultLabelText");
+    text_box(resultLabelText, 250, 14, 637, 32, TextId::result_label, value_white, "resultLabelText");
     resultLabelRow.add(resultLabelText);
     add(resultLabelRow);
 
     row(resultFormatRow, 0, 111, 558, "resultFormatRow");
-    text_box(resultFormatText, 250, 14, 288, 32, 33, value_white, "resultFormatText");
+    text_box(resultFormatText, 250, 14, 288, 32, TextId::counts_format_name, value_white, "resultFormatText");
     resultFormatRow.add(resultFormatText);
-    labelled(resultFormatButton, 7, 0, true, 163, false, buttonCallback, "resultFormatButton");
+    labelled(resultFormatButton, 7, 0, true, TextId::settings_result_format_button, false, buttonCallback, "resultFormatButton");
     resultFormatRow.add(resultFormatButton);
     add(resultFormatRow);
 
@@ -355,20 +335,20 @@ SettingsViewBase::SettingsViewBase()
     headerBox.setColor(header_fill);
     headerBox.setName("headerBox");
     headerBar.add(headerBox);
-    text_box(firmwareText, 540, 0, 400, 15, 212, black, "firmwareText");
+    text_box(firmwareText, 540, 0, 400, 15, TextId::firmware_and_serial, black, "firmwareText");
     firmwareText.setWildcard1(firmwareBuffer);
     firmwareText.setWildcard2(serialBuffer);
     headerBar.add(firmwareText);
-    text_box(calibrationText, 126, 12, 818, 33, 67, black, "calibrationText");
+    text_box(calibrationText, 126, 12, 818, 33, TextId::calibration_due_days, black, "calibrationText");
     calibrationText.setWildcard(calibrationBuffer);
     headerBar.add(calibrationText);
-    text(uncalibratedText, 704, 12, 64, red, "uncalibratedText");
+    text(uncalibratedText, 704, 12, TextId::uncalibrated, red, "uncalibratedText");
     // A wording longer than the room up to the side menu moves left to end there.
     if (uncalibratedText.getX() + uncalibratedText.getWidth() > headerBar.getWidth()) {
         uncalibratedText.setXY(int16_t(headerBar.getWidth() - uncalibratedText.getWidth()), 12);
     }
     headerBar.add(uncalibratedText);
-    image(headerImage, 16, 7, bmp_ready, "headerImage");
+    image(headerImage, 16, 7, BitmapId::ready_badge, "headerImage");
     headerBar.add(headerImage);
     add(headerBar);
 
@@ -403,17 +383,17 @@ SettingsViewBase::SettingsViewBase()
     printFrameInside.setColor(black);
     printFrameInside.setName("printFrameInside");
     printPanel.add(printFrameInside);
-    text(printTitle, 534, 73, 173, white, "printTitle");
+    text(printTitle, 534, 73, TextId::settings_printer_options, white, "printTitle");
     printPanel.add(printTitle);
     for (int i = 0; i < 4; ++i) {
         const PrintLine& l = print_lines[i];
-        toggle(printToggles[i], 472, l.toggle_y, bmp_toggle_off, bmp_toggle_on, buttonCallback, l.toggle_name);
+        toggle(printToggles[i], 472, l.toggle_y, BitmapId::toggle_off, BitmapId::toggle_on, buttonCallback, l.toggle_name);
         printPanel.add(printToggles[i]);
         text(printTexts[i], l.text_x, l.text_y, l.text, white, l.text_name);
         printPanel.add(printTexts[i]);
     }
-    printCloseButton.setBitmaps(bmp_small, bmp_small_pressed);
-    printCloseButton.setIconBitmaps(bmp_tick, bmp_tick);
+    printCloseButton.setBitmaps(BitmapId::button_square, BitmapId::button_square_pressed);
+    printCloseButton.setIconBitmaps(BitmapId::chooser_close, BitmapId::chooser_close);
     printCloseButton.setIconXY(6, 6);
     printCloseButton.setXY(803, 480);
     printCloseButton.setAction(buttonCallback);
@@ -450,7 +430,7 @@ void SettingsViewBase::setupScreen()
 void SettingsViewBase::setupSlider(kit::Slider& slider, int16_t x, int16_t y, int min, int max, int start,
                                    const char* name)
 {
-    slider.setBitmaps(bmp_track, bmp_track_filled, bmp_invisible);
+    slider.setBitmaps(BitmapId::slider_track, BitmapId::slider_fill, BitmapId::invisible);
     slider.setupHorizontalSlider(0, 0, 0, 0, slider_travel);
     slider.setXY(x, y);
     slider.setValueRange(min, max, start);

@@ -3,6 +3,8 @@
 #include "kit/Font.h"
 #include "kit/TypedText.h"
 #include "screens/ScreenParts.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 namespace {
 
@@ -45,52 +47,52 @@ SplashViewBase::SplashViewBase() : buttonCallback(this, &SplashViewBase::buttonC
     add(band);
 
     continueButton.setXY(772, 484);
-    continueButton.setBitmaps(17, 18);
-    continueButton.setIconBitmaps(24, 24);  // a right-pointing chevron
+    continueButton.setBitmaps(BitmapId::button_wide, BitmapId::button_wide_pressed);
+    continueButton.setIconBitmaps(BitmapId::chevron_right, BitmapId::chevron_right);  // a right-pointing chevron
     continueButton.setIconXY(101, 6);
     continueButton.setAction(buttonCallback);
     continueButton.setName("continueButton");
     add(continueButton);
 
     logo.setXY(51, 215);
-    logo.setBitmap(50);
+    logo.setBitmap(BitmapId::logo);
     logo.setName("logo");
     add(logo);
 
-    place_title(variantTitleWrd6, 70, "variantTitleWrd6");  // "WRD6"
+    place_title(variantTitleWrd6, TextId::product_wrd6, "variantTitleWrd6");
     add(variantTitleWrd6);
-    place_title(variantTitleQrt9, 69, "variantTitleQrt9");  // "QRT9"
+    place_title(variantTitleQrt9, TextId::product_qrt9, "variantTitleQrt9");
     add(variantTitleQrt9);
 
-    place_text(addressLine, 45, 122, 63, title_color, "addressLine");
+    place_text(addressLine, 45, 122, TextId::calibration_web_address, title_color, "addressLine");
     add(addressLine);
 
     dueText.setPosition(198, 217, 814, 34);
-    dueText.setTypedText(kit::TypedText(67));  // "CALIBRATION DUE <> DAYS REMAINING"
+    dueText.setTypedText(kit::TypedText(TextId::calibration_due_days));
     dueText.setColor(kit::Color::rgb(0, 255, 0));
     dueText.setWildcard(dueTextBuffer);
     dueText.setWrapping(false);
     dueText.setName("dueText");
     add(dueText);
 
-    place_text(uncalibratedText, 415, 217, 64, red, "uncalibratedText");  // "UNCALIBRATED"
+    place_text(uncalibratedText, 415, 217, TextId::uncalibrated, red, "uncalibratedText");
     add(uncalibratedText);
 
-    place_text(outOfCalibrationText, 406, 220, 68, red, "outOfCalibrationText");  // "OUT OF CALIBRATION"
+    place_text(outOfCalibrationText, 406, 220, TextId::out_of_calibration, red, "outOfCalibrationText");
     outOfCalibrationText.setVisible(false);
     add(outOfCalibrationText);
 
     // The notices wrap inside the room above the continue button.
-    place_text(dueSoonNotice, 45, 318, 65, red, "dueSoonNotice");
+    place_text(dueSoonNotice, 45, 318, TextId::calibration_due_soon_notice, red, "dueSoonNotice");
     dueSoonNotice.setPosition(45, 318, notice_width, notice_height);
     dueSoonNotice.setVisible(false);
     add(dueSoonNotice);
-    place_text(expiredNotice, 45, 318, 66, red, "expiredNotice");
+    place_text(expiredNotice, 45, 318, TextId::calibration_expired_notice, red, "expiredNotice");
     expiredNotice.setPosition(45, 318, notice_width, notice_height);
     add(expiredNotice);
 
     batteryReminder.setPosition(0, 559, 1002, 41);
-    batteryReminder.setTypedText(kit::TypedText(360));  // "Please ensure battery is fully charged before use"
+    batteryReminder.setTypedText(kit::TypedText(TextId::splash_battery_reminder));
     batteryReminder.setColor(kit::colors::WHITE);
     batteryReminder.setName("batteryReminder");
     add(batteryReminder);

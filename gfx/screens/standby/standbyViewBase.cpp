@@ -1,6 +1,7 @@
 #include "screens/standby/standbyViewBase.h"
 
 #include "screens/ScreenParts.h"
+#include "bitmaps/BitmapIds.h"
 
 standbyViewBase::standbyViewBase() : buttonCallback(this, &standbyViewBase::buttonClicked)
 {
@@ -8,8 +9,8 @@ standbyViewBase::standbyViewBase() : buttonCallback(this, &standbyViewBase::butt
     screen_parts::add_black_background(*this, background2, "background2");
 
     wakeButton.setXY(954, 37);
-    wakeButton.setBitmaps(37, 37);
-    wakeButton.setIconBitmaps(25, 25);  // the power symbol
+    wakeButton.setBitmaps(BitmapId::icon_button, BitmapId::icon_button);
+    wakeButton.setIconBitmaps(BitmapId::power, BitmapId::power);  // the power symbol
     wakeButton.setIconXY(6, 6);
     wakeButton.setAction(buttonCallback);
     wakeButton.setName("wakeButton");

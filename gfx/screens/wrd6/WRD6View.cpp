@@ -3,10 +3,10 @@
 #include "app/FrontendApplication.h"
 #include "screens/wrd6/WRD6Presenter.h"
 #include "ui/result_display.h"
+#include "texts/TextIds.h"
 
 namespace {
 
-constexpr kit::TypedTextId bottle_question = 7;  // "Ensure hoses are connected ... <>ml ..."
 // The rings of the pictogram: the port in use is green, the other grey.
 constexpr kit::Color port_in_use = kit::Color::rgb(162, 252, 129);
 constexpr kit::Color port_unused = kit::Color::rgb(184, 184, 184);
@@ -157,7 +157,7 @@ void WRD6View::bottleAnswer(bool yes)
         yesNoDialog.hide();
         bottleStep_ = 0;
     } else if (bottleStep_ == 0) {
-        yesNoDialog.set_message(bottle_question);
+        yesNoDialog.set_message(TextId::bottle_hoses_question);
         bottleStep_ = 1;
     } else {
         bottleStep_ = 0;

@@ -4,6 +4,8 @@
 #include "kit/Application.h"
 #include "kit/TypedText.h"
 #include "screens/ScreenParts.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 namespace {
 
@@ -14,13 +16,12 @@ using screen_parts::place_text;
 
 constexpr kit::Color white = kit::Color::rgb(255, 255, 255);
 
-constexpr kit::BitmapId icon_button_bitmap = 37;  // 60 x 60
 
 
 void place_icon_button(kit::ButtonWithIcon& b, int16_t x, int16_t y, kit::BitmapId icon, const char* name)
 {
     b.setXY(x, y);
-    b.setBitmaps(icon_button_bitmap, icon_button_bitmap);
+    b.setBitmaps(BitmapId::icon_button, BitmapId::icon_button);
     b.setIconBitmaps(icon, icon);
     b.setIconXY(6, 6);
     b.setName(name);
@@ -32,16 +33,16 @@ WRD6ViewBase::WRD6ViewBase() : buttonCallback(this, &WRD6ViewBase::buttonClicked
 {
     screen_parts::add_tiled_background(*this, background, backgroundTile);
 
-    place_label_button(flushButton, 784, 392, 386, kit::Color::rgb(255, 255, 0), "flushButton");
+    place_label_button(flushButton, 784, 392, TextId::wrd6_manual_flush, kit::Color::rgb(255, 255, 0), "flushButton");
     flushButton.setAction(buttonCallback);
     add(flushButton);
 
     build_start_block(774, buttonCallback);
-    place_text(volumesText, 37, -1, 178, 45, 5, white, "volumesText");
+    place_text(volumesText, 37, -1, 178, 45, TextId::main_flush_sample_volumes, white, "volumesText");
     volumesText.setWildcard1(volumesFlushBuffer);
     volumesText.setWildcard2(volumesSampleBuffer);
     testContainer.add(volumesText);
-    place_image(bottleIcon, 26, 64, 58, "bottleIcon");
+    place_image(bottleIcon, 26, 64, BitmapId::bottle, "bottleIcon");
     testContainer.add(bottleIcon);
     add(testContainer);
 
@@ -58,7 +59,7 @@ WRD6ViewBase::WRD6ViewBase() : buttonCallback(this, &WRD6ViewBase::buttonClicked
     add(divider);
 
     continuousToggle.setXY(684, 540);
-    continuousToggle.setBitmaps(55, 0);
+    continuousToggle.setBitmaps(BitmapId::continuous_off, BitmapId::continuous_on);
     continuousToggle.setAction(buttonCallback);
     continuousToggle.setName("continuousToggle");
     add(continuousToggle);
@@ -69,7 +70,7 @@ WRD6ViewBase::WRD6ViewBase() : buttonCallback(this, &WRD6ViewBase::buttonClicked
     build_simulation_mark(simulationMarkLower, 809, 452, "simulationMarkLower");
     add(simulationMarkLower);
 
-    build_label(kit::Rect(10, 0, 928, 49), 120);
+    build_label(kit::Rect(10, 0, 928, 49), TextId::wrd6_label);
     add(labelText);
 
     build_detail_area(kit::Rect(10, 209, 241, 300), 0);
@@ -94,11 +95,11 @@ WRD6ViewBase::WRD6ViewBase() : buttonCallback(this, &WRD6ViewBase::buttonClicked
     codeText.setXY(0, 50);
     codeText.setName("codeText");
     codePanel.add(codeText);
-    place_text(formatTitle, 0, 11, 609, 32, 154, white, "formatTitle");
+    place_text(formatTitle, 0, 11, 609, 32, TextId::format_as_4059e_table_2, white, "formatTitle");
     codePanel.add(formatTitle);
     add(codePanel);
 
-    place_icon_button(settingsButton, 10, 530, 43, "settingsButton");
+    place_icon_button(settingsButton, 10, 530, BitmapId::settings, "settingsButton");
     settingsButton.setAction(buttonCallback);
     add(settingsButton);
 
@@ -106,7 +107,7 @@ WRD6ViewBase::WRD6ViewBase() : buttonCallback(this, &WRD6ViewBase::buttonClicked
     usbIndicator.setName("usbIndicator");
     add(usbIndicator);
 
-    place_icon_button(reloadButton, 0, 540, 43, "reloadButton");
+    place_icon_button(reloadButton, 0, 540, BitmapId::settings, "reloadButton");
     reloadButton.setVisible(false);
     reloadButton.setAction(buttonCallback);
     add(reloadButton);
@@ -119,8 +120,8 @@ void WRD6ViewBase::setupScreen()
     samplePortToggle.initialize();
     classText.initialize();
     codeText.initialize();
-    classText.setSegmentText(291);
-    codeText.setSegmentText(175);
+    classText.setSegmentText(TextId::class_segment);
+    codeText.setSegmentText(TextId::code_segment);
     usbIndicator.initialize();
     initialize_shared();
     infoDialog.initialize();

@@ -8,6 +8,8 @@
 #include "AppFixture.h"
 #include "kit/BitmapDatabase.h"
 #include "kit/widgets/TextArea.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 namespace {
 
@@ -59,13 +61,13 @@ TEST_F(NavigationTest, EachRequestBuildsItsScreenBoundToTheModel)
         {"settings", &FrontendApplication::goto_settings_screen, typeid(SettingsView), typeid(SettingsPresenter),
          "backgroundTile", kit::TYPED_TEXT_INVALID},
         {"limits", &FrontendApplication::goto_limits_screen, typeid(limitsView), typeid(limitsPresenter),
-         "backgroundTile", 246},
+         "backgroundTile", TextId::limits_title},
         {"diagnostics", &FrontendApplication::goto_diagnostics_screen, typeid(diagnosticsView),
-         typeid(diagnosticsPresenter), "backgroundTile", 100},
+         typeid(diagnosticsPresenter), "backgroundTile", TextId::diag_title},
         {"standby", &FrontendApplication::goto_standby_screen, typeid(standbyView), typeid(standbyPresenter), nullptr,
          kit::TYPED_TEXT_INVALID},
         {"help", &FrontendApplication::goto_help_screen, typeid(help_main_1View), typeid(help_main_1Presenter), nullptr,
-         106},
+         TextId::help_title},
         {"splash", &FrontendApplication::goto_splash_screen, typeid(SplashView), typeid(SplashPresenter),
          "backgroundTile", kit::TYPED_TEXT_INVALID},
         {"main again", &FrontendApplication::goto_main_screen, typeid(MainView), typeid(MainPresenter),
@@ -105,7 +107,7 @@ TEST_F(NavigationTest, EachRequestBuildsItsScreenBoundToTheModel)
 TEST_F(NavigationTest, TiledBackgroundFillsTheDisplayWithBitmap31)
 {
     frames(1);
-    const kit::BitmapData* tile = kit::BitmapDatabase::bitmap(31);
+    const kit::BitmapData* tile = kit::BitmapDatabase::bitmap(BitmapId::background_tile);
     ASSERT_NE(tile, nullptr);
     ASSERT_EQ(tile->format, kit::BitmapFormat::RGB565);
     const auto* pixels = static_cast<const uint16_t*>(tile->pixels);

@@ -239,7 +239,7 @@ std::vector<std::string> compare_layout(const std::vector<DumpedWidget>& dump, c
         if (row.color) field(out, row.path, "color", std::string(row.color), w.color);
         if (row.alpha != ANY) field(out, row.path, "alpha", row.alpha, w.alpha);
         if (row.text_id != ANY) field(out, row.path, "text_id", row.text_id, w.text_id);
-        if (row.bitmaps) field(out, row.path, "bitmaps", std::string(row.bitmaps), w.bitmaps);
+        if (row.bitmaps.checked) field(out, row.path, "bitmaps", row.bitmaps.joined, w.bitmaps);
     }
     return out;
 }

@@ -4,8 +4,11 @@
 // the fields to check; a field left at its default is not checked. A
 // difference comes back as one message naming the widget and the field.
 #include <climits>
+#include <initializer_list>
 #include <string>
 #include <vector>
+
+#include "kit/Types.h"
 
 namespace layout_check {
 
@@ -35,6 +38,19 @@ struct DumpedWidget {
 // is not one flat JSON object, or on depths that do not nest.
 std::vector<DumpedWidget> parse_tree_dump(const std::string& json_lines);
 
+// The bitmaps a row expects, as the dump writes them ("17,18"): a list of
+// ids, "" for none; a row that gives none does not check them.
+struct ExpectedBitmaps {
+    bool checked = false;
+    std::string joined;
+    ExpectedBitmaps() = default;
+    ExpectedBitmaps(const char* ids) : checked(ids != nullptr), joined(ids ? ids : "") {}
+    ExpectedBitmaps(std::initializer_list<kit::BitmapId> ids) : checked(true)
+    {
+        for (kit::BitmapId id : ids) joined += (joined.empty() ? "" : ",") + std::to_string(id);
+    }
+};
+
 // One widget of a layout table.
 //   path     "name", or "ancestor/…/name" where each ancestor is named
 //            somewhere above the widget, in that order (nearest last); the
@@ -42,7 +58,7 @@ std::vector<DumpedWidget> parse_tree_dump(const std::string& json_lines);
 //            "/a/b/name": the exact chain from the screen's root down.
 //   visible  1 shown, 0 hidden, ANY not checked.
 //   color    "#rrggbb" as the dump writes it, nullptr not checked.
-//   bitmaps  "17,18" as the dump writes it, "" none, nullptr not checked.
+//   bitmaps  {BitmapId::button_wide, BitmapId::button_wide_pressed}, "" none, not checked when not given.
 struct LayoutRow {
     const char* path = "";
     int x = ANY, y = ANY, w = ANY, h = ANY;
@@ -50,7 +66,7 @@ struct LayoutRow {
     const char* color = nullptr;
     int alpha = ANY;
     int text_id = ANY;
-    const char* bitmaps = nullptr;
+    ExpectedBitmaps bitmaps;
     const char* kind = nullptr;
 };
 

@@ -9,6 +9,8 @@
 #include "app/ReplyQueue.h"
 #include "texts/Texts.h"
 #include "wifi/WifiModuleStatus.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 using layout_check::DumpedWidget;
 using layout_check::LayoutRow;
@@ -97,54 +99,54 @@ TEST_F(DatetimeWifiLayout, DateAndTimeSetterOpensFromItsRow)
         {.path = "dateTimeSetter/panel", .x = 97, .y = 39, .w = 831, .h = 523},
         {.path = "dateTimeSetter/panel/panelFrame", .x = 0, .y = 0, .w = 831, .h = 523, .color = "#ffffff"},
         {.path = "dateTimeSetter/panel/panelInner", .x = 1, .y = 1, .w = 829, .h = 521, .color = "#000000"},
-        {.path = "dateTimeSetter/panel/title", .x = 353, .y = 27, .color = "#ffffff", .text_id = 312},
-        {.path = "dateTimeSetter/clockPicture", .x = 283, .y = 16, .w = 50, .h = 50, .bitmaps = "12"},
+        {.path = "dateTimeSetter/panel/title", .x = 353, .y = 27, .color = "#ffffff", .text_id = TextId::datetime_title},
+        {.path = "dateTimeSetter/clockPicture", .x = 283, .y = 16, .w = 50, .h = 50, .bitmaps = {BitmapId::clock}},
         {.path = "dateTimeSetter/zoneGroup", .x = 121, .y = 122, .w = 580, .h = 101, .color = "#000000"},
-        {.path = "dateTimeSetter/zoneTitle", .x = 121 + 35, .y = 122 + 0, .color = "#ffffff", .text_id = 333},
-        {.path = "dateTimeSetter/zoneNotice", .x = 121 + 187, .y = 122 + 45, .color = "#ffffff", .text_id = 331},
+        {.path = "dateTimeSetter/zoneTitle", .x = 121 + 35, .y = 122 + 0, .color = "#ffffff", .text_id = TextId::datetime_zone_title},
+        {.path = "dateTimeSetter/zoneNotice", .x = 121 + 187, .y = 122 + 45, .color = "#ffffff", .text_id = TextId::datetime_zone_notice},
         {.path = "dateTimeSetter/zoneCell", .x = 121 + 0, .y = 122 + 29, .w = 180, .h = 60},
-        {.path = "zoneCell/button", .x = 5, .y = 0, .w = 170, .h = 60, .bitmaps = "7,7"},
-        {.path = "zoneCell/text", .x = 24, .y = 16, .w = 132, .h = 29, .color = "#ffffff", .text_id = 329},
+        {.path = "zoneCell/button", .x = 5, .y = 0, .w = 170, .h = 60, .bitmaps = {BitmapId::cell_button_wide, BitmapId::cell_button_wide}},
+        {.path = "zoneCell/text", .x = 24, .y = 16, .w = 132, .h = 29, .color = "#ffffff", .text_id = TextId::datetime_zone_value},
         // 420 wide rather than 341 so that the day label ("ДЕНЬ") is not cut off.
         {.path = "dateTimeSetter/dateGroup", .x = 121, .y = 254, .w = 420, .h = 133},
-        {.path = "dateGroup/dateTitle", .x = 170, .y = 0, .color = "#ffffff", .text_id = 337},
+        {.path = "dateGroup/dateTitle", .x = 170, .y = 0, .color = "#ffffff", .text_id = TextId::datetime_date_title},
         {.path = "dateGroup/yearCell", .x = 0, .y = 33, .w = 180, .h = 60},
-        {.path = "yearCell/button", .x = 5, .y = 0, .w = 170, .h = 60, .bitmaps = "7,7"},
+        {.path = "yearCell/button", .x = 5, .y = 0, .w = 170, .h = 60, .bitmaps = {BitmapId::cell_button_wide, BitmapId::cell_button_wide}},
         // The values stand centred in a box over the whole button (the
         // centre the table's positions give), so that no value is cut off.
-        {.path = "yearCell/text", .x = 5, .y = 16, .w = 170, .color = "#ffffff", .text_id = 313},
+        {.path = "yearCell/text", .x = 5, .y = 16, .w = 170, .color = "#ffffff", .text_id = TextId::datetime_year_value},
         {.path = "dateGroup/monthCell", .x = 209, .y = 33, .w = 60, .h = 60},
-        {.path = "monthCell/button", .x = 0, .y = 0, .w = 60, .h = 60, .bitmaps = "3,3"},
-        {.path = "monthCell/text", .x = 0, .y = 16, .w = 60, .color = "#ffffff", .text_id = 315},
+        {.path = "monthCell/button", .x = 0, .y = 0, .w = 60, .h = 60, .bitmaps = {BitmapId::cell_button, BitmapId::cell_button}},
+        {.path = "monthCell/text", .x = 0, .y = 16, .w = 60, .color = "#ffffff", .text_id = TextId::datetime_month_value},
         {.path = "dateGroup/dayCell", .x = 281, .y = 33, .w = 60, .h = 60},
-        {.path = "dayCell/button", .x = 0, .y = 0, .w = 60, .h = 60, .bitmaps = "3,3"},
-        {.path = "dayCell/text", .x = 0, .y = 16, .w = 60, .color = "#ffffff", .text_id = 317},
-        {.path = "dateGroup/dateSeparator1", .x = 190, .y = 49, .color = "#ffffff", .text_id = 319},
-        {.path = "dateGroup/dateSeparator2", .x = 269, .y = 49, .color = "#ffffff", .text_id = 320},
-        {.path = "dateGroup/yearLabel", .x = 62, .y = 104, .color = "#ffffff", .text_id = 334},
-        {.path = "dateGroup/monthLabel", .x = 187, .y = 104, .color = "#ffffff", .text_id = 335},
-        {.path = "dateGroup/dayLabel", .x = 290, .y = 104, .color = "#ffffff", .text_id = 336},
+        {.path = "dayCell/button", .x = 0, .y = 0, .w = 60, .h = 60, .bitmaps = {BitmapId::cell_button, BitmapId::cell_button}},
+        {.path = "dayCell/text", .x = 0, .y = 16, .w = 60, .color = "#ffffff", .text_id = TextId::datetime_day_value},
+        {.path = "dateGroup/dateSeparator1", .x = 190, .y = 49, .color = "#ffffff", .text_id = TextId::datetime_date_separator_1},
+        {.path = "dateGroup/dateSeparator2", .x = 269, .y = 49, .color = "#ffffff", .text_id = TextId::datetime_date_separator_2},
+        {.path = "dateGroup/yearLabel", .x = 62, .y = 104, .color = "#ffffff", .text_id = TextId::datetime_year_label},
+        {.path = "dateGroup/monthLabel", .x = 187, .y = 104, .color = "#ffffff", .text_id = TextId::datetime_month_label},
+        {.path = "dateGroup/dayLabel", .x = 290, .y = 104, .color = "#ffffff", .text_id = TextId::datetime_day_label},
         {.path = "dateTimeSetter/timeGroup", .x = 529, .y = 254, .w = 180, .h = 93},
-        {.path = "timeGroup/timeTitle", .x = 64, .y = 0, .color = "#ffffff", .text_id = 332},
+        {.path = "timeGroup/timeTitle", .x = 64, .y = 0, .color = "#ffffff", .text_id = TextId::datetime_time_title},
         {.path = "timeGroup/hourCell", .x = 0, .y = 33, .w = 60, .h = 60},
-        {.path = "hourCell/button", .x = 0, .y = 0, .w = 60, .h = 60, .bitmaps = "3,3"},
-        {.path = "hourCell/text", .x = 0, .y = 16, .w = 60, .color = "#ffffff", .text_id = 321},
+        {.path = "hourCell/button", .x = 0, .y = 0, .w = 60, .h = 60, .bitmaps = {BitmapId::cell_button, BitmapId::cell_button}},
+        {.path = "hourCell/text", .x = 0, .y = 16, .w = 60, .color = "#ffffff", .text_id = TextId::datetime_hour_value},
         {.path = "timeGroup/minuteCell", .x = 60, .y = 33, .w = 60, .h = 60},
-        {.path = "minuteCell/button", .x = 0, .y = 0, .w = 60, .h = 60, .bitmaps = "3,3"},
-        {.path = "minuteCell/text", .x = 0, .y = 16, .w = 60, .color = "#ffffff", .text_id = 323},
+        {.path = "minuteCell/button", .x = 0, .y = 0, .w = 60, .h = 60, .bitmaps = {BitmapId::cell_button, BitmapId::cell_button}},
+        {.path = "minuteCell/text", .x = 0, .y = 16, .w = 60, .color = "#ffffff", .text_id = TextId::datetime_minute_value},
         {.path = "timeGroup/secondCell", .x = 120, .y = 33, .w = 60, .h = 60},
-        {.path = "secondCell/button", .x = 0, .y = 0, .w = 60, .h = 60, .bitmaps = "3,3"},
-        {.path = "secondCell/text", .x = 0, .y = 16, .w = 60, .color = "#ffffff", .text_id = 325},
-        {.path = "timeGroup/timeSeparator1", .x = 58, .y = 49, .color = "#ffffff", .text_id = 327},
-        {.path = "timeGroup/timeSeparator2", .x = 118, .y = 49, .color = "#ffffff", .text_id = 328},
-        {.path = "dateTimeSetter/closeButton", .x = 743, .y = 434, .w = 60, .h = 60, .bitmaps = "37,37,10,10"},
+        {.path = "secondCell/button", .x = 0, .y = 0, .w = 60, .h = 60, .bitmaps = {BitmapId::cell_button, BitmapId::cell_button}},
+        {.path = "secondCell/text", .x = 0, .y = 16, .w = 60, .color = "#ffffff", .text_id = TextId::datetime_second_value},
+        {.path = "timeGroup/timeSeparator1", .x = 58, .y = 49, .color = "#ffffff", .text_id = TextId::datetime_time_separator_1},
+        {.path = "timeGroup/timeSeparator2", .x = 118, .y = 49, .color = "#ffffff", .text_id = TextId::datetime_time_separator_2},
+        {.path = "dateTimeSetter/closeButton", .x = 743, .y = 434, .w = 60, .h = 60, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::confirm, BitmapId::confirm}},
     };
     EXPECT_EQ(differences(rows), "");
 
     // A cell opens the screen's keyboard over the setter with the cell's prompt.
     tap("yearCell");
     EXPECT_EQ(differences({{.path = "/keyboard", .visible = 1},
-                           {.path = "keyboard/title", .visible = 1, .text_id = 344}}),
+                           {.path = "keyboard/title", .visible = 1, .text_id = TextId::year_entry_title}}),
               "");
 }
 
@@ -157,17 +159,17 @@ TEST_F(DatetimeWifiLayout, WifiPanelOpensFromTheWifiButton)
         {.path = "/wifiPanel/panel", .x = 97, .y = 39, .w = 831, .h = 523},
         {.path = "wifiPanel/panel/panelFrame", .x = 0, .y = 0, .w = 831, .h = 523, .color = "#ffffff"},
         {.path = "wifiPanel/panel/panelInner", .x = 1, .y = 1, .w = 829, .h = 521, .color = "#000000"},
-        {.path = "wifiPanel/panel/title", .x = 345, .y = 23, .color = "#ffffff", .text_id = 9},
+        {.path = "wifiPanel/panel/title", .x = 345, .y = 23, .color = "#ffffff", .text_id = TextId::wifi_title},
         {.path = "wifiPanel/panel/linkIndicator", .x = 270, .y = 11},
-        {.path = "wifiPanel/networkButton", .x = 102, .y = 128, .w = 640, .h = 60, .color = "#363636", .text_id = 14,
-         .bitmaps = "45,45"},
+        {.path = "wifiPanel/networkButton", .x = 102, .y = 128, .w = 640, .h = 60, .color = "#363636", .text_id = TextId::wifi_network,
+         .bitmaps = {BitmapId::network, BitmapId::network}},
         {.path = "wifiPanel/infoLines", .x = 162, .y = 188, .w = 580, .h = 229},
-        {.path = "infoLines/ipAddress", .x = 0, .y = 18, .w = 580, .h = 29, .color = "#ffffff", .text_id = 22},
-        {.path = "infoLines/connectionStatus", .x = 0, .y = 47, .w = 580, .h = 29, .color = "#ffffff", .text_id = 21},
-        {.path = "infoLines/firmware", .x = 0, .y = 76, .w = 580, .h = 29, .color = "#ffffff", .text_id = 20},
-        {.path = "infoLines/deviceId", .x = 0, .y = 105, .w = 580, .h = 29, .color = "#ffffff", .text_id = 19},
-        {.path = "infoLines/macAddress", .x = 0, .y = 134, .w = 580, .h = 29, .color = "#ffffff", .text_id = 8},
-        {.path = "wifiPanel/panel/closeButton", .x = 743, .y = 434, .w = 60, .h = 60, .bitmaps = "37,37,10,10"},
+        {.path = "infoLines/ipAddress", .x = 0, .y = 18, .w = 580, .h = 29, .color = "#ffffff", .text_id = TextId::wifi_ip_address},
+        {.path = "infoLines/connectionStatus", .x = 0, .y = 47, .w = 580, .h = 29, .color = "#ffffff", .text_id = TextId::wifi_connection_status},
+        {.path = "infoLines/firmware", .x = 0, .y = 76, .w = 580, .h = 29, .color = "#ffffff", .text_id = TextId::wifi_firmware},
+        {.path = "infoLines/deviceId", .x = 0, .y = 105, .w = 580, .h = 29, .color = "#ffffff", .text_id = TextId::wifi_device_id},
+        {.path = "infoLines/macAddress", .x = 0, .y = 134, .w = 580, .h = 29, .color = "#ffffff", .text_id = TextId::wifi_mac_address},
+        {.path = "wifiPanel/panel/closeButton", .x = 743, .y = 434, .w = 60, .h = 60, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::confirm, BitmapId::confirm}},
         {.path = "wifiPanel/networkChooser", .x = 0, .y = 0, .w = 1024, .h = 600, .visible = 0},
     };
     EXPECT_EQ(differences(rows), "");
@@ -183,11 +185,11 @@ TEST_F(DatetimeWifiLayout, NetworkChooserShowsScanningThenTheScannedRows)
          .alpha = 204},
         {.path = "networkChooser/chooserPanel", .x = 181, .y = 43, .w = 664, .h = 514},
         {.path = "chooserPanel/chooserFrame", .x = 0, .y = 0, .w = 664, .h = 513, .color = "#000000"},
-        {.path = "chooserPanel/selectButton", .x = 587, .y = 8, .w = 60, .h = 60, .bitmaps = "37,37,10,10"},
-        {.path = "chooserPanel/rescanButton", .x = 14, .y = 8, .w = 60, .h = 60, .bitmaps = "37,37,44,44"},
+        {.path = "chooserPanel/selectButton", .x = 587, .y = 8, .w = 60, .h = 60, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::confirm, BitmapId::confirm}},
+        {.path = "chooserPanel/rescanButton", .x = 14, .y = 8, .w = 60, .h = 60, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::rescan, BitmapId::rescan}},
         {.path = "chooserPanel/networkList", .x = 14, .y = 94, .w = 636, .h = 382},
-        {.path = "chooserPanel/chooserTitle", .x = 200, .y = 21, .color = "#ffffff", .text_id = 12},
-        {.path = "chooserPanel/scanningNotice", .x = 200, .y = 240, .color = "#ffffff", .text_id = 17},
+        {.path = "chooserPanel/chooserTitle", .x = 200, .y = 21, .color = "#ffffff", .text_id = TextId::wifi_chooser_title},
+        {.path = "chooserPanel/scanningNotice", .x = 200, .y = 240, .color = "#ffffff", .text_id = TextId::wifi_scanning},
     };
     EXPECT_EQ(differences(chooser), "");
     // While the scan runs: the list hidden, the rescan button dimmed, the notice shown.
@@ -214,10 +216,10 @@ TEST_F(DatetimeWifiLayout, NetworkChooserShowsScanningThenTheScannedRows)
         EXPECT_EQ(row[0].h, 60);
         const std::vector<LayoutRow> rows = {
             {.path = "/band", .x = 0, .y = 8, .w = 636, .h = 45, .color = "#ffffff", .alpha = 64},
-            {.path = "/name", .x = 9, .y = 13, .color = "#ffffff", .alpha = 128, .text_id = 11},
+            {.path = "/name", .x = 9, .y = 13, .color = "#ffffff", .alpha = 128, .text_id = TextId::network_name},
             // Right-aligned, ending 4 pixels inside the row as the table's
             // position does, but wide enough for "-106dBm".
-            {.path = "/signal", .x = 496, .y = 13, .color = "#ffffff", .alpha = 128, .text_id = 15},
+            {.path = "/signal", .x = 496, .y = 13, .color = "#ffffff", .alpha = 128, .text_id = TextId::network_signal},
         };
         EXPECT_EQ(joined(layout_check::compare_layout(row, rows)), "");
     }
@@ -247,7 +249,7 @@ TEST_F(DatetimeWifiLayout, AChosenNetworkAsksForItsPasswordOnTheKeyboard)
     EXPECT_EQ(differences({{.path = "networkChooser", .visible = 0},
                            {.path = "/wifiPanel", .visible = 1},
                            {.path = "/keyboard", .x = 0, .y = 0, .w = 945, .h = 600, .visible = 1},
-                           {.path = "/keyboard/title", .visible = 1, .text_id = 10}}),
+                           {.path = "/keyboard/title", .visible = 1, .text_id = TextId::wifi_password_title}}),
               "");
 }
 
@@ -256,8 +258,8 @@ TEST_F(DatetimeWifiLayout, RowsBeforeTheFirstScanShowTheSampleNetwork)
     tap("wifiButton");
     const std::vector<DumpedWidget> row = nth_child_tree(dump_screen(), "networkList", 0);
     const std::vector<LayoutRow> rows = {
-        {.path = "/name", .x = 9, .y = 13, .color = "#ffffff", .text_id = 13},
-        {.path = "/signal", .color = "#ffffff", .text_id = 16},
+        {.path = "/name", .x = 9, .y = 13, .color = "#ffffff", .text_id = TextId::network_sample_name},
+        {.path = "/signal", .color = "#ffffff", .text_id = TextId::network_sample_signal},
     };
     EXPECT_EQ(joined(layout_check::compare_layout(row, rows)), "");
 }

@@ -1,5 +1,7 @@
 // The diagnostics screen's widget tree against its layout table.
 #include "LayoutFixture.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 using layout_check::LayoutRow;
 
@@ -22,28 +24,28 @@ struct Readout {
 };
 
 constexpr Readout readouts[] = {
-    {"powerBox/systemTitle", 9, 33, 166},            // "SYSTEM"
-    {"powerBox/batteryTitle", 208, 33, 165},         // "BATTERY"
-    {"powerBox/adapterCurrentText", 21, 48, 99},     // "Adapter Current <>mA"
-    {"powerBox/systemPowerText", 21, 63, 96},        // "System Power <>mW"
-    {"powerBox/voltageText", 214, 48, 95},           // "Voltage <> mV"
-    {"powerBox/chargeText", 214, 63, 87},            // "Charge <> mAh"
-    {"powerBox/capacityText", 214, 78, 86},          // "Capacity <> mAh"
-    {"powerBox/batteryCurrentText", 214, 93, 97},    // "Current <>"
-    {"pumpBox/pumpCurrentText", 21, 32, 92},         // "Current: <> mA"
-    {"pumpBox/flowText", 21, 47, 90},                // "Flow <> ml/min"
-    {"pumpBox/volumePumpedText", 21, 62, 89},        // "Volume Pumped <> ml"
-    {"pumpBox/pumpStatusText", 21, 77, 88},          // "Status: <>"
-    {"pumpBox/pressureSwitchText", 21, 92, 164},     // "Pressure Switch: <>"
-    {"pumpBox/cycleCountText", 21, 107, 211},        // "Cycle Count <>"
-    {"signalBox/adcTitle", 8, 34, 73},               // "R2 ADC:"
-    {"signalBox/signalValueText", 22, 49, 83},       // "Value <>"
-    {"signalBox/baselineText", 22, 64, 81},          // "Baseline <>"
-    {"signalBox/signalMaxText", 22, 79, 79},         // "Max <>"
-    {"signalBox/signalMinText", 22, 94, 77},         // "Min <>"
-    {"signalBox/noiseText", 22, 109, 75},            // "Noise p-p <>"
-    {"signalBox/maxDeviationText", 21, 124, 72},     // "Max Deviation <>"
-    {"signalBox/ledLevelText", 21, 139, 71},         // "LED Level <>"
+    {"powerBox/systemTitle", 9, 33, TextId::diag_system_title},
+    {"powerBox/batteryTitle", 208, 33, TextId::diag_battery_title},
+    {"powerBox/adapterCurrentText", 21, 48, TextId::diag_adapter_current},
+    {"powerBox/systemPowerText", 21, 63, TextId::diag_system_power},
+    {"powerBox/voltageText", 214, 48, TextId::diag_voltage},
+    {"powerBox/chargeText", 214, 63, TextId::diag_charge},
+    {"powerBox/capacityText", 214, 78, TextId::diag_capacity},
+    {"powerBox/batteryCurrentText", 214, 93, TextId::diag_battery_current},
+    {"pumpBox/pumpCurrentText", 21, 32, TextId::diag_pump_current},
+    {"pumpBox/flowText", 21, 47, TextId::diag_flow},
+    {"pumpBox/volumePumpedText", 21, 62, TextId::diag_volume_pumped},
+    {"pumpBox/pumpStatusText", 21, 77, TextId::diag_pump_status},
+    {"pumpBox/pressureSwitchText", 21, 92, TextId::diag_pressure_switch},
+    {"pumpBox/cycleCountText", 21, 107, TextId::diag_cycle_count},
+    {"signalBox/adcTitle", 8, 34, TextId::diag_adc_title},
+    {"signalBox/signalValueText", 22, 49, TextId::diag_signal_value},
+    {"signalBox/baselineText", 22, 64, TextId::diag_baseline},
+    {"signalBox/signalMaxText", 22, 79, TextId::diag_signal_max},
+    {"signalBox/signalMinText", 22, 94, TextId::diag_signal_min},
+    {"signalBox/noiseText", 22, 109, TextId::diag_noise},
+    {"signalBox/maxDeviationText", 21, 124, TextId::diag_max_deviation},
+    {"signalBox/ledLevelText", 21, 139, TextId::diag_led_level},
 };
 
 // The three option rows: a toggle and its text.
@@ -56,34 +58,33 @@ struct OptionRow {
 
 constexpr OptionRow option_rows[] = {
     {"/pressureSwitchOption", "pressureSwitchOption/pressureSwitchToggle", "pressureSwitchOption/pressureSwitchOptionText",
-     54, 228},
-    {"/rhSensorOption", "rhSensorOption/rhSensorToggle", "rhSensorOption/rhSensorOptionText", 114, 304},
+     54, TextId::use_pressure_switch},
+    {"/rhSensorOption", "rhSensorOption/rhSensorToggle", "rhSensorOption/rhSensorOptionText", 114, TextId::use_rh_sensor},
     {"/diagnosticsModeOption", "diagnosticsModeOption/diagnosticsModeToggle",
-     "diagnosticsModeOption/diagnosticsModeOptionText", 174, 361},
+     "diagnosticsModeOption/diagnosticsModeOptionText", 174, TextId::diagnostics_mode},
 };
 
 TEST_F(DiagnosticsLayout, FreshScreenHasTheTableLayout)
 {
     std::vector<LayoutRow> rows = {
         {.path = "/background", .x = 0, .y = 0, .w = 1024, .h = 600, .color = "#000000"},
-        {.path = "/backgroundTile", .x = 0, .y = 0, .w = 1024, .h = 600, .bitmaps = "31"},
+        {.path = "/backgroundTile", .x = 0, .y = 0, .w = 1024, .h = 600, .bitmaps = {BitmapId::background_tile}},
         {.path = "/sideMenu", .x = 944, .y = 0},
         {.path = "/header", .x = 0, .y = 0, .w = 944, .h = 45},
-        {.path = "/title", .text_id = 100},
-        {.path = "/firmwareText", .x = 596, .y = 0, .w = 348, .h = 17, .text_id = 184},
+        {.path = "/title", .text_id = TextId::diag_title},
+        {.path = "/firmwareText", .x = 596, .y = 0, .w = 348, .h = 17, .text_id = TextId::diag_firmware},
         {.path = "/powerBox", .x = 14, .y = 66, .w = 534, .h = 108},
-        {.path = "powerBox/powerTitle", .text_id = 94},
-        {.path = "powerBox/clearBatteryButton", .x = 358, .y = 29, .w = 176, .h = 60, .text_id = 300},
+        {.path = "powerBox/powerTitle", .text_id = TextId::diag_power_title},
+        {.path = "powerBox/clearBatteryButton", .x = 358, .y = 29, .w = 176, .h = 60, .text_id = TextId::diag_clear_battery},
         {.path = "/pumpBox", .x = 14, .y = 215, .w = 534, .h = 122},
-        {.path = "pumpBox/pumpTitle", .text_id = 93},
+        {.path = "pumpBox/pumpTitle", .text_id = TextId::diag_pump_title},
         // "Start" in green on entry, whatever the activity.
-        {.path = "pumpBox/pumpButton", .x = 188, .y = 0, .color = "#00ff1a", .text_id = 125},
-        {.path = "pumpBox/clearCycleButton", .x = 358, .y = 62, .w = 176, .h = 60, .text_id = 301},
+        {.path = "pumpBox/pumpButton", .x = 188, .y = 0, .color = "#00ff1a", .text_id = TextId::button_start},
+        {.path = "pumpBox/clearCycleButton", .x = 358, .y = 62, .w = 176, .h = 60, .text_id = TextId::diag_clear_cycle_counter},
         {.path = "/signalBox", .x = 14, .y = 364, .w = 269, .h = 154},
-        // A screen-level text over the box's top, wider than the box, so that
-        // the translated titles fit.
-        {.path = "/signalTitle", .x = 18, .y = 366, .w = 265, .text_id = 84},
-        {.path = "/rhSensorText", .x = 22, .y = 527, .w = 261, .h = 15, .text_id = 186},
+        // A screen-level text over the box's top, inside the box.
+        {.path = "/signalTitle", .x = 18, .y = 366, .w = 265, .text_id = TextId::diag_signal_title},
+        {.path = "/rhSensorText", .x = 22, .y = 527, .w = 261, .h = 15, .text_id = TextId::diag_rh_sensor},
         {.path = "/yesNoDialog", .x = 0, .y = 0, .visible = 0},
     };
     for (const Readout& r : readouts) {

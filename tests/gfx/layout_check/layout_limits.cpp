@@ -7,6 +7,8 @@
 #include "LayoutFixture.h"
 #include "app/FrontendApplication.h"
 #include "texts/Texts.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 using layout_check::DumpedWidget;
 using layout_check::LayoutRow;
@@ -27,33 +29,33 @@ std::vector<LayoutRow> cell_rows()
 {
     std::vector<LayoutRow> rows;
     for (int p = 0; p < 8; ++p) {
-        rows.push_back({.path = upper_cells[p], .x = cell_x[p], .y = 250, .w = 60, .h = 60, .text_id = 249,
-                        .bitmaps = "3,4"});
-        rows.push_back({.path = lower_cells[p], .x = cell_x[p], .y = 330, .w = 60, .h = 60, .text_id = 249,
-                        .bitmaps = "3,4"});
+        rows.push_back({.path = upper_cells[p], .x = cell_x[p], .y = 250, .w = 60, .h = 60, .text_id = TextId::limits_cell_value,
+                        .bitmaps = {BitmapId::cell_button, BitmapId::cell_button_lit}});
+        rows.push_back({.path = lower_cells[p], .x = cell_x[p], .y = 330, .w = 60, .h = 60, .text_id = TextId::limits_cell_value,
+                        .bitmaps = {BitmapId::cell_button, BitmapId::cell_button_lit}});
     }
     return rows;
 }
 
 const std::vector<LayoutRow> fixed_rows = {
     {.path = "/background", .x = 0, .y = 0, .w = 1024, .h = 600, .color = "#000000"},
-    {.path = "/backgroundTile", .x = 0, .y = 0, .w = 1024, .h = 600, .bitmaps = "31"},
+    {.path = "/backgroundTile", .x = 0, .y = 0, .w = 1024, .h = 600, .bitmaps = {BitmapId::background_tile}},
     {.path = "/header", .x = 0, .y = 0, .w = 944, .h = 45},
-    {.path = "/title", .text_id = 246},
+    {.path = "/title", .text_id = TextId::limits_title},
     {.path = "/sideMenu", .x = 944, .y = 0},
-    {.path = "/contaminationTitle", .x = 166, .y = 107, .color = "#ffffff", .text_id = 286},
+    {.path = "/contaminationTitle", .x = 166, .y = 107, .color = "#ffffff", .text_id = TextId::contamination_limits},
     {.path = "/formatTitle", .x = 161, .y = 140, .w = 293, .h = 42, .color = "#ffffff"},
-    {.path = "/upperLabel", .x = 0, .y = 262, .w = 144, .h = 36, .color = "#ffffff", .text_id = 252},
-    {.path = "/lowerLabel", .x = 0, .y = 342, .w = 144, .h = 36, .color = "#ffffff", .text_id = 253},
+    {.path = "/upperLabel", .x = 0, .y = 262, .w = 144, .h = 36, .color = "#ffffff", .text_id = TextId::limits_upper},
+    {.path = "/lowerLabel", .x = 0, .y = 342, .w = 144, .h = 36, .color = "#ffffff", .text_id = TextId::limits_lower},
     {.path = "/envGroup", .x = 736, .y = 154, .w = 129, .h = 236},
     {.path = "envGroup/unitButton", .x = 69, .y = 0, .w = 60, .h = 93},
-    {.path = "envGroup/humidityHeader", .x = 12, .y = 39, .color = "#0994ff", .text_id = 255},
+    {.path = "envGroup/humidityHeader", .x = 12, .y = 39, .color = "#0994ff", .text_id = TextId::limits_humidity_header},
     {.path = "envGroup/temperatureHeader", .x = 90, .y = 39, .color = "#ff0000"},
-    {.path = "envGroup/upperHumidityCell", .x = 0, .y = 96, .w = 60, .h = 60, .visible = 1, .text_id = 249},
-    {.path = "envGroup/lowerHumidityCell", .x = 0, .y = 176, .w = 60, .h = 60, .visible = 1, .text_id = 249},
-    {.path = "envGroup/upperTemperatureCell", .x = 69, .y = 96, .w = 60, .h = 60, .visible = 1, .text_id = 249},
-    {.path = "envGroup/lowerTemperatureCell", .x = 69, .y = 176, .w = 60, .h = 60, .visible = 1, .text_id = 249},
-    {.path = "/emptyHint", .x = 166, .y = 474, .color = "#ffffff", .text_id = 287},
+    {.path = "envGroup/upperHumidityCell", .x = 0, .y = 96, .w = 60, .h = 60, .visible = 1, .text_id = TextId::limits_cell_value},
+    {.path = "envGroup/lowerHumidityCell", .x = 0, .y = 176, .w = 60, .h = 60, .visible = 1, .text_id = TextId::limits_cell_value},
+    {.path = "envGroup/upperTemperatureCell", .x = 69, .y = 96, .w = 60, .h = 60, .visible = 1, .text_id = TextId::limits_cell_value},
+    {.path = "envGroup/lowerTemperatureCell", .x = 69, .y = 176, .w = 60, .h = 60, .visible = 1, .text_id = TextId::limits_cell_value},
+    {.path = "/emptyHint", .x = 166, .y = 474, .color = "#ffffff", .text_id = TextId::limits_empty_hint},
     {.path = "/formatChooser", .x = 0, .y = 0, .w = 1024, .h = 600, .visible = 0},
     {.path = "/keyboard", .x = 0, .y = 0, .w = 945, .h = 600, .visible = 0},
 };
@@ -109,7 +111,7 @@ TEST_F(LimitsLayout, FreshScreenHasTheTableLayout)
     open(0);
     EXPECT_EQ(differences(fixed_rows), "");
     EXPECT_EQ(differences(cell_rows()), "");
-    EXPECT_EQ(differences({{.path = "/formatTitle", .text_id = 152}, {.path = "temperatureHeader", .text_id = 284}}),
+    EXPECT_EQ(differences({{.path = "/formatTitle", .text_id = TextId::format_iso_4406}, {.path = "temperatureHeader", .text_id = TextId::limits_celsius_header}}),
               "");
 }
 
@@ -147,7 +149,7 @@ TEST_F(LimitsLayout, EachFormatFamilyShowsItsHeadersAndCells)
         open(c.format);
         const std::vector<DumpedWidget> dump = dump_screen();
         std::vector<LayoutRow> rows = {
-            {.path = "/formatTitle", .text_id = 152 + c.format},
+            {.path = "/formatTitle", .text_id = TextId::format_iso_4406 + c.format},
             {.path = "/sizeLabel", .visible = c.size_label ? 1 : 0},
         };
         for (int p = 0; p < 8; ++p) {
@@ -187,7 +189,7 @@ TEST_F(LimitsLayout, HeadersStandCentredOverTheirCellsAboveTheUpperRow)
 TEST_F(LimitsLayout, FahrenheitShowsItsHeader)
 {
     open(0, display_fahrenheit);
-    EXPECT_EQ(differences({{.path = "temperatureHeader", .x = 90, .y = 39, .color = "#ff0000", .text_id = 283}}),
+    EXPECT_EQ(differences({{.path = "temperatureHeader", .x = 90, .y = 39, .color = "#ff0000", .text_id = TextId::limits_fahrenheit_header}}),
               "");
 }
 
@@ -203,7 +205,7 @@ TEST_F(LimitsLayout, TheFormatTitleOpensTheChooserAndACellTheKeyboard)
 
     tap("upperCell2");
     EXPECT_EQ(differences({{.path = "/keyboard", .x = 0, .y = 0, .w = 945, .h = 600, .visible = 1},
-                           {.path = "keyboard/title", .visible = 1, .text_id = 254}}),
+                           {.path = "keyboard/title", .visible = 1, .text_id = TextId::limit_entry_title}}),
               "");
 }
 

@@ -9,6 +9,8 @@
 #include "LayoutFixture.h"
 #include "screens/main/MainPresenter.h"
 #include "screens/main/MainView.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 using layout_check::DumpedWidget;
 using layout_check::LayoutRow;
@@ -87,8 +89,8 @@ const std::vector<LayoutRow> history_panel_rows = {
     // title keeps clear of it; the right edge stays at 916.
     {.path = "historyPanel/historyCloseButton", .x = 770, .y = 24, .w = 146, .h = 49, .color = "#006699"},
     // Grows to hold date and time on one line in the large font.
-    {.path = "historyPanel/historyDateText", .x = 598, .y = 1, .color = "#ffd279", .text_id = 389},
-    {.path = "historyPanel/historyTitle", .x = 598, .y = 26, .color = "#ffd279", .text_id = 387},
+    {.path = "historyPanel/historyDateText", .x = 598, .y = 1, .color = "#ffd279", .text_id = TextId::history_header_date},
+    {.path = "historyPanel/historyTitle", .x = 598, .y = 26, .color = "#ffd279", .text_id = TextId::history_title},
     {.path = "historyFrame0", .x = 0, .y = 0, .w = 930, .h = 1, .color = "#ffd279", .alpha = 128},
     {.path = "historyFrame1", .x = 0, .y = 0, .w = 1, .h = 600, .color = "#ffd279", .alpha = 128},
     {.path = "historyFrame2", .x = 930, .y = 0, .w = 1, .h = 480, .color = "#ffd279", .alpha = 128},
@@ -105,11 +107,11 @@ struct HistoryChild {
     const char* color;
 };
 constexpr HistoryChild history_row_children[] = {
-    {"dateText", 2, 1, 110, 14, 217, "#ffffff"},
+    {"dateText", 2, 1, 110, 14, TextId::small_value, "#ffffff"},
     // Size from its text; its colour follows the result's humidity limits.
-    {"humidityText", 233, 28, ANY, ANY, 218, nullptr},
-    {"temperatureText", 281, 28, 39, 14, 219, nullptr},
-    {"labelText", 112, 1, 206, 14, 220, "#ffffff"},
+    {"humidityText", 233, 28, ANY, ANY, TextId::history_humidity, nullptr},
+    {"temperatureText", 281, 28, 39, 14, TextId::history_celsius, nullptr},
+    {"labelText", 112, 1, 206, 14, TextId::history_label, "#ffffff"},
     {"codeText", 3, 15, 230, 27, ANY, nullptr},
 };
 constexpr int history_rows = 11;
@@ -145,56 +147,56 @@ TEST_F(MainLayout, FreshScreenHasTheTableLayout)
 {
     const std::vector<LayoutRow> rows = {
         {.path = "/background", .x = 0, .y = 0, .w = 1024, .h = 600, .color = "#000000"},
-        {.path = "/backgroundTile", .x = 0, .y = 0, .w = 1024, .h = 600, .bitmaps = "31"},
+        {.path = "/backgroundTile", .x = 0, .y = 0, .w = 1024, .h = 600, .bitmaps = {BitmapId::background_tile}},
         // Shown: the printer option (bit 10) is set at start-up.
-        {.path = "/printButton", .x = 272, .y = 540, .w = 60, .h = 60, .visible = 1, .bitmaps = "37,37,32,32"},
+        {.path = "/printButton", .x = 272, .y = 540, .w = 60, .h = 60, .visible = 1, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::print, BitmapId::print}},
         // The device is not idle at start, so the flush rule shows text 170 in
         // black in place of the layout's yellow text 169.
-        {.path = "/flushButton", .x = 422, .y = 540, .w = 230, .h = 60, .color = "#000000", .text_id = 170,
-         .bitmaps = "17,18"},
+        {.path = "/flushButton", .x = 422, .y = 540, .w = 230, .h = 60, .color = "#000000", .text_id = TextId::manual_flush,
+         .bitmaps = {BitmapId::button_wide, BitmapId::button_wide_pressed}},
         {.path = "/testContainer", .x = 678, .y = 488, .w = 250, .h = 112},
         // The start label follows the activity ("..." in red before idle).
-        {.path = "testContainer/startButton", .x = 10, .y = 52, .w = 230, .h = 60, .color = "#ff0000", .text_id = 108,
-         .bitmaps = "17,18"},
+        {.path = "testContainer/startButton", .x = 10, .y = 52, .w = 230, .h = 60, .color = "#ff0000", .text_id = TextId::activity_none,
+         .bitmaps = {BitmapId::button_wide, BitmapId::button_wide_pressed}},
         // No progress yet: width 0.
         {.path = "testContainer/progressBar", .x = 13, .y = 56, .w = 0, .h = 50, .color = "#00ff63", .alpha = 56},
         // Both marks are hidden by the presenter as the screen starts.
-        {.path = "testContainer/simulationMark", .x = 23, .y = 53, .visible = 0, .color = "#ff0000", .text_id = 61},
-        {.path = "testContainer/volumesText", .x = 0, .y = 2, .w = 250, .h = 20, .color = "#ffffff", .text_id = 60},
+        {.path = "testContainer/simulationMark", .x = 23, .y = 53, .visible = 0, .color = "#ff0000", .text_id = TextId::simulation_badge},
+        {.path = "testContainer/volumesText", .x = 0, .y = 2, .w = 250, .h = 20, .color = "#ffffff", .text_id = TextId::flush_sample_volumes},
         // Test type 1 at start: "ONLINE - CONTINUOUS".
         {.path = "testContainer/testTypeText", .x = 0, .y = 22, .w = 250, .h = 32, .color = "#ffffff",
-         .text_id = 197},
+         .text_id = TextId::start_online_continuous},
         {.path = "/sideMenu", .x = 944, .y = 0},
         {.path = "/detailContainer", .x = 0, .y = 159, .w = 572, .h = 376},
         // Detail mode 2 at start: the graph with its curve, the table hidden.
         {.path = "detailContainer/detailedCounts", .x = 0, .y = 41, .w = 240, .h = 300, .visible = 0},
         {.path = "detailContainer/graph", .x = 0, .y = 0, .w = 640, .h = 376, .visible = 1},
-        {.path = "/labelText", .x = 4, .y = 3, .w = 637, .h = 32, .color = "#fcfcfc", .text_id = 132},
+        {.path = "/labelText", .x = 4, .y = 3, .w = 637, .h = 32, .color = "#fcfcfc", .text_id = TextId::result_label},
         {.path = "/pressureContainer", .x = 0, .y = 552, .w = 272, .h = 48},
-        {.path = "pressureContainer/pressureIcon", .x = 2, .y = 0, .w = 32, .h = 42, .visible = 1, .bitmaps = "54"},
+        {.path = "pressureContainer/pressureIcon", .x = 2, .y = 0, .w = 32, .h = 42, .visible = 1, .bitmaps = {BitmapId::pressure}},
         // The pressure switch is in use and closed at start.
         {.path = "pressureContainer/switchOpenIcon", .x = 37, .y = 15, .w = 30, .h = 30, .visible = 0,
-         .bitmaps = "9"},
+         .bitmaps = {BitmapId::refuse}},
         {.path = "pressureContainer/switchClosedIcon", .x = 32, .y = 15, .w = 31, .h = 31, .visible = 1,
-         .bitmaps = "10"},
+         .bitmaps = {BitmapId::confirm}},
         {.path = "pressureContainer/pressureText", .x = 72, .y = 17, .w = 200, .h = 30, .color = "#ffffff",
-         .text_id = 200},
+         .text_id = TextId::main_pressure},
         {.path = "/temperatureContainer", .x = 392, .y = 95, .w = 180, .h = 60},
         {.path = "temperatureContainer/temperatureText", .x = 70, .y = 14, .w = 110, .h = 32, .visible = 1,
-         .color = "#ffffff", .text_id = 138},
+         .color = "#ffffff", .text_id = TextId::celsius_value},
         {.path = "temperatureContainer/temperatureIcon", .x = 16, .y = 2, .w = 28, .h = 57, .visible = 1,
-         .bitmaps = "60"},
+         .bitmaps = {BitmapId::thermometer}},
         {.path = "/humidityContainer", .x = 392, .y = 35, .w = 180, .h = 60},
         {.path = "humidityContainer/humidityText", .x = 70, .y = 14, .w = 110, .h = 32, .visible = 1,
-         .color = "#ffffff", .text_id = 62},
-        {.path = "humidityContainer/humidityIcon", .x = 10, .y = 16, .w = 40, .h = 28, .visible = 1, .bitmaps = "66"},
-        {.path = "/simulationMarkTop", .x = 796, .y = 0, .visible = 0, .color = "#ff0000", .text_id = 61},
+         .color = "#ffffff", .text_id = TextId::humidity_value},
+        {.path = "humidityContainer/humidityIcon", .x = 10, .y = 16, .w = 40, .h = 28, .visible = 1, .bitmaps = {BitmapId::humidity}},
+        {.path = "/simulationMarkTop", .x = 796, .y = 0, .visible = 0, .color = "#ff0000", .text_id = TextId::simulation_badge},
         {.path = "/historyList", .x = 598, .y = 79, .w = 320, .h = 400},
         {.path = "/formatChooser", .x = 0, .y = 0, .visible = 0},
         {.path = "/codePanel", .x = 0, .y = 35, .w = 392, .h = 153},
         {.path = "codePanel/classText", .x = 4, .y = 92, .w = 388, .h = 50},
         {.path = "codePanel/codeText", .x = 4, .y = 39, .w = 388, .h = 50},
-        {.path = "codePanel/formatTitle", .x = 4, .y = 7, .w = 288, .h = 32, .color = "#ffffff", .text_id = 152},
+        {.path = "codePanel/formatTitle", .x = 4, .y = 7, .w = 288, .h = 32, .color = "#ffffff", .text_id = TextId::format_iso_4406},
         {.path = "/testTypeChooser", .x = 0, .y = 0, .visible = 0},
         {.path = "/assertDialog", .x = 0, .y = 0, .visible = 0},
         {.path = "/yesNoDialog", .x = 0, .y = 0, .visible = 0},
@@ -299,12 +301,12 @@ TEST_F(MainLayout, CountTableHasItsRowsHeaderAndLines)
         set.add("countRow" + n + "/sizeLabel" + n, {.x = 0, .y = 0, .w = 90, .h = 33, .visible = 1,
                                                     .text_id = labels[i]});
         set.add("countRow" + n + "/countText" + n, {.x = 90, .y = 0, .w = 140, .h = 33, .visible = 1,
-                                                    .text_id = 34});
+                                                    .text_id = TextId::counts_value});
     }
     set.add("detailedCounts/headerRow", {.x = 0, .y = 1, .w = 240, .h = 33});
-    set.add("headerRow/unitHeader", {.x = 90, .y = 0, .w = 140, .h = 33, .text_id = 35});
+    set.add("headerRow/unitHeader", {.x = 90, .y = 0, .w = 140, .h = 33, .text_id = TextId::counts_unit});
     // "µm(c)" for ISO 4406.
-    set.add("headerRow/sizeHeader", {.x = 0, .y = 0, .w = 90, .h = 33, .text_id = 50});
+    set.add("headerRow/sizeHeader", {.x = 0, .y = 0, .w = 90, .h = 33, .text_id = TextId::counts_header_umc});
     set.add("detailedCounts/topLine", {.x = 6, .y = 0, .w = 234, .h = 1, .color = "#ffffff"});
     set.add("detailedCounts/headerLine", {.x = 6, .y = 33, .w = 234, .h = 1, .color = "#ffffff"});
     const std::vector<DumpedWidget> d = dump();
@@ -353,9 +355,9 @@ protected:
         }
         set.add("graph/xAxis", whole("#ffffff"));
         set.add("graph/yAxis", whole("#ffffff"));
-        for (int i = 0; i < 6; ++i) set.add("graph/yLabel" + std::to_string(i), {.color = "#ffffff", .text_id = 204});
+        for (int i = 0; i < 6; ++i) set.add("graph/yLabel" + std::to_string(i), {.color = "#ffffff", .text_id = TextId::graph_label});
         for (int i = 0; i < g.points; ++i) {
-            set.add("graph/xLabel" + std::to_string(i), {.color = "#ffffff", .text_id = 204});
+            set.add("graph/xLabel" + std::to_string(i), {.color = "#ffffff", .text_id = TextId::graph_label});
         }
         set.add("graph/title", {.color = "#ffffff", .text_id = g.title});
         set.add("graph/xAxisTitle", {.color = "#ffffff", .text_id = g.x_title});

@@ -9,6 +9,8 @@
 #include "kit/widgets/RadioButton.h"
 #include "model/ModelListener.h"
 #include "texts/Texts.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 using layout_check::DumpedWidget;
 using layout_check::LayoutRow;
@@ -125,15 +127,15 @@ TEST_F(OverlaysLayout, KeyboardInEachMode)
     tap("referenceButton");
     const std::vector<LayoutRow> rows = {
         {.path = "/keyboard", .x = 0, .y = 0, .w = 945, .h = 600, .visible = 1},
-        {.path = "/keyboard/background", .x = 0, .y = 0, .w = 944, .h = 600, .bitmaps = "31"},
+        {.path = "/keyboard/background", .x = 0, .y = 0, .w = 944, .h = 600, .bitmaps = {BitmapId::background_tile}},
         {.path = "/keyboard/textLineShade", .x = 0, .y = 80, .w = 920, .h = 48, .color = "#000000", .alpha = 16},
         {.path = "/keyboard/title", .x = 0, .y = 40, .w = 920, .h = 48, .visible = 1, .color = "#cccccc",
-         .text_id = 205},
-        {.path = "/keyboard/backspaceIcon", .x = 828, .y = 192, .w = 57, .h = 14, .bitmaps = "8"},
-        {.path = "/keyboard/enterIcon", .x = 845, .y = 342, .w = 31, .h = 31, .bitmaps = "10"},
-        {.path = "/keyboard/shiftIcon", .x = 42, .y = 425, .w = 30, .h = 32, .bitmaps = "11"},
-        {.path = "/keyboard/closeIcon", .x = 844, .y = 503, .w = 30, .h = 30, .bitmaps = "9"},
-        {.path = "/keyboard/modeLabel", .x = 5, .y = 495, .w = 120, .h = 80, .color = "#ffffff", .text_id = 131},
+         .text_id = TextId::label_entry_title},
+        {.path = "/keyboard/backspaceIcon", .x = 828, .y = 192, .w = 57, .h = 14, .bitmaps = {BitmapId::backspace}},
+        {.path = "/keyboard/enterIcon", .x = 845, .y = 342, .w = 31, .h = 31, .bitmaps = {BitmapId::confirm}},
+        {.path = "/keyboard/shiftIcon", .x = 42, .y = 425, .w = 30, .h = 32, .bitmaps = {BitmapId::shift}},
+        {.path = "/keyboard/closeIcon", .x = 844, .y = 503, .w = 30, .h = 30, .bitmaps = {BitmapId::refuse}},
+        {.path = "/keyboard/modeLabel", .x = 5, .y = 495, .w = 120, .h = 80, .color = "#ffffff", .text_id = TextId::keyboard_to_numbers},
         {.path = "/keyboard/my_keyboard", .x = 0, .y = 0, .w = 944, .h = 600, .visible = 1},
     };
     EXPECT_EQ(differences(rows), "");
@@ -141,7 +143,7 @@ TEST_F(OverlaysLayout, KeyboardInEachMode)
     // The entered text: the layout's rectangle (5, 85) 920 x 80, widened on
     // both sides alike by the key font's overhang.
     EXPECT_EQ(differences({{.path = "my_keyboard/enteredText", .y = 85, .h = 80, .visible = 1, .color = "#00ffff",
-                            .text_id = 129}}),
+                            .text_id = TextId::keyboard_entered_text}}),
               "");
     for (const DumpedWidget& w : dump_screen()) {
         if (w.name != "enteredText") continue;
@@ -156,10 +158,10 @@ TEST_F(OverlaysLayout, KeyboardInEachMode)
     };
     const Press presses[] = {
         {40, 200,
-         {.path = "my_keyboard/keyHighlight", .x = 0, .y = 160, .w = 80, .h = 80, .visible = 1, .bitmaps = "52"}},
+         {.path = "my_keyboard/keyHighlight", .x = 0, .y = 160, .w = 80, .h = 80, .visible = 1, .bitmaps = {BitmapId::key_highlight}}},
         {840, 200, {.path = "my_keyboard/keyHighlight", .x = 800, .y = 160, .w = 120, .h = 80, .visible = 1,
-                    .bitmaps = "51"}},
-        {440, 520, {.path = "my_keyboard/keyHighlight", .x = 120, .y = 480, .visible = 1, .bitmaps = "53"}},
+                    .bitmaps = {BitmapId::key_highlight_wide}}},
+        {440, 520, {.path = "my_keyboard/keyHighlight", .x = 120, .y = 480, .visible = 1, .bitmaps = {BitmapId::space_highlight}}},
     };
     for (const Press& p : presses) {
         hal_.press(int16_t(p.x), int16_t(p.y));
@@ -177,10 +179,10 @@ TEST_F(OverlaysLayout, KeyboardInEachMode)
         const char* mode;
     };
     const Step steps[] = {
-        {60, 520, 130, "numbers"},
-        {60, 440, 130, "symbols"},
-        {60, 520, 131, "letters, upper case"},
-        {60, 440, 131, "letters, lower case"},
+        {60, 520, TextId::keyboard_to_letters, "numbers"},
+        {60, 440, TextId::keyboard_to_letters, "symbols"},
+        {60, 520, TextId::keyboard_to_numbers, "letters, upper case"},
+        {60, 440, TextId::keyboard_to_numbers, "letters, lower case"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.mode);
@@ -209,9 +211,9 @@ TEST_F(OverlaysLayout, ReportingFormatChooser)
         // A box over the panel's width with the title centred in it, where
         // the English title stands at 509, 61; longer translations stay on
         // one line.
-        {.path = "/formatChooser/title", .x = 415, .y = 61, .color = "#ffffff", .text_id = 162},
+        {.path = "/formatChooser/title", .x = 415, .y = 61, .color = "#ffffff", .text_id = TextId::format_chooser_title},
         {.path = "/formatChooser/list", .x = 425, .y = 100, .w = 451, .h = 466},
-        {.path = "/formatChooser/list/closeButton", .x = 391, .y = 407, .w = 60, .h = 60, .bitmaps = "15,16,21,21"},
+        {.path = "/formatChooser/list/closeButton", .x = 391, .y = 407, .w = 60, .h = 60, .bitmaps = {BitmapId::button_square, BitmapId::button_square_pressed, BitmapId::chooser_close, BitmapId::chooser_close}},
     };
     const char* const radios[10] = {"radioIso4406",       "radioNas1638",       "radioAs4059eTable2",
                                     "radioAs4059eTable1", "radioIso11218",      "radioAs4059fTable2",
@@ -225,9 +227,9 @@ TEST_F(OverlaysLayout, ReportingFormatChooser)
     const int label_y[10] = {12, 56, 100, 144, 188, 231, 276, 323, 364, 408};
     for (int v = 0; v < 10; ++v) {
         rows.push_back({.path = radios[v], .x = 0, .y = radio_y[v], .w = 44, .h = 44, .visible = 1,
-                        .bitmaps = "28,30,27,29"});
+                        .bitmaps = {BitmapId::radio_normal, BitmapId::radio_pressed, BitmapId::radio_selected, BitmapId::radio_selected_pressed}});
         rows.push_back({.path = labels[v], .x = 68, .y = label_y[v], .visible = 1, .color = "#ffffff",
-                        .text_id = 152 + v});
+                        .text_id = TextId::format_iso_4406 + v});
     }
     EXPECT_EQ(differences(rows), "");
 }
@@ -242,15 +244,15 @@ TEST_F(OverlaysLayout, TestTypeChooser)
         {.path = "/testTypeChooser/shade", .x = 0, .y = 0, .w = 1024, .h = 600, .color = "#000000", .alpha = 204},
         {.path = "/testTypeChooser/panelFrame", .x = 403, .y = 55, .w = 487, .h = 380, .color = "#ffffff"},
         {.path = "/testTypeChooser/panel", .x = 404, .y = 56, .w = 485, .h = 378, .color = "#000000"},
-        {.path = "/testTypeChooser/title", .x = 462, .y = 66, .color = "#ffffff", .text_id = 179},
+        {.path = "/testTypeChooser/title", .x = 462, .y = 66, .color = "#ffffff", .text_id = TextId::test_type_chooser_title},
         {.path = "/testTypeChooser/list", .x = 425, .y = 100, .w = 451, .h = 249},
-        {.path = "list/radioOnline", .x = 0, .y = 30, .w = 44, .h = 44, .bitmaps = "28,30,27,29"},
-        {.path = "list/radioOnlineContinuous", .x = 0, .y = 101, .w = 44, .h = 44, .bitmaps = "28,30,27,29"},
-        {.path = "list/radioBottle", .x = 0, .y = 174, .w = 44, .h = 44, .bitmaps = "28,30,27,29"},
-        {.path = "list/labelOnline", .x = 68, .y = 37, .color = "#ffffff", .text_id = 172},
-        {.path = "list/labelOnlineContinuous", .x = 68, .y = 109, .color = "#ffffff", .text_id = 178},
-        {.path = "list/labelBottle", .x = 68, .y = 181, .color = "#ffffff", .text_id = 177},
-        {.path = "/testTypeChooser/closeButton", .x = 816, .y = 358, .w = 60, .h = 60, .bitmaps = "15,16,21,21"},
+        {.path = "list/radioOnline", .x = 0, .y = 30, .w = 44, .h = 44, .bitmaps = {BitmapId::radio_normal, BitmapId::radio_pressed, BitmapId::radio_selected, BitmapId::radio_selected_pressed}},
+        {.path = "list/radioOnlineContinuous", .x = 0, .y = 101, .w = 44, .h = 44, .bitmaps = {BitmapId::radio_normal, BitmapId::radio_pressed, BitmapId::radio_selected, BitmapId::radio_selected_pressed}},
+        {.path = "list/radioBottle", .x = 0, .y = 174, .w = 44, .h = 44, .bitmaps = {BitmapId::radio_normal, BitmapId::radio_pressed, BitmapId::radio_selected, BitmapId::radio_selected_pressed}},
+        {.path = "list/labelOnline", .x = 68, .y = 37, .color = "#ffffff", .text_id = TextId::test_type_online},
+        {.path = "list/labelOnlineContinuous", .x = 68, .y = 109, .color = "#ffffff", .text_id = TextId::test_type_online_continuous},
+        {.path = "list/labelBottle", .x = 68, .y = 181, .color = "#ffffff", .text_id = TextId::test_type_bottle},
+        {.path = "/testTypeChooser/closeButton", .x = 816, .y = 358, .w = 60, .h = 60, .bitmaps = {BitmapId::button_square, BitmapId::button_square_pressed, BitmapId::chooser_close, BitmapId::chooser_close}},
     };
     EXPECT_EQ(differences(rows), "");
     // It opens on the current test type.
@@ -268,10 +270,10 @@ TEST_F(OverlaysLayout, LanguageChooserOffersFiveLanguages)
         {.path = "/languageChooser/shade", .x = 0, .y = 0, .w = 1024, .h = 600, .color = "#000000", .alpha = 204},
         {.path = "/languageChooser/panelFrame", .x = 404, .y = 54, .w = 487, .h = 524, .color = "#ffffff"},
         {.path = "/languageChooser/panel", .x = 405, .y = 55, .w = 485, .h = 522, .color = "#000000"},
-        {.path = "/languageChooser/title", .x = 462, .y = 66, .color = "#ffffff", .text_id = 236},
+        {.path = "/languageChooser/title", .x = 462, .y = 66, .color = "#ffffff", .text_id = TextId::language_chooser_title},
         {.path = "/languageChooser/list", .x = 425, .y = 100, .w = 451, .h = 466},
         {.path = "/languageChooser/list/closeButton", .x = 391, .y = 407, .w = 60, .h = 60,
-         .bitmaps = "15,16,21,21"},
+         .bitmaps = {BitmapId::button_square, BitmapId::button_square_pressed, BitmapId::chooser_close, BitmapId::chooser_close}},
     };
     struct Language {
         const char* radio;
@@ -279,14 +281,14 @@ TEST_F(OverlaysLayout, LanguageChooserOffersFiveLanguages)
         int y, text, shown;
     };
     const Language languages[8] = {
-        {"radioEnglish", "labelEnglish", 12, 237, 1},         {"radioItalian", "labelItalian", 55, 238, 1},
-        {"radioFrench", "labelFrench", 99, 239, 1},           {"radioGerman", "labelGerman", 143, 240, 1},
-        {"radioChinese", "labelChinese", 187, 241, 1},        {"radioPortuguese", "labelPortuguese", 231, 242, 0},
-        {"radioSpanish", "labelSpanish", 275, 363, 0},        {"radioRussian", "labelRussian", 319, 362, 0},
+        {"radioEnglish", "labelEnglish", 12, TextId::language_english, 1},         {"radioItalian", "labelItalian", 55, TextId::language_italian, 1},
+        {"radioFrench", "labelFrench", 99, TextId::language_french, 1},           {"radioGerman", "labelGerman", 143, TextId::language_german, 1},
+        {"radioChinese", "labelChinese", 187, TextId::language_chinese, 1},        {"radioPortuguese", "labelPortuguese", 231, TextId::language_portuguese, 0},
+        {"radioSpanish", "labelSpanish", 275, TextId::language_spanish, 0},        {"radioRussian", "labelRussian", 319, TextId::language_russian, 0},
     };
     for (const Language& l : languages) {
         rows.push_back({.path = l.radio, .x = 15, .y = l.y, .w = 44, .h = 44, .visible = l.shown,
-                        .bitmaps = "28,30,27,29"});
+                        .bitmaps = {BitmapId::radio_normal, BitmapId::radio_pressed, BitmapId::radio_selected, BitmapId::radio_selected_pressed}});
         rows.push_back({.path = l.label, .x = 83, .y = l.y, .visible = l.shown, .color = "#ffffff", .text_id = l.text});
     }
     EXPECT_EQ(differences(rows), "");
@@ -303,16 +305,16 @@ TEST_F(OverlaysLayout, YesNoDialogAsksBeforeTheLogIsErased)
         {.path = "/yesNoDialog/panel", .x = 222, .y = 95, .w = 578, .h = 418, .color = "#000000"},
         // The erase question in place of the dialog's own text 226.
         {.path = "/yesNoDialog/message", .x = 236, .y = 114, .w = 559, .visible = 1, .color = "#ffffff",
-         .text_id = 227},
+         .text_id = TextId::erase_log_question},
         {.path = "/yesNoDialog/secondText", .x = 236, .y = 149, .w = 559, .h = 243, .visible = 0,
-         .color = "#ffffff", .text_id = 345},
-        {.path = "/yesNoDialog/yesButton", .x = 371, .y = 425, .w = 60, .h = 60, .bitmaps = "37,37,10,10"},
-        {.path = "/yesNoDialog/noButton", .x = 588, .y = 425, .w = 60, .h = 60, .bitmaps = "37,37,9,9"},
+         .color = "#ffffff", .text_id = TextId::bottle_fluid_question},
+        {.path = "/yesNoDialog/yesButton", .x = 371, .y = 425, .w = 60, .h = 60, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::confirm, BitmapId::confirm}},
+        {.path = "/yesNoDialog/noButton", .x = 588, .y = 425, .w = 60, .h = 60, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::refuse, BitmapId::refuse}},
         // The answers' labels are centred over their buttons (where the
         // English words stand at 377 and 600), in boxes wide enough for
         // every language.
-        {.path = "/yesNoDialog/yesLabel", .x = 341, .y = 392, .w = 120, .color = "#ffffff", .text_id = 244},
-        {.path = "/yesNoDialog/noLabel", .x = 558, .y = 392, .w = 120, .color = "#ffffff", .text_id = 245},
+        {.path = "/yesNoDialog/yesLabel", .x = 341, .y = 392, .w = 120, .color = "#ffffff", .text_id = TextId::dialog_yes},
+        {.path = "/yesNoDialog/noLabel", .x = 558, .y = 392, .w = 120, .color = "#ffffff", .text_id = TextId::dialog_no},
     };
     EXPECT_EQ(differences(rows), "");
 }
@@ -328,15 +330,15 @@ TEST_F(OverlaysLayout, AssertionMessageDialogOnTheMainScreen)
         {.path = "/assertDialog/shade", .x = 0, .y = 0, .w = 1024, .h = 600, .color = "#000000", .alpha = 204},
         {.path = "/assertDialog/panelFrame", .x = 49, .y = 50, .w = 800, .h = 480, .color = "#ffffff"},
         {.path = "/assertDialog/panel", .x = 50, .y = 51, .w = 798, .h = 478, .color = "#000000"},
-        {.path = "/assertDialog/faultImage", .x = 75, .y = 75, .w = 48, .h = 48, .bitmaps = "38"},
+        {.path = "/assertDialog/faultImage", .x = 75, .y = 75, .w = 48, .h = 48, .bitmaps = {BitmapId::fault}},
         // Down to the version line (88 high rather than 72): the second
         // sentence takes two lines.
-        {.path = "/assertDialog/heading", .x = 139, .y = 61, .w = 693, .h = 88, .color = "#ffffff", .text_id = 288},
+        {.path = "/assertDialog/heading", .x = 139, .y = 61, .w = 693, .h = 88, .color = "#ffffff", .text_id = TextId::fault_restart_report},
         {.path = "/assertDialog/versionLine", .x = 70, .y = 149, .w = 262, .h = 29, .color = "#ffffff",
-         .text_id = 290},
+         .text_id = TextId::fault_firmware_version},
         {.path = "/assertDialog/detail", .x = 70, .y = 182, .w = 765, .h = 281, .color = "#ffffff", .alpha = 169,
-         .text_id = 289},
-        {.path = "/assertDialog/confirmButton", .x = 741, .y = 458, .w = 60, .h = 60, .bitmaps = "37,37,10,10"},
+         .text_id = TextId::fault_detail},
+        {.path = "/assertDialog/confirmButton", .x = 741, .y = 458, .w = 60, .h = 60, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::confirm, BitmapId::confirm}},
     };
     EXPECT_EQ(differences(rows), "");
 }
@@ -353,11 +355,11 @@ TEST_F(OverlaysLayout, InformationDialogOnTheMainScreen)
         {.path = "/infoDialog/shade", .x = 0, .y = 0, .w = 1024, .h = 600, .color = "#000000", .alpha = 204},
         {.path = "/infoDialog/panelFrame", .x = 221, .y = 94, .w = 580, .h = 420, .color = "#ffffff"},
         {.path = "/infoDialog/panel", .x = 222, .y = 95, .w = 578, .h = 418, .color = "#000000"},
-        {.path = "/infoDialog/infoImage", .x = 241, .y = 101, .w = 48, .h = 48, .bitmaps = "23"},
+        {.path = "/infoDialog/infoImage", .x = 241, .y = 101, .w = 48, .h = 48, .bitmaps = {BitmapId::info}},
         {.path = "/infoDialog/flushNote", .x = 241, .y = 168, .w = 548, .h = 278, .color = "#ffffff"},
         {.path = "/infoDialog/bottleNote", .x = 241, .y = 168, .w = 548, .h = 278, .color = "#ffffff",
-         .text_id = 357},
-        {.path = "/infoDialog/confirmButton", .x = 729, .y = 446, .w = 60, .h = 60, .bitmaps = "37,37,10,10"},
+         .text_id = TextId::bottle_flush_notice},
+        {.path = "/infoDialog/confirmButton", .x = 729, .y = 446, .w = 60, .h = 60, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::confirm, BitmapId::confirm}},
     };
     EXPECT_EQ(differences(rows), "");
     // Exactly one of the two notes shows.
@@ -371,7 +373,7 @@ TEST_F(OverlaysLayout, TheYesNoDialogStartsWithItsOwnQuestion)
 {
     open_settings();
     EXPECT_EQ(differences({{.path = "/yesNoDialog", .visible = 0},
-                           {.path = "/yesNoDialog/message", .text_id = 226},
+                           {.path = "/yesNoDialog/message", .text_id = TextId::yes_no_question},
                            {.path = "/yesNoDialog/secondText", .visible = 0}}),
               "");
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "LayoutFixture.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 using layout_check::DumpedWidget;
 using layout_check::LayoutRow;
@@ -43,35 +45,35 @@ TEST_F(SideMenuLayout, OnTheMainScreenItHasTheTableLayout)
     const std::vector<LayoutRow> rows = {
         {.path = "/sideMenu", .x = 944, .y = 0, .w = 80, .h = 600},
         {.path = "sideMenu/background", .x = 0, .y = 0, .w = 128, .h = 600, .visible = 0, .color = "#404040"},
-        {.path = "sideMenu/homeButton", .x = 10, .y = 540, .w = 60, .h = 60, .visible = 1, .bitmaps = "37,37,22,22"},
+        {.path = "sideMenu/homeButton", .x = 10, .y = 540, .w = 60, .h = 60, .visible = 1, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::home, BitmapId::home}},
         {.path = "sideMenu/settingsButton", .x = 10, .y = 480, .w = 60, .h = 60, .visible = 1,
-         .bitmaps = "37,37,43,43"},
+         .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::settings, BitmapId::settings}},
         // Only in diagnostics mode.
         {.path = "sideMenu/diagnosticsButton", .x = 10, .y = 300, .w = 60, .h = 60, .visible = 0,
-         .bitmaps = "37,37,62,62"},
+         .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::diagnostics, BitmapId::diagnostics}},
         {.path = "sideMenu/limitsButton", .x = 10, .y = 240, .w = 60, .h = 60, .visible = 1,
-         .bitmaps = "37,37,48,48"},
-        {.path = "sideMenu/helpButton", .x = 10, .y = 360, .w = 60, .h = 60, .visible = 1, .bitmaps = "37,37,26,26"},
+         .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::limits, BitmapId::limits}},
+        {.path = "sideMenu/helpButton", .x = 10, .y = 360, .w = 60, .h = 60, .visible = 1, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::help, BitmapId::help}},
         {.path = "sideMenu/brightnessGroup", .x = 10, .y = 95, .w = 60, .h = 61, .visible = 1},
-        {.path = "brightnessGroup/brightnessSlider", .x = 0, .y = 0, .bitmaps = "3,4,6"},
-        {.path = "brightnessGroup/brightnessIcon", .x = 13, .y = 13, .w = 34, .h = 34, .bitmaps = "5"},
+        {.path = "brightnessGroup/brightnessSlider", .x = 0, .y = 0, .bitmaps = {BitmapId::cell_button, BitmapId::cell_button_lit, BitmapId::invisible}},
+        {.path = "brightnessGroup/brightnessIcon", .x = 13, .y = 13, .w = 34, .h = 34, .bitmaps = {BitmapId::brightness_sun}},
         {.path = "sideMenu/standbyGroup", .x = 10, .y = 35, .w = 60, .h = 60, .visible = 0},
-        {.path = "standbyGroup/standbyIcon", .x = 10, .y = 10, .w = 40, .h = 40, .bitmaps = "42"},
-        {.path = "standbyGroup/standbyButton", .x = 0, .y = 0, .w = 60, .h = 60, .bitmaps = "37,37,25,25"},
+        {.path = "standbyGroup/standbyIcon", .x = 10, .y = 10, .w = 40, .h = 40, .bitmaps = {BitmapId::standby_moon}},
+        {.path = "standbyGroup/standbyButton", .x = 0, .y = 0, .w = 60, .h = 60, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::power, BitmapId::power}},
         // Only in diagnostics mode.
-        {.path = "sideMenu/variantSwitch", .x = 10, .y = 420, .w = 60, .h = 60, .visible = 0, .text_id = 373, .bitmaps = "15,16"},
+        {.path = "sideMenu/variantSwitch", .x = 10, .y = 420, .w = 60, .h = 60, .visible = 0, .text_id = TextId::variant_switch, .bitmaps = {BitmapId::button_square, BitmapId::button_square_pressed}},
         {.path = "sideMenu/usbIndicator", .x = 0, .y = 156, .w = 80, .h = 80, .visible = 1},
-        {.path = "usbIndicator/plugIcon", .x = 14, .y = 28, .w = 52, .h = 20, .bitmaps = "63"},
-        {.path = "usbIndicator/linkIcon", .x = 29, .y = 7, .w = 22, .h = 19, .bitmaps = "64"},
-        {.path = "usbIndicator/stateIcon3", .x = 10, .y = 8, .w = 60, .h = 60, .bitmaps = "34"},
-        {.path = "usbIndicator/stateIcon4", .x = 10, .y = 8, .w = 60, .h = 60, .bitmaps = "33"},
+        {.path = "usbIndicator/plugIcon", .x = 14, .y = 28, .w = 52, .h = 20, .bitmaps = {BitmapId::usb_plug}},
+        {.path = "usbIndicator/linkIcon", .x = 29, .y = 7, .w = 22, .h = 19, .bitmaps = {BitmapId::usb_link}},
+        {.path = "usbIndicator/stateIcon3", .x = 10, .y = 8, .w = 60, .h = 60, .bitmaps = {BitmapId::frame_toggle_on}},
+        {.path = "usbIndicator/stateIcon4", .x = 10, .y = 8, .w = 60, .h = 60, .bitmaps = {BitmapId::frame_toggle_off}},
         {.path = "sideMenu/batteryGauge", .x = 10, .y = 0, .visible = 1},
         // 30 % at start: the fill in (200, 120, 0) at alpha 200.
         {.path = "batteryGauge/fill", .color = "#c87800", .alpha = 200},
-        {.path = "batteryGauge/frontImage", .w = 60, .h = 30, .bitmaps = "2"},
+        {.path = "batteryGauge/frontImage", .w = 60, .h = 30, .bitmaps = {BitmapId::battery_frame}},
         // The text of the gauge uses the small font so that "4h50" fits the
         // 60-pixel strip.
-        {.path = "batteryGauge/valueText", .color = "#ffffff", .text_id = 217},
+        {.path = "batteryGauge/valueText", .color = "#ffffff", .text_id = TextId::small_value},
     };
     EXPECT_EQ(differences(rows), "");
     const std::vector<DumpedWidget> d = dump_screen();

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "LayoutFixture.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 using layout_check::DumpedWidget;
 using layout_check::LayoutRow;
@@ -40,19 +42,19 @@ protected:
 // calibration texts are checked per state.
 const std::vector<LayoutRow> splash_rows = {
     {.path = "/background", .x = 0, .y = 0, .w = 1024, .h = 600, .color = "#000000"},
-    {.path = "/backgroundTile", .x = 0, .y = 0, .w = 1024, .h = 600, .bitmaps = "31"},
+    {.path = "/backgroundTile", .x = 0, .y = 0, .w = 1024, .h = 600, .bitmaps = {BitmapId::background_tile}},
     {.path = "/band", .x = 0, .y = 191, .w = 1024, .h = 87, .color = "#ffffff"},
-    {.path = "/continueButton", .x = 772, .y = 484, .w = 230, .h = 60, .bitmaps = "17,18,24,24"},
-    {.path = "/logo", .x = 51, .y = 215, .w = 147, .h = 43, .bitmaps = "50"},
-    {.path = "/variantTitleWrd6", .x = 45, .y = 36, .color = "#f9b000", .text_id = 70},
-    {.path = "/variantTitleQrt9", .x = 45, .y = 36, .color = "#f9b000", .text_id = 69},
-    {.path = "/addressLine", .x = 45, .y = 122, .color = "#f9b000", .text_id = 63},
-    {.path = "/dueText", .x = 198, .y = 217, .w = 814, .h = 34, .text_id = 67},
-    {.path = "/uncalibratedText", .x = 415, .y = 217, .color = "#ff0000", .text_id = 64},
-    {.path = "/outOfCalibrationText", .x = 406, .y = 220, .color = "#ff0000", .text_id = 68},
-    {.path = "/dueSoonNotice", .x = 45, .y = 318, .color = "#ff0000", .text_id = 65},
-    {.path = "/expiredNotice", .x = 45, .y = 318, .color = "#ff0000", .text_id = 66},
-    {.path = "/batteryReminder", .x = 0, .y = 559, .w = 1002, .h = 41, .color = "#ffffff", .text_id = 360},
+    {.path = "/continueButton", .x = 772, .y = 484, .w = 230, .h = 60, .bitmaps = {BitmapId::button_wide, BitmapId::button_wide_pressed, BitmapId::chevron_right, BitmapId::chevron_right}},
+    {.path = "/logo", .x = 51, .y = 215, .w = 147, .h = 43, .bitmaps = {BitmapId::logo}},
+    {.path = "/variantTitleWrd6", .x = 45, .y = 36, .color = "#f9b000", .text_id = TextId::product_wrd6},
+    {.path = "/variantTitleQrt9", .x = 45, .y = 36, .color = "#f9b000", .text_id = TextId::product_qrt9},
+    {.path = "/addressLine", .x = 45, .y = 122, .color = "#f9b000", .text_id = TextId::calibration_web_address},
+    {.path = "/dueText", .x = 198, .y = 217, .w = 814, .h = 34, .text_id = TextId::calibration_due_days},
+    {.path = "/uncalibratedText", .x = 415, .y = 217, .color = "#ff0000", .text_id = TextId::uncalibrated},
+    {.path = "/outOfCalibrationText", .x = 406, .y = 220, .color = "#ff0000", .text_id = TextId::out_of_calibration},
+    {.path = "/dueSoonNotice", .x = 45, .y = 318, .color = "#ff0000", .text_id = TextId::calibration_due_soon_notice},
+    {.path = "/expiredNotice", .x = 45, .y = 318, .color = "#ff0000", .text_id = TextId::calibration_expired_notice},
+    {.path = "/batteryReminder", .x = 0, .y = 559, .w = 1002, .h = 41, .color = "#ffffff", .text_id = TextId::splash_battery_reminder},
 };
 
 // Which of the variant titles and calibration texts show.
@@ -113,7 +115,7 @@ TEST_F(StandbyLayout, FreshScreenHasTheTableLayout)
     const std::vector<LayoutRow> rows = {
         {.path = "/background", .x = 0, .y = 0, .w = 1024, .h = 600, .color = "#000000"},
         {.path = "/background2", .x = 0, .y = 0, .w = 1024, .h = 600, .color = "#000000"},
-        {.path = "/wakeButton", .x = 954, .y = 37, .w = 60, .h = 60, .bitmaps = "37,37,25,25"},
+        {.path = "/wakeButton", .x = 954, .y = 37, .w = 60, .h = 60, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::power, BitmapId::power}},
         {.path = "/chargeGauge", .x = 258, .y = 221, .w = 429, .h = 133},
         {.path = "chargeGauge/body", .x = 0, .y = 0, .w = 400, .h = 133, .color = "#808080"},
         {.path = "chargeGauge/terminal", .x = 406, .y = 31, .w = 23, .h = 71, .color = "#808080"},
@@ -136,24 +138,24 @@ TEST_F(HelpLayout, FreshScreenHasTheTableLayout)
         {.path = "/background", .x = 0, .y = 0, .w = 1024, .h = 600, .color = "#000000"},
         {.path = "/background2", .x = 0, .y = 0, .w = 1024, .h = 600, .color = "#000000"},
         {.path = "/header", .x = 0, .y = 0, .w = 944, .h = 45, .color = "#f9b003"},
-        {.path = "/title", .x = 0, .y = 0, .color = "#ffffff", .text_id = 106},
+        {.path = "/title", .x = 0, .y = 0, .color = "#ffffff", .text_id = TextId::help_title},
         {.path = "/sideMenu", .x = 944, .y = 0},
         {.path = "/scrollArea", .x = 0, .y = 65, .w = 942, .h = 540},
-        {.path = "/sectionTitle", .x = 0, .y = 48, .color = "#ffffff", .text_id = 307},
+        {.path = "/sectionTitle", .x = 0, .y = 48, .color = "#ffffff", .text_id = TextId::help_procedure_title},
         // Steps in white, warnings in pink.
-        {.path = "scrollArea/tappingPointStep", .x = 21, .y = 7, .color = "#ffffff", .text_id = 105},
-        {.path = "scrollArea/isolateWarning", .x = 21, .y = 29, .color = "#d68888", .text_id = 104},
-        {.path = "scrollArea/wasteCapStep", .x = 21, .y = 50, .color = "#ffffff", .text_id = 103},
-        {.path = "scrollArea/strapWarning", .x = 21, .y = 92, .color = "#d68888", .text_id = 102},
+        {.path = "scrollArea/tappingPointStep", .x = 21, .y = 7, .color = "#ffffff", .text_id = TextId::help_tapping_point_steps},
+        {.path = "scrollArea/isolateWarning", .x = 21, .y = 29, .color = "#d68888", .text_id = TextId::help_isolate_warning},
+        {.path = "scrollArea/wasteCapStep", .x = 21, .y = 50, .color = "#ffffff", .text_id = TextId::help_waste_cap_steps},
+        {.path = "scrollArea/strapWarning", .x = 21, .y = 92, .color = "#d68888", .text_id = TextId::help_strap_warning},
         {.path = "scrollArea/wasteHoseSteps", .x = 21, .y = 131, .w = 921, .h = 169, .color = "#ffffff",
-         .text_id = 101},
-        {.path = "scrollArea/pressurisedWarning", .x = 21, .y = 311, .color = "#d68888", .text_id = 305},
-        {.path = "scrollArea/pressureHoseSteps", .x = 23, .y = 369, .color = "#ffffff", .text_id = 306},
+         .text_id = TextId::help_waste_hose_steps},
+        {.path = "scrollArea/pressurisedWarning", .x = 21, .y = 311, .color = "#d68888", .text_id = TextId::help_pressurised_warning},
+        {.path = "scrollArea/pressureHoseSteps", .x = 23, .y = 369, .color = "#ffffff", .text_id = TextId::help_pressure_hose_steps},
         // The markers scroll with their warnings: inside the scrolling area at
         // the screen positions 0,95 / 0,158 / 0,378 less its top of 65.
-        {.path = "scrollArea/marker1", .x = 0, .y = 95 - 65, .w = 16, .h = 14, .bitmaps = "65"},
-        {.path = "scrollArea/marker2", .x = 0, .y = 158 - 65, .w = 16, .h = 14, .bitmaps = "65"},
-        {.path = "scrollArea/marker3", .x = 0, .y = 378 - 65, .w = 16, .h = 14, .bitmaps = "65"},
+        {.path = "scrollArea/marker1", .x = 0, .y = 95 - 65, .w = 16, .h = 14, .bitmaps = {BitmapId::help_marker}},
+        {.path = "scrollArea/marker2", .x = 0, .y = 158 - 65, .w = 16, .h = 14, .bitmaps = {BitmapId::help_marker}},
+        {.path = "scrollArea/marker3", .x = 0, .y = 378 - 65, .w = 16, .h = 14, .bitmaps = {BitmapId::help_marker}},
     };
     EXPECT_EQ(differences(rows), "");
     EXPECT_EQ(children_of(dump_screen(), ""),

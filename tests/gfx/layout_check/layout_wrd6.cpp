@@ -3,6 +3,8 @@
 #include <string>
 
 #include "LayoutFixture.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 using layout_check::DumpedWidget;
 using layout_check::LayoutRow;
@@ -40,42 +42,42 @@ TEST_F(Wrd6Layout, FreshScreenHasTheTableLayout)
 {
     const std::vector<LayoutRow> rows = {
         {.path = "/background", .x = 0, .y = 0, .w = 1024, .h = 600, .color = "#000000"},
-        {.path = "/backgroundTile", .x = 0, .y = 0, .w = 1024, .h = 600, .bitmaps = "31"},
+        {.path = "/backgroundTile", .x = 0, .y = 0, .w = 1024, .h = 600, .bitmaps = {BitmapId::background_tile}},
         // The device is not idle at start: the flush rule shows text 170 in
         // black in place of the layout's yellow text 386.
         {.path = "/flushButton", .x = 784, .y = 392, .w = 230, .h = 60, .visible = 1, .color = "#000000",
-         .text_id = 170, .bitmaps = "17,18"},
+         .text_id = TextId::manual_flush, .bitmaps = {BitmapId::button_wide, BitmapId::button_wide_pressed}},
         {.path = "/testContainer", .x = 774, .y = 488, .w = 250, .h = 112},
         // The start label follows the activity ("..." in red before idle).
-        {.path = "testContainer/startButton", .x = 10, .y = 52, .w = 230, .h = 60, .color = "#ff0000", .text_id = 108,
-         .bitmaps = "17,18"},
+        {.path = "testContainer/startButton", .x = 10, .y = 52, .w = 230, .h = 60, .color = "#ff0000", .text_id = TextId::activity_none,
+         .bitmaps = {BitmapId::button_wide, BitmapId::button_wide_pressed}},
         {.path = "testContainer/progressBar", .x = 13, .y = 56, .w = 0, .h = 50, .color = "#00ff63", .alpha = 56},
         // Volumes and bottle only for a bottle test (test type 1 at start).
         {.path = "testContainer/volumesText", .x = 37, .y = -1, .w = 178, .h = 45, .visible = 0, .color = "#ffffff",
-         .text_id = 5},
+         .text_id = TextId::main_flush_sample_volumes},
         // Shown only for a bottle test, like the volumes.
-        {.path = "testContainer/bottleIcon", .x = 26, .y = 64, .w = 32, .h = 35, .visible = 0, .bitmaps = "58"},
+        {.path = "testContainer/bottleIcon", .x = 26, .y = 64, .w = 32, .h = 35, .visible = 0, .bitmaps = {BitmapId::bottle}},
         // Both marks are hidden by the presenter as the screen starts.
-        {.path = "/simulationMark", .x = 106, .y = 253, .visible = 0, .color = "#ff0000", .text_id = 61},
+        {.path = "/simulationMark", .x = 106, .y = 253, .visible = 0, .color = "#ff0000", .text_id = TextId::simulation_badge},
         {.path = "/samplePortToggle", .x = 704, .y = 49, .w = 320, .h = 300},
         {.path = "/divider", .x = 640, .y = 0, .w = 1, .h = 600, .color = "#ffffff"},
         // Shown unless the test type is 2.
-        {.path = "/continuousToggle", .x = 684, .y = 540, .w = 60, .h = 60, .visible = 1, .bitmaps = "55,0"},
+        {.path = "/continuousToggle", .x = 684, .y = 540, .w = 60, .h = 60, .visible = 1, .bitmaps = {BitmapId::continuous_off, BitmapId::continuous_on}},
         // Shown: the printer option (bit 10) is set at start-up.
-        {.path = "/printButton", .x = 190, .y = 530, .w = 60, .h = 60, .visible = 1, .bitmaps = "37,37,32,32"},
-        {.path = "/simulationMarkLower", .x = 809, .y = 452, .visible = 0, .color = "#ff0000", .text_id = 61},
-        {.path = "/labelText", .x = 10, .y = 0, .w = 928, .h = 49, .color = "#fcfcfc", .text_id = 120},
+        {.path = "/printButton", .x = 190, .y = 530, .w = 60, .h = 60, .visible = 1, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::print, BitmapId::print}},
+        {.path = "/simulationMarkLower", .x = 809, .y = 452, .visible = 0, .color = "#ff0000", .text_id = TextId::simulation_badge},
+        {.path = "/labelText", .x = 10, .y = 0, .w = 928, .h = 49, .color = "#fcfcfc", .text_id = TextId::wrd6_label},
         {.path = "/detailContainer", .x = 10, .y = 209, .w = 241, .h = 300},
         // The result shows the count table at once.
         {.path = "detailContainer/detailedCounts", .x = 0, .y = 0, .w = 240, .h = 300, .visible = 1},
         {.path = "/humidityContainer", .x = 439, .y = 89, .w = 180, .h = 60},
         {.path = "humidityContainer/humidityText", .x = 70, .y = 14, .w = 110, .h = 32, .color = "#ffffff",
-         .text_id = 62},
-        {.path = "humidityContainer/humidityIcon", .x = 10, .y = 16, .w = 40, .h = 28, .bitmaps = "66"},
+         .text_id = TextId::humidity_value},
+        {.path = "humidityContainer/humidityIcon", .x = 10, .y = 16, .w = 40, .h = 28, .bitmaps = {BitmapId::humidity}},
         {.path = "/temperatureContainer", .x = 439, .y = 149, .w = 180, .h = 60},
         {.path = "temperatureContainer/temperatureText", .x = 70, .y = 14, .w = 110, .h = 32, .color = "#ffffff",
-         .text_id = 138},
-        {.path = "temperatureContainer/temperatureIcon", .x = 16, .y = 2, .w = 28, .h = 57, .bitmaps = "60"},
+         .text_id = TextId::celsius_value},
+        {.path = "temperatureContainer/temperatureIcon", .x = 16, .y = 2, .w = 28, .h = 57, .bitmaps = {BitmapId::thermometer}},
         {.path = "/batteryGauge", .x = 479, .y = 550, .w = 85, .h = 22},
         // 30 % at start: 23 of 78 pixels in (200, 120, 0) at alpha 200.
         {.path = "batteryGauge/fill", .x = 2, .y = 2, .w = 23, .h = 18, .color = "#c87800", .alpha = 200},
@@ -84,17 +86,17 @@ TEST_F(Wrd6Layout, FreshScreenHasTheTableLayout)
         {.path = "batteryGauge/frameBottom", .x = 0, .y = 20, .w = 80, .h = 2, .color = "#bababa"},
         {.path = "batteryGauge/frameLeft", .x = 0, .y = 2, .w = 2, .h = 20, .color = "#bababa"},
         {.path = "batteryGauge/frameRight", .x = 78, .y = 2, .w = 2, .h = 20, .color = "#bababa"},
-        {.path = "batteryGauge/valueText", .x = 3, .y = -2, .w = 82, .h = 22, .color = "#ffffff", .text_id = 372},
+        {.path = "batteryGauge/valueText", .x = 3, .y = -2, .w = 82, .h = 22, .color = "#ffffff", .text_id = TextId::gauge_value},
         {.path = "/formatChooser", .x = 0, .y = 0, .visible = 0},
         {.path = "/codePanel", .x = 10, .y = 58, .w = 609, .h = 151},
         {.path = "codePanel/classText", .x = 0, .y = 100, .w = 388, .h = 50},
         {.path = "codePanel/codeText", .x = 0, .y = 50, .w = 388, .h = 50},
         // The presenter names the format in use (ISO 4406 at start) in place
         // of the layout's text 154.
-        {.path = "codePanel/formatTitle", .x = 0, .y = 11, .color = "#ffffff", .text_id = 152},
-        {.path = "/settingsButton", .x = 10, .y = 530, .w = 60, .h = 60, .bitmaps = "37,37,43,43"},
+        {.path = "codePanel/formatTitle", .x = 0, .y = 11, .color = "#ffffff", .text_id = TextId::format_iso_4406},
+        {.path = "/settingsButton", .x = 10, .y = 530, .w = 60, .h = 60, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::settings, BitmapId::settings}},
         {.path = "/usbIndicator", .x = 394, .y = 520, .w = 80, .h = 80},
-        {.path = "/reloadButton", .x = 0, .y = 540, .w = 60, .h = 60, .visible = 0, .bitmaps = "37,37,43,43"},
+        {.path = "/reloadButton", .x = 0, .y = 540, .w = 60, .h = 60, .visible = 0, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::settings, BitmapId::settings}},
         {.path = "/testTypeChooser", .x = 0, .y = 0, .visible = 0},
         {.path = "/assertDialog", .x = 0, .y = 0, .visible = 0},
         {.path = "/yesNoDialog", .x = 0, .y = 0, .visible = 0},
@@ -137,31 +139,31 @@ std::vector<LayoutRow> sample_port_rows(bool bottle)
         {.path = "samplePortToggle/lowerPortRing", .x = 199, .y = 230, .w = 60, .h = 60, .color = lower_ring,
          .alpha = dim},
         {.path = "samplePortToggle/lowerPortIcon", .x = 214, .y = 245, .w = 30, .h = 30, .visible = offline,
-         .alpha = dim, .bitmaps = "9"},
+         .alpha = dim, .bitmaps = {BitmapId::refuse}},
         {.path = "samplePortToggle/lowerPortLabel", .x = 0, .y = 242, .w = 180, .h = 36, .visible = online,
-         .color = "#a2fc81", .alpha = dim, .text_id = 1},
+         .color = "#a2fc81", .alpha = dim, .text_id = TextId::port_high_pressure},
         {.path = "samplePortToggle/middlePortRing", .x = 199, .y = 150, .w = 60, .h = 60, .color = middle_ring,
          .alpha = dim},
         {.path = "samplePortToggle/middleArrow", .x = 274, .y = 156, .visible = offline, .color = "#a6e690",
-         .alpha = dim, .text_id = 376},
+         .alpha = dim, .text_id = TextId::port_middle_arrow},
         {.path = "samplePortToggle/middlePortIcon", .x = 214, .y = 165, .w = 30, .h = 30, .visible = online,
-         .alpha = dim, .bitmaps = "9"},
+         .alpha = dim, .bitmaps = {BitmapId::refuse}},
         {.path = "samplePortToggle/middlePortLabel", .x = 0, .y = 162, .w = 180, .h = 36, .visible = offline,
-         .color = "#a6e690", .alpha = dim, .text_id = 2},
+         .color = "#a6e690", .alpha = dim, .text_id = TextId::port_low_pressure},
         {.path = "samplePortToggle/topPortRing", .x = 199, .y = 70, .w = 60, .h = 60, .color = "#ffca7a",
          .alpha = dim},
         {.path = "samplePortToggle/topPortIcon", .x = 214, .y = 85, .w = 30, .h = 30, .visible = 0, .alpha = dim,
-         .bitmaps = "9"},
+         .bitmaps = {BitmapId::refuse}},
         {.path = "samplePortToggle/topPortLabel", .x = 0, .y = 82, .w = 180, .h = 36, .visible = 1,
-         .color = "#ffca7a", .alpha = dim, .text_id = 0},
+         .color = "#ffca7a", .alpha = dim, .text_id = TextId::port_waste},
         {.path = "samplePortToggle/onlineTitle", .x = 97, .y = 0, .w = 204, .h = 48, .visible = online,
-         .color = "#ffffff", .alpha = dim, .text_id = 3},
+         .color = "#ffffff", .alpha = dim, .text_id = TextId::port_online_title},
         {.path = "samplePortToggle/offlineTitle", .x = 110, .y = 0, .w = 204, .h = 48, .visible = offline,
-         .color = "#ffffff", .alpha = dim, .text_id = 4},
+         .color = "#ffffff", .alpha = dim, .text_id = TextId::port_offline_title},
         {.path = "samplePortToggle/lowerArrow", .x = 274, .y = 236, .visible = online, .color = "#a6e690",
-         .alpha = dim, .text_id = 375},
+         .alpha = dim, .text_id = TextId::port_lower_arrow},
         {.path = "samplePortToggle/topArrow", .x = 275, .y = 82, .visible = 1, .color = "#ffca7a", .alpha = dim,
-         .text_id = 374},
+         .text_id = TextId::port_top_arrow},
     };
 }
 

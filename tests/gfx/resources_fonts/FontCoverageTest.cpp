@@ -19,6 +19,7 @@
 #include "codes/TimeText.h"
 #include "texts/TextData.h"
 #include "texts/Texts.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -87,48 +88,48 @@ TEST_F(FontCoverage, FormattedWildcardValuesNeedNoFallback)
         const char16_t* value2;
     };
     const Sample samples[] = {
-        {62, u"45", u""},                     // humidity
-        {138, u"-12", u""},                   // temperature
-        {200, u"<2 Bar", u""},                // pressure
-        {200, u"<30 psi", u""},
-        {348, u"0ml", u"100ml x2"},           // flush and sample of a bottle test
-        {25, u"500", u""},                    // bottle size
-        {233, u"10m", u""},                   // wait time
-        {234, u"3x", u""},                    // repeat count
-        {313, u"2026", u""},                  // date and time setter
-        {329, u"UTC -3.5h", u""},
-        {22, u"192.168.8.164", u""},          // Wi-Fi info lines
-        {8, u"24:0A:C4:11:22:33", u""},
-        {14, u"GL-MT300N-V2-284", u""},
-        {291, u"21/19/18", u""},              // code text segments
-        {291, u"cpc Class 12 A-F", u""},
-        {291, u"-/-/-", u""},
-        {346, u"150", u""},                   // fluid required
-        {60, u"60s", u"50ml x \u221E"},       // volumes, main screen
-        {97, u"-250 mA DRAIN", u""},          // diagnostics
-        {97, u"1200 mA CHARGE", u""},
-        {186, u" 45.33%  21.50 'C", u""},
-        {212, u"4.21", u"123456"},
-        {204, u"100-200", u""},               // graph axis labels
-        {204, u">14", u""},
-        {175, u"Class 000", u""},             // WRD6 code text
-        {175, u"21/19/18", u""},
-        {5, u"60s", u"50ml x \u221E"},        // volumes, WRD6 screen
-        {292, u"[7/6/5/4/3/_]", u""},         // history code texts
-        {292, u"( 8  7 10  5  *)", u""},
-        {292, u"7A/6B/5C/4D/3E/2F", u""},
-        {372, u"~75%", u""},                  // battery time left
-        {372, u"4h30", u""},
-        {389, u"2018-12-11 15:45:12", u""},   // history date
-        {289, u"main.c:123 assert(x > 0) failed", u""},
-        {217, u"2018-12-11 15:45:12", u""},   // history row
-        {218, u"45", u""},
-        {219, u"-12", u""},
-        {34, u"-1234567890", u""},            // particle counts
-        {15, u"-56", u""},                    // network signal
-        {11, u"GL-MT300N-V2-284", u""},       // network name
-        {67, u"2027-01-31 : 365", u""},       // calibration due
-        {7, u"150", u""},                     // fluid for an online test
+        {TextId::humidity_value, u"45", u""},                     // humidity
+        {TextId::celsius_value, u"-12", u""},                   // temperature
+        {TextId::main_pressure, u"<2 Bar", u""},                // pressure
+        {TextId::main_pressure, u"<30 psi", u""},
+        {TextId::wrd6_flush_sample_volumes, u"0ml", u"100ml x2"},           // flush and sample of a bottle test
+        {TextId::settings_volume_ml, u"500", u""},                    // bottle size
+        {TextId::settings_wait_value, u"10m", u""},                   // wait time
+        {TextId::settings_repeat_value, u"3x", u""},                    // repeat count
+        {TextId::datetime_year_value, u"2026", u""},                  // date and time setter
+        {TextId::datetime_zone_value, u"UTC -3.5h", u""},
+        {TextId::wifi_ip_address, u"192.168.8.164", u""},          // Wi-Fi info lines
+        {TextId::wifi_mac_address, u"24:0A:C4:11:22:33", u""},
+        {TextId::wifi_network, u"GL-MT300N-V2-284", u""},
+        {TextId::class_segment, u"21/19/18", u""},              // code text segments
+        {TextId::class_segment, u"cpc Class 12 A-F", u""},
+        {TextId::class_segment, u"-/-/-", u""},
+        {TextId::fluid_required, u"150", u""},                   // fluid required
+        {TextId::flush_sample_volumes, u"60s", u"50ml x \u221E"},       // volumes, main screen
+        {TextId::diag_battery_current, u"-250 mA DRAIN", u""},          // diagnostics
+        {TextId::diag_battery_current, u"1200 mA CHARGE", u""},
+        {TextId::diag_rh_sensor, u" 45.33%  21.50 'C", u""},
+        {TextId::firmware_and_serial, u"4.21", u"123456"},
+        {TextId::graph_label, u"100-200", u""},               // graph axis labels
+        {TextId::graph_label, u">14", u""},
+        {TextId::code_segment, u"Class 000", u""},             // WRD6 code text
+        {TextId::code_segment, u"21/19/18", u""},
+        {TextId::main_flush_sample_volumes, u"60s", u"50ml x \u221E"},        // volumes, WRD6 screen
+        {TextId::history_code_segment, u"[7/6/5/4/3/_]", u""},         // history code texts
+        {TextId::history_code_segment, u"( 8  7 10  5  *)", u""},
+        {TextId::history_code_segment, u"7A/6B/5C/4D/3E/2F", u""},
+        {TextId::gauge_value, u"~75%", u""},                  // battery time left
+        {TextId::gauge_value, u"4h30", u""},
+        {TextId::history_header_date, u"2018-12-11 15:45:12", u""},   // history date
+        {TextId::fault_detail, u"main.c:123 assert(x > 0) failed", u""},
+        {TextId::small_value, u"2018-12-11 15:45:12", u""},   // history row
+        {TextId::history_humidity, u"45", u""},
+        {TextId::history_celsius, u"-12", u""},
+        {TextId::counts_value, u"-1234567890", u""},            // particle counts
+        {TextId::network_signal, u"-56", u""},                    // network signal
+        {TextId::network_name, u"GL-MT300N-V2-284", u""},       // network name
+        {TextId::calibration_due_days, u"2027-01-31 : 365", u""},       // calibration due
+        {TextId::bottle_hoses_question, u"150", u""},                     // fluid for an online test
     };
     for (int language = 0; language < texts::language_count; ++language) {
         texts::set_language(language);
@@ -141,7 +142,7 @@ TEST_F(FontCoverage, FormattedWildcardValuesNeedNoFallback)
 
 TEST_F(FontCoverage, KeyboardCharactersAreInTheKeyFontAndWhereTypedTextShows)
 {
-    // Key labels are drawn in font number 13; the entered text (129) and the
+    // Key labels are drawn in font number 13; the entered text (TextId::keyboard_entered_text) and the
     // result labels (132 results screen, 120 WRD6 screen, 220 history rows)
     // show what was typed.
     const kit::FontData* keyFont = qrt9::application_font_provider().getFont(13);

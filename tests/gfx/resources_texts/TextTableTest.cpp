@@ -29,7 +29,7 @@ std::string joined(const std::vector<std::string>& lines) {
     return all;
 }
 
-const std::string kHeader = "id\tfont\talign\ten\tit\tfr\tde\tcn\tpt\tes\tru\n";
+const std::string kHeader = "id\tname\tfont\talign\ten\tit\tfr\tde\tcn\tpt\tes\tru\n";
 
 } // namespace
 
@@ -93,15 +93,22 @@ TEST(TextTable, RejectsBrokenWordings) {
 }
 
 TEST(TextTable, ReaderNamesTheLineOfEachBrokenRow) {
-    const std::string good = "0\t8\tright\tWASTE\tW\tW\tW\tW\tW\tW\tW\n";
+    const std::string good = "0\tport_waste\t8\tright\tWASTE\tW\tW\tW\tW\tW\tW\tW\n";
     struct Case { std::string row; const char* why; };
     const Case cases[] = {
-        {"1\t8\tright\tonly\tfour\n", "5 fields"},
-        {"x\t8\tright\ta\ta\ta\ta\ta\ta\ta\ta\n", "id 'x'"},
-        {"1\t14\tright\ta\ta\ta\ta\ta\ta\ta\ta\n", "font '14'"},
-        {"1\t-1\tright\ta\ta\ta\ta\ta\ta\ta\ta\n", "font '-1'"},
-        {"1\t0\tcenter\ta\ta\ta\ta\ta\ta\ta\ta\n", "alignment 'center'"},
-        {"1\t0\tleft\ta\ta\ta\ta\t\xFF\ta\ta\ta\n", "cn: malformed"},
+        {"1\tb\t8\tright\tonly\tfour\n", "6 fields"},
+        {"x\tb\t8\tright\ta\ta\ta\ta\ta\ta\ta\ta\n", "id 'x'"},
+        {"1\tb\t14\tright\ta\ta\ta\ta\ta\ta\ta\ta\n", "font '14'"},
+        {"1\tb\t-1\tright\ta\ta\ta\ta\ta\ta\ta\ta\n", "font '-1'"},
+        {"1\tb\t0\tcenter\ta\ta\ta\ta\ta\ta\ta\ta\n", "alignment 'center'"},
+        {"1\tb\t0\tleft\ta\ta\ta\ta\t\xFF\ta\ta\ta\n", "cn: malformed"},
+        // The name becomes a C++ identifier: nothing else gets through.
+        {"1\t\t0\tleft\ta\ta\ta\ta\ta\ta\ta\ta\n", "name ''"},
+        {"1\t2nd\t0\tleft\ta\ta\ta\ta\ta\ta\ta\ta\n", "name '2nd'"},
+        {"1\tStart\t0\tleft\ta\ta\ta\ta\ta\ta\ta\ta\n", "name 'Start'"},
+        {"1\tstart-button\t0\tleft\ta\ta\ta\ta\ta\ta\ta\ta\n", "name 'start-button'"},
+        {"1\tdouble__score\t0\tleft\ta\ta\ta\ta\ta\ta\ta\ta\n", "name 'double__score'"},
+        {"1\ttrailing_\t0\tleft\ta\ta\ta\ta\ta\ta\ta\ta\n", "name 'trailing_'"},
     };
     for (const Case& c : cases) {
         std::istringstream in("# comment\n" + kHeader + good + c.row);
@@ -114,7 +121,7 @@ TEST(TextTable, ReaderNamesTheLineOfEachBrokenRow) {
 }
 
 TEST(TextTable, ReaderNeedsTheColumnLine) {
-    std::istringstream wrong("id\tfont\talign\ten\tfr\n0\t8\tright\ta\ta\ta\ta\ta\ta\ta\ta\n");
+    std::istringstream wrong("id\tname\tfont\talign\ten\tfr\n0\tw\t8\tright\ta\ta\ta\ta\ta\ta\ta\ta\n");
     EXPECT_FALSE(read_text_table(wrong, "t").errors.empty());
     std::istringstream empty("# only a comment\n");
     EXPECT_FALSE(read_text_table(empty, "t").errors.empty());
@@ -128,6 +135,7 @@ TEST(TextTableCheck, FindsEachBrokenRule) {
          "text 5 (fr, line"},
         {"a translation gains a wildcard", [](TextTable& t) { row_of(t, 8).words[7] += u"\u0002"; }, "2 wildcard(s), English has 1"},
         {"an id twice", [](TextTable& t) { row_of(t, 10).id = 9; }, "text 10: missing"},
+        {"a name twice", [](TextTable& t) { row_of(t, 12).name = row_of(t, 9).name; }, "text 12: name 'wifi_title' is already text 9's"},
         {"an id out of range", [](TextTable& t) { row_of(t, 389).id = 390; }, "id outside 0-389"},
         {"a number-only text translated", [](TextTable& t) { row_of(t, 36).words[3] = u"100 bis 200"; }, "must read the same"},
         {"a bare wildcard decorated", [](TextTable& t) { row_of(t, 11).words[1] = u"\u0002 "; }, "text 11 (line"},

@@ -9,6 +9,7 @@
 #include "ScreenFixture.h"
 #include "screens/diagnostics/diagnosticsPresenter.h"
 #include "screens/diagnostics/diagnosticsView.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -163,8 +164,8 @@ TEST_F(Diagnostics, PumpButtonStartsWhenIdleAndStopsOtherwise)
         int32_t after;  // the activity once the device took the command
     };
     // The device keeps a stop in the mailbox and takes a start at once.
-    for (const Case c : {Case{activity_emptying, 126, activity_idle}, Case{activity_idle, 125, activity_sampling},
-                         Case{activity_sampling_2, 126, activity_idle}}) {
+    for (const Case c : {Case{activity_emptying, TextId::button_stop, activity_idle}, Case{activity_idle, TextId::button_start, activity_sampling},
+                         Case{activity_sampling_2, TextId::button_stop, activity_idle}}) {
         device_command = command_stop_test;
         frames(1);
         device_command = command_none;
@@ -188,7 +189,7 @@ TEST_F(Diagnostics, PumpButtonReadsStartOnEntryWhateverTheActivity)
     app().goto_diagnostics_screen();
     frames(1);
     // The activity did not change since the last tick: the label stays.
-    EXPECT_EQ(view().pumpButton.getLabelText().getId(), 125);
+    EXPECT_EQ(view().pumpButton.getLabelText().getId(), TextId::button_start);
     EXPECT_TRUE(shows(view().pumpButton.getAbsoluteRect(), kit::Color::rgb(0, 255, 26)));
 }
 

@@ -15,6 +15,7 @@
 #include "screens/limits/limitsView.h"
 #include "texts/Texts.h"
 #include "widgets/CustomKeyboardLayout.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -203,7 +204,7 @@ TEST_F(LimitsScreenTest, ChoosingAFormatOnTheScreenRelabelsHidesAndShowsItsGroup
         }
         EXPECT_EQ(named("sizeLabel").isVisible(), c.size_label);
         const auto& title = static_cast<const kit::TextArea&>(named("formatTitle"));
-        EXPECT_EQ(title.getTypedText().getId(), 152 + c.format);
+        EXPECT_EQ(title.getTypedText().getId(), TextId::format_iso_4406 + c.format);
         const int group = c.format == 9 ? 3 : (c.format == 2 || c.format == 5 || c.format == 8) ? 2
                         : (c.format == 1 || c.format == 3 || c.format == 4 || c.format == 6) ? 1 : 0;
         EXPECT_EQ(cell_text(1, 2), u16(group_limit[group]));
@@ -225,7 +226,7 @@ TEST_F(LimitsScreenTest, TheUnitButtonShowsTemperatureLimitsInTheOtherUnit)
     EXPECT_EQ(cell_text(0, 9), u"-4");
     EXPECT_EQ(cell_text(1, 9), u"212");
     const auto& header = static_cast<const kit::TextArea&>(named("temperatureHeader"));
-    EXPECT_EQ(header.getTypedText().getId(), 283);  // "\nºF"
+    EXPECT_EQ(header.getTypedText().getId(), TextId::limits_fahrenheit_header);
 }
 
 TEST_F(LimitsScreenTest, AHeldKeyRepeatsOnTheLimitsKeyboard)

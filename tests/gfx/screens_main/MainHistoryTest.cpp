@@ -2,6 +2,7 @@
 #include "MainScreenFixture.h"
 
 #include "ui/date_text.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(MainHistory, InHistoryModeTheChooserChangesTheStoredCopyNotTheSettings)
     frames(1);
     EXPECT_EQ(model().selected_result().reporting_format, 1);
     EXPECT_EQ(settings.reporting_format, 0);
-    EXPECT_EQ(view().formatTitle.getTypedText().getId(), 153);
+    EXPECT_EQ(view().formatTitle.getTypedText().getId(), TextId::format_nas_1638);
     EXPECT_EQ(segments_of(view().codeText).rfind("Class", 0), 0u) << segments_of(view().codeText);
 }
 

@@ -9,6 +9,7 @@
 #include "codes/CodeStandards.h"
 #include "codes/CodeText.h"
 #include "ui/alarm_colour.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(MainScreen, StartsWithTheNewestStoredResultItsCodesColoursAndReadings)
     const MeasurementResult& newest = result_history.back();
     EXPECT_EQ(presenter().currentResult().counts, newest.counts);
     EXPECT_FALSE(presenter().historyMode());
-    EXPECT_EQ(view().formatTitle.getTypedText().getId(), 152);
+    EXPECT_EQ(view().formatTitle.getTypedText().getId(), TextId::format_iso_4406);
 
     const std::vector<Segment> code = expected_code_text(newest, 0, settings.code_limits);
     expect_code_text(view().codeText, code);
@@ -156,7 +157,7 @@ TEST_F(MainScreen, TouchesOnTheReadingsToggleTheUnitsOncePerTouch)
     tap(view().temperatureContainer);
     frames(1);
     EXPECT_EQ(settings.display_flags & display_fahrenheit, display_fahrenheit);
-    EXPECT_EQ(view().temperatureText.getTypedText().getId(), 199);
+    EXPECT_EQ(view().temperatureText.getTypedText().getId(), TextId::fahrenheit_value);
     tap(view().temperatureContainer);
     frames(1);
     EXPECT_EQ(settings.display_flags & display_fahrenheit, 0u);
@@ -192,14 +193,14 @@ TEST_F(MainScreen, TheProgressBarNeverLeavesTheStartButton)
 TEST_F(MainScreen, StartRunsATestWhoseResultAppearsWithItsCodesAndFirstInTheHistory)
 {
     make_idle();
-    EXPECT_EQ(view().startButton.getLabelText().getId(), 116);
+    EXPECT_EQ(view().startButton.getLabelText().getId(), TextId::activity_start);
     EXPECT_EQ(view().startButton.getLabelColor(), kit::Color::rgb(0, 255, 0));
     settings.test_type = test_online;
     frames(1);
 
     tap(view().startButton);
     EXPECT_EQ(state.activity, activity_sampling);
-    EXPECT_EQ(view().startButton.getLabelText().getId(), 111);
+    EXPECT_EQ(view().startButton.getLabelText().getId(), TextId::activity_sampling);
     EXPECT_EQ(view().startButton.getLabelColor(), kit::Color::rgb(255, 0, 0));
     EXPECT_FALSE(view().flushButton.isTouchable());
     frames(50);
@@ -225,12 +226,12 @@ TEST_F(MainScreen, ManualFlushGoesOnAndOffButNotInABottleTest)
     tap(view().flushButton);
     frames(1);
     EXPECT_NE(state.status & status_manual_flush, 0u);
-    EXPECT_EQ(view().flushButton.getLabelText().getId(), 115);
+    EXPECT_EQ(view().flushButton.getLabelText().getId(), TextId::activity_flushing);
     EXPECT_EQ(view().flushButton.getLabelColor(), kit::Color::rgb(255, 0, 0));
     tap(view().flushButton);
     frames(1);
     EXPECT_EQ(state.status & status_manual_flush, 0u);
-    EXPECT_EQ(view().flushButton.getLabelText().getId(), 170);
+    EXPECT_EQ(view().flushButton.getLabelText().getId(), TextId::manual_flush);
     EXPECT_EQ(view().flushButton.getLabelColor(), kit::Color::rgb(255, 255, 0));
 
     settings.test_type = test_bottle;
@@ -285,14 +286,14 @@ TEST_F(MainScreen, TheFormatChooserSwitchesTheResultToNasAndBack)
     tap(*nas);
     frames(1);
     EXPECT_EQ(settings.reporting_format, 1);
-    EXPECT_EQ(view().formatTitle.getTypedText().getId(), 153);
+    EXPECT_EQ(view().formatTitle.getTypedText().getId(), TextId::format_nas_1638);
     EXPECT_EQ(view().detailedCounts.getFormat(), 1);
     expect_code_text(view().codeText, expected_code_text(state.current_result, 1, settings.code_limits));
 
     tap(*find(view().formatChooser, "radioIso4406"));
     frames(1);
     EXPECT_EQ(settings.reporting_format, 0);
-    EXPECT_EQ(view().formatTitle.getTypedText().getId(), 152);
+    EXPECT_EQ(view().formatTitle.getTypedText().getId(), TextId::format_iso_4406);
     expect_code_text(view().codeText, expected_code_text(state.current_result, 0, settings.code_limits));
 }
 
@@ -304,7 +305,7 @@ TEST_F(MainScreen, TheTestTypeTextOpensItsChooserAndTheTypeChangesTheTexts)
     view().testTypeChooser.select_type(test_online);
     frames(1);
     EXPECT_EQ(settings.test_type, test_online);
-    EXPECT_EQ(view().testTypeText.getTypedText().getId(), 196);
+    EXPECT_EQ(view().testTypeText.getTypedText().getId(), TextId::start_online_test);
     EXPECT_FALSE(view().testTypeChooser.isVisible());
 }
 

@@ -18,6 +18,7 @@
 #include "ui/pressure_text.h"
 #include "ui/progress_bar.h"
 #include "ui/start_label.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -164,12 +165,12 @@ TEST(StartLabel, EachActivityHasItsLabelAndOnlyIdleIsGreen)
         kit::Color colour;
     };
     const Case cases[] = {
-        {1, false, 116, kit::Color::rgb(0, 255, 0)},
-        {2, false, 115, red}, {10, false, 115, red}, {3, false, 113, red}, {4, false, 112, red},
-        {5, false, 111, red}, {13, false, 111, red}, {6, false, 110, red}, {11, false, 110, red},
-        {7, false, 109, red}, {8, false, 118, red},  {12, false, 117, red}, {0, false, 108, red},
-        {9, false, 108, red}, {-3, false, 108, red}, {15, false, 108, red}, {15, true, 107, red},
-        {18, true, 114, red}, {14, true, 108, red},
+        {1, false, TextId::activity_start, kit::Color::rgb(0, 255, 0)},
+        {2, false, TextId::activity_flushing, red}, {10, false, TextId::activity_flushing, red}, {3, false, TextId::activity_homing, red}, {4, false, TextId::activity_starting, red},
+        {5, false, TextId::activity_sampling, red}, {13, false, TextId::activity_sampling, red}, {6, false, TextId::activity_emptying, red}, {11, false, TextId::activity_emptying, red},
+        {7, false, TextId::activity_waiting, red}, {8, false, TextId::activity_low_pressure, red},  {12, false, TextId::activity_pump_jam, red}, {0, false, TextId::activity_none, red},
+        {9, false, TextId::activity_none, red}, {-3, false, TextId::activity_none, red}, {15, false, TextId::activity_none, red}, {15, true, TextId::activity_drain_block, red},
+        {18, true, TextId::activity_stopping, red}, {14, true, TextId::activity_none, red},
     };
     for (const Case& c : cases) {
         const ButtonLabel l = start_label(c.activity, c.drain);

@@ -21,6 +21,7 @@
 #include "texts/Texts.h"
 #include "wifi/WifiModule.h"
 #include "wifi/WifiModuleStatus.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -272,9 +273,9 @@ TEST_F(SettingsScreenTest, EndlessRepeatShowsTheInfinityText)
     open(1);
     press_slider("repeatSlider", 1);
     EXPECT_EQ(settings.repeat_count, 0);
-    EXPECT_EQ(widget<kit::TextArea>("repeatValue").getTypedText().getId(), 235);
+    EXPECT_EQ(widget<kit::TextArea>("repeatValue").getTypedText().getId(), TextId::settings_repeat_endless);
     press_slider("repeatSlider", 5);
-    EXPECT_EQ(widget<kit::TextArea>("repeatValue").getTypedText().getId(), 234);
+    EXPECT_EQ(widget<kit::TextArea>("repeatValue").getTypedText().getId(), TextId::settings_repeat_value);
 }
 
 TEST_F(SettingsScreenTest, ATypedSliderValueIsKeptWhileItsMarkIsSet)
@@ -450,7 +451,7 @@ TEST_F(SettingsScreenTest, TheChoosersWriteTheirSettingsAndTheScreenFollows)
     hal_.tap(425 + 22, int16_t(100 + format_y[4] + 22));
     frames(2);
     EXPECT_EQ(settings.reporting_format, 4);
-    EXPECT_EQ(widget<kit::TextArea>("resultFormatText").getTypedText().getId(), 152 + 4);
+    EXPECT_EQ(widget<kit::TextArea>("resultFormatText").getTypedText().getId(), TextId::format_iso_4406 + 4);
     hal_.tap(425 + 391 + 30, 100 + 407 + 30);
     frames(1);
     EXPECT_FALSE(view().format_chooser().isVisible());
@@ -462,7 +463,7 @@ TEST_F(SettingsScreenTest, TheChoosersWriteTheirSettingsAndTheScreenFollows)
     EXPECT_EQ(settings.test_type, 2);
     EXPECT_TRUE(shown("bottleGroup"));
     EXPECT_FALSE(shown("continuousGroup"));
-    EXPECT_EQ(widget<kit::TextArea>("testTypeText").getTypedText().getId(), 177);
+    EXPECT_EQ(widget<kit::TextArea>("testTypeText").getTypedText().getId(), TextId::test_type_bottle);
 
     texts::set_language(3);
     const std::u16string german = texts::get_text(29);

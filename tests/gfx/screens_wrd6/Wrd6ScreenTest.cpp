@@ -5,6 +5,7 @@
 #include "screens/wrd6/WRD6Presenter.h"
 #include "screens/wrd6/WRD6View.h"
 #include "ui/fluid_required.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -47,13 +48,13 @@ TEST_F(Wrd6Screen, StartLabelFollowsTheActivityIncludingTheDrainStates)
         kit::Color colour;
     };
     const Case cases[] = {
-        {15, 107, red},  // "DRAIN BLOCK"
-        {18, 114, red},  // "Stopping..."
-        {14, 108, red},  // "..."
-        {activity_idle, 116, green},
-        {activity_sampling, 111, red},
-        {16, 108, red},
-        {activity_none, 108, red},
+        {15, TextId::activity_drain_block, red},
+        {18, TextId::activity_stopping, red},
+        {14, TextId::activity_none, red},
+        {activity_idle, TextId::activity_start, green},
+        {activity_sampling, TextId::activity_sampling, red},
+        {16, TextId::activity_none, red},
+        {activity_none, TextId::activity_none, red},
     };
     for (const Case& c : cases) {
         state.activity = c.activity;
@@ -199,7 +200,7 @@ TEST_F(Wrd6Screen, FlushShowsTheNoteFirstThenStartsAndStopsTheFlush)
     frames(1);
     ASSERT_NE(state.status & status_manual_flush, 0u);
     EXPECT_EQ(device_command, command_none);
-    EXPECT_EQ(view().flushButton.getLabelText().getId(), 115);  // "Flushing"
+    EXPECT_EQ(view().flushButton.getLabelText().getId(), TextId::activity_flushing);
     tap(view().flushButton);
     frames(1);
     EXPECT_EQ(state.status & status_manual_flush, 0u);

@@ -11,6 +11,7 @@
 #include "kit/TextLayout.h"
 #include "resources/fonts/InstrumentFonts.h"
 #include "texts/TextData.h"
+#include "texts/TextIds.h"
 #include "texts/Texts.h"
 
 namespace {

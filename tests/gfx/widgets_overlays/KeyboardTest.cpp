@@ -10,6 +10,7 @@
 #include "kit/TextLayout.h"
 #include "widgets/CustomKeyboard.h"
 #include "widgets/CustomKeyboardLayout.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -126,9 +127,9 @@ TEST_F(KeyboardTest, ModeLabelAndKeyLabelsFollowTheMode)
     open();
     const kit::TextArea* label = dynamic_cast<const kit::TextArea*>(find_in_keyboard("modeLabel"));
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->getTypedText().getId(), 131);  // "123 "
+    EXPECT_EQ(label->getTypedText().getId(), TextId::keyboard_to_numbers);
     tap(mode);
-    EXPECT_EQ(label->getTypedText().getId(), 130);  // "ABC"
+    EXPECT_EQ(label->getTypedText().getId(), TextId::keyboard_to_letters);
     EXPECT_FALSE(keyboard_->letters_mode());
 }
 
@@ -137,10 +138,10 @@ TEST_F(KeyboardTest, ALongTitleGrowsUpwardsAndHideHidesIt)
     const kit::Drawable* title = find_in_keyboard("title");
     ASSERT_NE(title, nullptr);
     EXPECT_FALSE(title->isVisible());
-    keyboard_->set_title(10);  // "Enter wifi password": one line
+    keyboard_->set_title(TextId::wifi_password_title);  // "Enter wifi password": one line
     EXPECT_TRUE(title->isVisible());
     EXPECT_EQ(title->getRect(), kit::Rect(0, 40, 920, 48));
-    keyboard_->set_title(338);  // the time-zone prompt needs two lines
+    keyboard_->set_title(TextId::zone_entry_title);  // the time-zone prompt needs two lines
     EXPECT_GT(title->getHeight(), 48);
     EXPECT_GE(title->getY(), 0);
     EXPECT_EQ(title->getY() + title->getHeight(), 88);

@@ -21,6 +21,7 @@
 #include "widgets/ReportingFormatChooser.h"
 #include "widgets/TestTypeChooser.h"
 #include "widgets/dialog_info.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ int main(int argc, char** argv)
             s.root().add(dialog);
             dialog.show();
             s.shot("yes_no");
-            dialog.set_message(345);
+            dialog.set_message(TextId::bottle_fluid_question);
             dialog.set_wildcard(u"70");
             dialog.set_second_text_visible(false);
             s.shot("yes_no_bottle");
@@ -139,7 +140,7 @@ int main(int argc, char** argv)
             NoClient client;
             CustomKeyboard keyboard;
             s.root().add(keyboard);
-            keyboard.set_title(205);
+            keyboard.set_title(TextId::label_entry_title);
             keyboard.show_for_input(client, u"Line 4 - Gearbox");
             s.press_at(keyboard::keys[12].rect);  // key 13 held
             s.shot("keyboard_letters");
@@ -156,7 +157,7 @@ int main(int argc, char** argv)
             s.hal.release();
             s.press_at(keyboard::areas[0].rect);
             s.hal.release();
-            keyboard.set_title(338);
+            keyboard.set_title(TextId::zone_entry_title);
             s.press_at(keyboard::keys[41].rect);  // lower case, space bar held
             s.shot("keyboard_lower");
             s.hal.release();

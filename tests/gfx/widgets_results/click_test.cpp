@@ -11,6 +11,7 @@
 #include "widgets/detailed_counts.h"
 #include "widgets/multicolour_text.h"
 #include "widgets/sample_port_toggle.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST(ResultWidgets, TakeClicksWhenWrapped)
     EXPECT_EQ(presses_at(counts, 100, 280), 1);  // below the five rows
 
     kit::ClickListener<multicolour_text> text;
-    text.setSegmentText(175);
+    text.setSegmentText(TextId::code_segment);
     text.add("18", {255, 255, 255});
     EXPECT_EQ(presses_at(text, 5, 10), 1);    // on a segment
     EXPECT_EQ(presses_at(text, 300, 40), 1);  // beside the segments

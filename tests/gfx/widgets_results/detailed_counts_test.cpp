@@ -8,6 +8,7 @@
 #include "ResultsScene.h"
 #include "codes/CodeStandards.h"
 #include "widgets/detailed_counts.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST(DetailedCounts, StartsAtZeroAndRendersExtremeDifferences)
     detailed_counts table;
     scene.screen.add(table);
     for (int row = 0; row < 8; ++row) EXPECT_EQ(utf8(table.countText(row).getWildcard()), "0");
-    EXPECT_EQ(table.sizeHeaderText().getTypedText().getId(), 51);
+    EXPECT_EQ(table.sizeHeaderText().getTypedText().getId(), TextId::counts_header_um);
 
     table.counts = {0, INT32_MAX, INT32_MIN, 5, 0, 9, 0, INT32_MIN};
     table.setFormat(1);

@@ -12,6 +12,7 @@
 #include "model/Model.h"
 #include "model/SimulatedDevice.h"
 #include "widgets/history_element.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -89,12 +90,12 @@ TEST_F(HistoryElementTest, ShowsAStoredResult)
     EXPECT_EQ(utf8(row_.label().getWildcard()), "TANK 7");
     EXPECT_EQ(codeSegments(), (std::vector<std::string>{"17", "/", "15", "/", "13"}));
     for (int i = 0; i < row_.code().segmentCount(); ++i) EXPECT_EQ(row_.code().segment(i).getColor(), white);
-    EXPECT_EQ(row_.code().segment(0).getTypedText().getId(), 292);
+    EXPECT_EQ(row_.code().segment(0).getTypedText().getId(), TextId::history_code_segment);
     EXPECT_TRUE(row_.humidity().isVisible());
     EXPECT_EQ(utf8(row_.humidity().getWildcard()), "45");
     EXPECT_TRUE(row_.temperature().isVisible());
     EXPECT_EQ(utf8(row_.temperature().getWildcard()), "25");
-    EXPECT_EQ(row_.temperature().getTypedText().getId(), 219);
+    EXPECT_EQ(row_.temperature().getTypedText().getId(), TextId::history_celsius);
 }
 
 // A label typed in another script is kept as UTF-8 and shown as typed.

@@ -23,6 +23,8 @@
 #include "widgets/history_element.h"
 #include "widgets/multicolour_text.h"
 #include "widgets/sample_port_toggle.h"
+#include "texts/TextIds.h"
+#include "bitmaps/BitmapIds.h"
 
 namespace {
 
@@ -69,7 +71,7 @@ struct Page {
         background.setPosition(0, 0, 1024, 600);
         background.setColor({0, 0, 0});
         scene.screen.add(background);
-        tile.setBitmap(31);
+        tile.setBitmap(BitmapId::background_tile);
         tile.setPosition(0, 0, 1024, 600);
         scene.screen.add(tile);
     }
@@ -165,8 +167,8 @@ int main(int argc, char** argv)
             // Top left, as in the main screen's code panel: the code text and
             // below it the class text of one format per page.
             const int32_t textFormats[3] = {2, 1, 9};
-            p.codeText[0].setSegmentText(175);
-            p.classText[0].setSegmentText(291);
+            p.codeText[0].setSegmentText(TextId::code_segment);
+            p.classText[0].setSegmentText(TextId::class_segment);
             p.codeText[0].setXY(4, 39);
             p.classText[0].setXY(4, 92);
             p.scene.screen.add(p.codeText[0]);

@@ -496,7 +496,7 @@ TEST_F(FlasherE2E, RetriesUnderFaultsAreCountedInTheJson) {
 
 // A station on two ports: simulated units appear and go away three times on
 // each; every unit gets one complete record, and Ctrl+C ends the station
-// with the counts.
+// with the counts, recording the unit it cut short.
 TEST_F(FlasherE2E, StationUpdatesUnitAfterUnitOnTwoPorts) {
   const std::string program = e2e::program_from_env("QRT9_APP_FLASHER");
   const std::string image = firmware(2 * 16384, 0x08008000);
@@ -521,16 +521,27 @@ TEST_F(FlasherE2E, StationUpdatesUnitAfterUnitOnTwoPorts) {
     }
     usleep(500 * 1000);  // the station sees the units go away
   }
+  // A seventh unit is on the line, not yet switched off and on, when the
+  // station is stopped: it is recorded as interrupted.
+  e2e::Child last;
+  start_sim(last, {"--link", links[0], "--boot-delay", "100000"});
+  usleep(700 * 1000);
   station.send(SIGINT);
   EXPECT_EQ(station.wait(5000), 0) << station.error_output();
-  EXPECT_NE(station.error_output().find("Station ended: 6 units, 6 passed, 0 failed"), std::string::npos)
+  EXPECT_NE(station.error_output().find("Station ended: 7 units, 6 passed, 0 failed, 1 interrupted\n"),
+            std::string::npos)
       << station.error_output();
   std::vector<std::string> lines;
   std::string all = e2e::read_file(records);
   for (size_t from = 0, nl; (nl = all.find('\n', from)) != std::string::npos; from = nl + 1) {
     lines.push_back(all.substr(from, nl - from));
   }
-  ASSERT_EQ(lines.size(), 6u) << all;
+  ASSERT_EQ(lines.size(), 7u) << all;
+  EXPECT_EQ(lines[6].rfind("{\"unit\":7,", 0), 0u) << lines[6];
+  EXPECT_NE(lines[6].find("\"port\":\"" + links[0] + "\",\"result\":\"interrupted\",\"exit_code\":130"),
+            std::string::npos)
+      << lines[6];
+  lines.pop_back();
   int per_port[2] = {0, 0};
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& l = lines[i];
@@ -545,5 +556,5 @@ TEST_F(FlasherE2E, StationUpdatesUnitAfterUnitOnTwoPorts) {
   }
   EXPECT_EQ(per_port[0], 3);
   EXPECT_EQ(per_port[1], 3);
-  EXPECT_EQ(e2e::files_in(dir_ + "/logs", "").size(), 2u + 6u);  // "." and "..", and one log per unit
+  EXPECT_EQ(e2e::files_in(dir_ + "/logs", "").size(), 2u + 7u);  // "." and "..", and one log per unit
 }

@@ -55,7 +55,7 @@ PortView PortJob::view() {
   return v;
 }
 
-PortOutcome PortJob::run(const RunImage& image, uint32_t timeout_ms, int columns) {
+PortOutcome PortJob::run(const RunImage& image, uint32_t timeout_ms, int line_columns) {
   PortOutcome outcome;
   outcome.start = std::time(nullptr);
   std::string error;
@@ -84,7 +84,6 @@ PortOutcome PortJob::run(const RunImage& image, uint32_t timeout_ms, int columns
     outcome.message.pop_back();
     outcome.end = std::time(nullptr);
   } else {
-    const int width = columns - static_cast<int>(port_.size()) - 2;
     outcome = run_port(session, timeout_ms, g_interrupted, [&](FlashSession& s, uint32_t program_ms) {
       const FlashJob& job = s.job();
       if (options_.json_progress) {
@@ -97,7 +96,7 @@ PortOutcome PortJob::run(const RunImage& image, uint32_t timeout_ms, int columns
         }
       }
       std::string live = s.port_lost() ? format_text("port lost, waiting for it (%u s)", s.lost_seconds())
-                                       : progress_line(job, program_ms, width);
+                                       : progress_line(job, program_ms, line_columns);
       std::lock_guard<std::mutex> lock(mutex_);
       view_.progress = live;
       view_.program_ms = program_ms;
@@ -113,6 +112,12 @@ PortOutcome PortJob::run(const RunImage& image, uint32_t timeout_ms, int columns
   view_.status = outcome.message;
   view_.progress.clear();
   return outcome;
+}
+
+int port_line_columns(const std::vector<std::string>& ports, int columns) {
+  size_t width = 0;
+  for (const auto& port : ports) width = std::max(width, port.size());
+  return columns - static_cast<int>(width) - 2;
 }
 
 void show_ports(std::vector<PortJob*> jobs, const FlasherOptions& options, std::mutex& screen,

@@ -60,13 +60,18 @@ class DialogOutput : public JobOutput {
 };
 
 struct Dialog {
-  Dialog(const Edition& e, const FlasherOptions& o, const std::vector<uint8_t>& image)
-      : edition(e), options(o), output(*this), session(image.data(), image.size(), e.base_address, output) {}
+  Dialog(const Edition& e, const FlasherOptions& o, const std::vector<uint8_t>& image, const std::string& image_file)
+      : edition(e),
+        options(o),
+        output(*this),
+        session(image.data(), image.size(), e.base_address, output),
+        image_info(describe_image(image_name(e, image_file), image)) {}
 
   const Edition& edition;
   const FlasherOptions& options;
   DialogOutput output;
   FlashSession session;
+  ImageInfo image_info;
   PortScan ports;
   GtkWidget* window = nullptr;
   GtkWidget* port_list = nullptr;
@@ -269,6 +274,8 @@ void on_update_clicked(GtkButton*, gpointer data) {
                true);
     return;
   }
+  // Each run its header in the log, with the port it goes to.
+  d.output.run_log.header(d.edition.program, d.edition.version, d.image_info, path, std::time(nullptr));
   d.session.start();
   d.run_start = d.session.ticks().now_ms();
   d.programming = false;
@@ -403,15 +410,13 @@ int run_update_dialog(const Edition& edition, const FlasherOptions& options, con
     return 2;
   }
   apply_style();
-  Dialog d(edition, options, image);
+  Dialog d(edition, options, image, image_file);
   if (!options.log_path.empty()) {
     std::string error;
     if (!d.output.run_log.open(options.log_path, &error)) {
       std::fprintf(stderr, "%s: %s\n", edition.program, error.c_str());
       return 2;
     }
-    d.output.run_log.header(edition.program, edition.version, describe_image(image_name(edition, image_file), image),
-                            "(chosen in the dialog)", std::time(nullptr));
   }
   build_window(d);
 

@@ -39,8 +39,9 @@ class PortJob : public JobOutput {
   PortJob(std::string port, std::mutex& screen, const FlasherOptions& options);
 
   const std::string& port() const { return port_; }
-  // One run: opens the port, updates the unit, closes the port.
-  PortOutcome run(const RunImage& image, uint32_t timeout_ms, int columns);
+  // One run: opens the port, updates the unit, closes the port. The live
+  // line is made for `line_columns` (see port_line_columns).
+  PortOutcome run(const RunImage& image, uint32_t timeout_ms, int line_columns);
   void show_status(const std::string& text) override;
   void log(const std::string& text) override;
   void flush_log() override;
@@ -59,6 +60,10 @@ class PortJob : public JobOutput {
   PortView view_;
   std::string last_json_;
 };
+
+// The columns left for a port's live line on a terminal of `columns`, once
+// the longest port name and its gap are in front.
+int port_line_columns(const std::vector<std::string>& ports, int columns);
 
 // Draws the ports' lines until `finished` says so: on a terminal one line
 // per port, fitted to its width and drawn over the previous ones; in a pipe

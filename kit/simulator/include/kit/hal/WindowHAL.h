@@ -1,43 +1,44 @@
 #pragma once
-// The window display (library kit_sdl): the display inside the skin picture
-// "landscape.png" from the resource folder next to the executable (without
-// it, the bare display), paced by a simulated vertical sync, the mouse as the
-// touch screen and the digit keys as key events. Function keys give the
-// simulator conveniences: help (F1), flashing redrawn areas (F2), zoom (F3),
-// saving the next frames (F5), the performance overlay (F6), pause and single
-// step (F9, F10), screenshots (F12; Shift+F12 for the whole window), recording
-// the input as a script (F4).
+// The simulator's window, over a platform back end (WindowBackend): the
+// display inside the skin picture "landscape.png" from the resource folder
+// next to the executable (without it, the bare display), paced by a
+// simulated vertical sync, the mouse as the touch screen and the digit keys
+// as key events. Function keys give the simulator conveniences: help (F1),
+// flashing redrawn areas (F2), zoom (F3), recording the input as a script
+// (F4), saving the next frames (F5), the performance overlay (F6), pause and
+// single step (F9, F10), screenshots (F12; Shift+F12 for the whole window).
+// Keys it does not use go to an optional handler of the program.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "kit/Rect.h"
 #include "kit/hal/HAL.h"
-
-struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "kit/hal/WindowBackend.h"
+#include "kit/hal/WindowKeys.h"
 
 namespace kit {
 
-class HALSDL2 : public HAL {
+class WindowHAL : public HAL {
 public:
     static constexpr int MAX_ZOOM = 4;
 
-    HALSDL2(int16_t width, int16_t height);
-    ~HALSDL2() override;
+    WindowHAL(int16_t width, int16_t height, std::unique_ptr<WindowBackend> backend);
+    ~WindowHAL() override;
 
     const char* name() const override { return "window"; }
 
     // Opens the window. Without a display: false, with the reason in `error`.
     bool initialize(std::string& error) override;
 
+    WindowBackend& backend() { return *backend_; }
+
     // The window's title; the help line follows it.
     void setTitle(const std::string& title);
     // The skin picture; by default <folder of the executable>/resources/landscape.png.
     void setSkinPath(const std::string& path) { skinPath_ = path; }
     const std::string& skinPath() const { return skinPath_; }
-    static std::string defaultResourceFolder();
     bool hasSkin() const;
 
     // Where the display sits in the (unzoomed) window; known once the window is open.
@@ -66,6 +67,14 @@ public:
     void toggleRecording();
     bool isRecording() const;
 
+    // A key that the window does not use itself (not a convenience key, not
+    // a digit, not an editing key) goes to `handler`; it returns true when
+    // it used the key. Key repeats are not handed over.
+    void setKeyHandler(std::function<bool(WindowKey key, bool shift)> handler) { keyHandler_ = std::move(handler); }
+
+    // The steady clock of the back end, in milliseconds.
+    double nowMs() const;
+
 protected:
     bool pollInput() override;
     void present(const InvalidatedRegion& drawn) override;
@@ -73,7 +82,7 @@ protected:
 
 private:
     struct Impl;
-    void handleKey(int key, int modifiers, bool repeat);
+    void handleKey(const WindowEvent& e);
     void updateTitle();
     void applyZoom();
     // The largest zoom at which the window fits the screen it is on.
@@ -81,6 +90,7 @@ private:
     void saveWindowShot();
     void saveFrameIfAsked();
 
+    std::unique_ptr<WindowBackend> backend_;
     std::unique_ptr<Impl> impl_;
     std::string title_;
     std::string skinPath_;
@@ -92,6 +102,7 @@ private:
     int savedFrameNumber_ = 0;
     std::string frameStem_;
     std::string windowShotPath_;
+    std::function<bool(WindowKey, bool)> keyHandler_;
 };
 
 } // namespace kit

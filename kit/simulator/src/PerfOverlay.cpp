@@ -1,4 +1,4 @@
-#include "PerfOverlay.h"
+#include "kit/hal/PerfOverlay.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,12 +2,13 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <iostream>
 #include <sstream>
 
 #include "kit/Application.h"
+#include "kit/FileOpen.h"
+#include "kit/PngFile.h"
 #include "kit/TextInput.h"
 #include "kit/TreeDump.h"
 #include "kit/hal/HAL.h"
@@ -97,7 +98,8 @@ bool isSingleInput(ScriptCommand::Kind kind) {
 
 // One command of a line (no comment, no ';'). False with the reason in
 // `error` (without the line number); `empty` when the text holds no command.
-bool parseCommand(const std::string& text, ScriptCommand& c, bool& empty, std::string& error) {
+bool parseCommand(const std::string& text, ScriptCommand& c, bool& empty, std::string& error,
+                  const ScriptExtension* extension) {
     std::istringstream words(text);
     std::vector<std::string> tok;
     for (std::string w; words >> w;) tok.push_back(w);
@@ -108,6 +110,14 @@ bool parseCommand(const std::string& text, ScriptCommand& c, bool& empty, std::s
         if (tok[0] == s.name) def = &s;
     }
     if (!def) {
+        if (extension && extension->parse) {
+            if (extension->parse(tok, error)) {
+                c.kind = ScriptCommand::Extra;
+                c.words = tok;
+                return true;
+            }
+            if (!error.empty()) return false;
+        }
         error = "unknown command '" + tok[0] + "'";
         return false;
     }
@@ -157,7 +167,8 @@ bool parseCommand(const std::string& text, ScriptCommand& c, bool& empty, std::s
 
 } // namespace
 
-bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error) {
+bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error,
+                 const ScriptExtension* extension) {
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
@@ -177,7 +188,7 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, 
             c.line = lineNo;
             bool empty = false;
             std::string why;
-            if (!parseCommand(part, c, empty, why)) {
+            if (!parseCommand(part, c, empty, why, extension)) {
                 error = where + why;
                 return false;
             }
@@ -204,7 +215,8 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, 
     return true;
 }
 
-bool runScript(HAL& hal, const std::vector<ScriptCommand>& commands, std::string& error) {
+bool runScript(HAL& hal, const std::vector<ScriptCommand>& commands, std::string& error,
+               const ScriptExtension* extension) {
     for (const ScriptCommand& c : commands) {
         if (hal.quitRequested()) return true;
         const auto x = [&](int i) { return int16_t(c.args[i]); };
@@ -257,8 +269,16 @@ bool runScript(HAL& hal, const std::vector<ScriptCommand>& commands, std::string
             break;
         case ScriptCommand::Shot: {
             std::string why;
-            if (!hal.saveScreenshot(c.path, why)) {
+            if (!saveScreenshot(hal.frameBuffer(), c.path, why)) {
                 error = std::to_string(c.line) + ": " + why;
+                return false;
+            }
+            break;
+        }
+        case ScriptCommand::Extra: {
+            std::string why;
+            if (!extension || !extension->run || !extension->run(c.words, why)) {
+                error = std::to_string(c.line) + ": " + (why.empty() ? c.words[0] + " failed" : why);
                 return false;
             }
             break;
@@ -271,10 +291,9 @@ bool runScript(HAL& hal, const std::vector<ScriptCommand>& commands, std::string
                 std::cout.flush();
                 break;
             }
-            std::ofstream out(c.path, std::ios::binary | std::ios::trunc);
-            if (out && screen) dumpTree(*screen, out);
-            out.close();
-            if (!out) {
+            std::ostringstream tree;
+            if (screen) dumpTree(*screen, tree);
+            if (!writeWholeFile(c.path, tree.str())) {
                 error = std::to_string(c.line) + ": cannot write " + c.path;
                 return false;
             }

@@ -31,6 +31,10 @@ public:
     void runFrames(long n) { run(n); }
 
     uint16_t pixel(int x, int y) const { return frameBuffer().pixel(x, y); }
+
+    // Writes the display as an RGB PNG file, optionally scaled up by an
+    // integer factor (nearest neighbour). On failure false with a reason.
+    bool saveScreenshot(const std::string& path, std::string& error, int zoom = 1) const;
 };
 
 } // namespace kit

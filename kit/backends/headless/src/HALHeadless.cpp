@@ -1,5 +1,7 @@
 #include "kit/hal/HALHeadless.h"
 
+#include "kit/PngFile.h"
+
 namespace kit {
 
 void HALHeadless::tap(int16_t x, int16_t y) {
@@ -34,6 +36,11 @@ void HALHeadless::drag(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int steps
 void HALHeadless::key(uint8_t code) {
     queueKey(code);
     runFrame();
+}
+
+bool HALHeadless::saveScreenshot(const std::string& path, std::string& error, int zoom) const
+{
+    return kit::saveScreenshot(frameBuffer(), path, error, zoom);
 }
 
 } // namespace kit

@@ -1,4 +1,4 @@
-#include "InputRecorder.h"
+#include "kit/hal/InputRecorder.h"
 
 namespace kit {
 

@@ -1,4 +1,4 @@
-#include "WindowLayout.h"
+#include "kit/hal/WindowLayout.h"
 
 #include <algorithm>
 

@@ -14,7 +14,10 @@
 // Input commands of one frame (press, move, release, key, text, edit) can
 // share a line, joined by ';': they reach the application in one frame
 // ("press 10 20; release" is a touch pressed and released within a frame).
+// An application can add commands of its own (ScriptExtension); they run
+// at their place in the script and run no frame by themselves.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,20 +26,34 @@ namespace kit {
 class HAL;
 
 struct ScriptCommand {
-    enum Kind { Tap, Press, Drag, Move, Release, Key, Text, Edit, Wait, Shot, Dump } kind;
+    enum Kind { Tap, Press, Drag, Move, Release, Key, Text, Edit, Wait, Shot, Dump, Extra } kind;
     int line;                 // 1-based line in the script
     long args[5] = {};
     int argCount = 0;
     std::string path;         // shot, dump: the file; edit: the key's name
     bool frameAfter = true;   // false: the next command's input joins this frame
+    std::vector<std::string> words;  // extra: the command and its arguments
+};
+
+// Commands that an application adds to its scripts. Both functions get the
+// command's words (the command's name first).
+struct ScriptExtension {
+    // True when the words are a well-formed command of the application.
+    // False with a reason in `error` for a malformed one, with `error` left
+    // empty for a command the application does not have either.
+    std::function<bool(const std::vector<std::string>& words, std::string& error)> parse;
+    // Runs a command that `parse` accepted; false with a reason on failure.
+    std::function<bool(const std::vector<std::string>& words, std::string& error)> run;
 };
 
 // Parses a whole script; on the first malformed line returns false with
 // "LINE: reason" in `error`. Nothing is skipped silently.
-bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error);
+bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error,
+                 const ScriptExtension* extension = nullptr);
 
 // Runs the commands on `hal` (which drives its application). On a failing
 // command (file not writable) returns false with "LINE: reason" in `error`.
-bool runScript(HAL& hal, const std::vector<ScriptCommand>& commands, std::string& error);
+bool runScript(HAL& hal, const std::vector<ScriptCommand>& commands, std::string& error,
+               const ScriptExtension* extension = nullptr);
 
 } // namespace kit

@@ -1,11 +1,21 @@
 #pragma once
 // The window's keys: simulator conveniences on function keys, and the keys
-// that reach the application as key events.
-#include <SDL2/SDL_keycode.h>
-
+// that reach the application as key events. Every window back end names its
+// keys as WindowKey, so the meaning of a key is decided here once.
 #include "kit/TextInput.h"
 
 namespace kit {
+
+// The keys of a PC keyboard that the window front end knows. The digits of
+// the main row and of the keypad are the same key; so are Enter and the
+// keypad's Enter.
+enum class WindowKey {
+    Other,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    PrintScreen,
+    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    Backspace, Enter, Escape,
+};
 
 enum class WindowAction {
     None,
@@ -21,15 +31,15 @@ enum class WindowAction {
     WindowShot,   // Shift+F12: PNG of the whole window, skin and zoom included
 };
 
-WindowAction windowActionOf(SDL_Keycode key, Uint16 modifiers);
+WindowAction windowActionOf(WindowKey key, bool shift);
 
-// The application's key code of a key: the digit keys (main row or keypad)
-// give 0 .. 9; -1 for keys that send nothing.
-int applicationKeyCode(SDL_Keycode key);
+// The application's key code of a key: the digit keys give 0 .. 9; -1 for
+// keys that send nothing.
+int applicationKeyCode(WindowKey key);
 
-// The editing key of a key (Backspace, Enter or keypad Enter, Escape) for
-// typed text; false for every other key.
-bool editKeyOf(SDL_Keycode key, EditKey& edit);
+// The editing key of a key (Backspace, Enter, Escape) for typed text; false
+// for every other key.
+bool editKeyOf(WindowKey key, EditKey& edit);
 
 // The help line (for the title) and the full key list (for standard output).
 const char* windowHelpLine();

@@ -1,15 +1,15 @@
 #include "kit/Simulator.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "kit/Application.h"
-#include "kit/SimulatorScript.h"
+#include "kit/FileOpen.h"
+#include "kit/PngFile.h"
 #include "kit/TreeDump.h"
 #include "kit/hal/HALHeadless.h"
 #include "kit/hal/WindowFactory.h"
+#include "kit/hal/WindowHAL.h"
 
 namespace kit {
 
@@ -32,19 +32,23 @@ Simulator::Simulator(int argc, const char* const* argv, int16_t width, int16_t h
         break;
     }
     if (!options_.headless) {
-        if (!windowHALAvailable()) {
+        if (!windowBackendAvailable()) {
             std::fprintf(stderr, "%s: this build has no window display; run it with --headless\n", program);
             finished_ = true;
             exitCode_ = 2;
             return;
         }
-        hal_.reset(kit_create_window_hal(&options_, width, height));
-        if (!hal_) {
+        std::unique_ptr<WindowBackend> backend(kit_create_window_backend());
+        if (!backend) {
             std::fprintf(stderr, "%s: cannot create the window display; run it with --headless\n", program);
             finished_ = true;
             exitCode_ = 2;
             return;
         }
+        auto window = std::make_unique<WindowHAL>(width, height, std::move(backend));
+        window->setZoom(options_.zoom);
+        window_ = window.get();
+        hal_ = std::move(window);
     } else {
         hal_ = std::make_unique<HALHeadless>(width, height);
     }
@@ -52,47 +56,81 @@ Simulator::Simulator(int argc, const char* const* argv, int16_t width, int16_t h
 
 Simulator::~Simulator() = default;
 
+void Simulator::setKeyHandler(std::function<bool(WindowKey key, bool shift)> handler) {
+    if (window_) window_->setKeyHandler(std::move(handler));
+}
+
 int Simulator::run(Application& app) {
-    if (finished_) return exitCode_;
+    if (!start(app)) return finish();
+    while (stepFrame()) {
+    }
+    return finish();
+}
+
+bool Simulator::start(Application& app) {
+    if (finished_) return false;
+    app_ = &app;
     std::vector<ScriptCommand> commands;
     std::string error;
+    const ScriptExtension* extension = extension_.parse ? &extension_ : nullptr;
     if (!options_.script.empty()) {
-        std::ifstream in(options_.script, std::ios::binary);
-        if (!in) {
+        std::string text;
+        if (!readWholeFile(options_.script, text)) {
             std::fprintf(stderr, "%s: cannot read the script\n", options_.script.c_str());
-            return 2;
+            finished_ = true;
+            exitCode_ = 2;
+            return false;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!parseScript(text.str(), commands, error)) {
+        if (!parseScript(text, commands, error, extension)) {
             std::fprintf(stderr, "%s:%s\n", options_.script.c_str(), error.c_str());
-            return 2;
+            finished_ = true;
+            exitCode_ = 2;
+            return false;
         }
     }
     hal_->setApplication(app);
     if (!hal_->initialize(error)) {
         std::fprintf(stderr, "%s: %s; run it with --headless, or under xvfb-run to see the window\n",
                      program_.c_str(), error.c_str());
-        return 2;
+        finished_ = true;
+        exitCode_ = 2;
+        return false;
     }
     // The first frame builds the first screen before anything else happens.
     hal_->runFrame();
-    if (!runScript(*hal_, commands, error)) {
+    if (!runScript(*hal_, commands, error, extension)) {
         std::fprintf(stderr, "%s:%s\n", options_.script.c_str(), error.c_str());
-        return 2;
+        finished_ = true;
+        exitCode_ = 2;
+        return false;
     }
-    long ticks = options_.ticks;
-    if (ticks < 0 && options_.headless) ticks = 0;  // headless: the first frame and the script only
-    hal_->run(ticks);
-    if (!options_.screenshot.empty() && !hal_->saveScreenshot(options_.screenshot, error)) {
+    ticksLeft_ = options_.ticks;
+    if (ticksLeft_ < 0 && options_.headless) ticksLeft_ = 0;  // headless: the first frame and the script only
+    return true;
+}
+
+bool Simulator::stepFrame() {
+    if (finished_ || ticksLeft_ == 0) return false;
+    if (!hal_->runFrame()) return false;
+    if (ticksLeft_ > 0) --ticksLeft_;
+    return ticksLeft_ != 0;
+}
+
+int Simulator::finish() {
+    if (finished_) return exitCode_;
+    finished_ = true;
+    std::string error;
+    if (!options_.screenshot.empty() && !saveScreenshot(hal_->frameBuffer(), options_.screenshot, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
-        return 2;
+        exitCode_ = 2;
+        return exitCode_;
     }
-    if (options_.dumpTree) {
-        if (const Screen* s = app.getCurrentScreen()) dumpTree(*s, std::cout);
+    if (options_.dumpTree && app_) {
+        if (const Screen* s = app_->getCurrentScreen()) dumpTree(*s, std::cout);
         std::cout.flush();
     }
-    return 0;
+    exitCode_ = 0;
+    return exitCode_;
 }
 
 } // namespace kit

@@ -1,59 +1,52 @@
-#include "WindowKeys.h"
+#include "kit/hal/WindowKeys.h"
 
 namespace kit {
 
-WindowAction windowActionOf(SDL_Keycode key, Uint16 modifiers)
+WindowAction windowActionOf(WindowKey key, bool shift)
 {
     switch (key) {
-    case SDLK_F1:
+    case WindowKey::F1:
         return WindowAction::Help;
-    case SDLK_F2:
+    case WindowKey::F2:
         return WindowAction::FlashAreas;
-    case SDLK_F3:
+    case WindowKey::F3:
         return WindowAction::Zoom;
-    case SDLK_F4:
+    case WindowKey::F4:
         return WindowAction::Record;
-    case SDLK_F5:
+    case WindowKey::F5:
         return WindowAction::SaveFrames;
-    case SDLK_F6:
+    case WindowKey::F6:
         return WindowAction::PerfOverlay;
-    case SDLK_F9:
+    case WindowKey::F9:
         return WindowAction::Pause;
-    case SDLK_F10:
+    case WindowKey::F10:
         return WindowAction::Step;
-    case SDLK_F12:
-    case SDLK_PRINTSCREEN:
-        return (modifiers & KMOD_SHIFT) ? WindowAction::WindowShot : WindowAction::Screenshot;
+    case WindowKey::F12:
+    case WindowKey::PrintScreen:
+        return shift ? WindowAction::WindowShot : WindowAction::Screenshot;
     default:
         return WindowAction::None;
     }
 }
 
-int applicationKeyCode(SDL_Keycode key)
+int applicationKeyCode(WindowKey key)
 {
-    if (key >= SDLK_0 && key <= SDLK_9) {
-        return int(key - SDLK_0);
-    }
-    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {
-        return int(key - SDLK_KP_1) + 1;
-    }
-    if (key == SDLK_KP_0) {
-        return 0;
+    if (key >= WindowKey::Digit0 && key <= WindowKey::Digit9) {
+        return int(key) - int(WindowKey::Digit0);
     }
     return -1;
 }
 
-bool editKeyOf(SDL_Keycode key, EditKey& edit)
+bool editKeyOf(WindowKey key, EditKey& edit)
 {
     switch (key) {
-    case SDLK_BACKSPACE:
+    case WindowKey::Backspace:
         edit = EditKey::Backspace;
         return true;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
+    case WindowKey::Enter:
         edit = EditKey::Enter;
         return true;
-    case SDLK_ESCAPE:
+    case WindowKey::Escape:
         edit = EditKey::Escape;
         return true;
     default:

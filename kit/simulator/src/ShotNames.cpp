@@ -1,4 +1,4 @@
-#include "ShotNames.h"
+#include "kit/hal/ShotNames.h"
 
 #include <sys/stat.h>
 

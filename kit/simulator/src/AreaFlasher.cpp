@@ -1,4 +1,4 @@
-#include "AreaFlasher.h"
+#include "kit/hal/AreaFlasher.h"
 
 namespace kit {
 
