@@ -8,8 +8,8 @@
 #include "app/FrontendApplication.h"
 #include "codes/TimeText.h"
 #include "codes/Utf16Writer.h"
-#include "ui/calibration_days.h"
 #include "model/DeviceSettings.h"
+#include "ui/calibration_days.h"
 
 namespace {
 constexpr kit::Color due_red = kit::Color::rgb(255, 0, 0);
