@@ -82,11 +82,18 @@ readme-pictures: screenshots
 	@ls -l $(addprefix docs/,$(addsuffix .png,$(README_PICTURES)))
 
 # The Windows edition (32-bit x86, mingw-w64): build-windows/stage0-flasher.exe
-# and build-windows/app-flasher.exe, with the same images as the Linux editions.
+# and build-windows/app-flasher.exe, with the same images as the Linux editions,
+# and build-windows/screen-emulator.exe with its resources/ folder, from the
+# resources that the native build generated (its own build tree:
+# build-windows/emulator).
 windows: build
 	cmake -C build/updater/windows/edition-images.cmake -S updater/windows/cross -B build-windows \
 	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/updater/windows/cmake/mingw-i686.cmake
 	cmake --build build-windows -j$(JOBS)
+	cmake -S windows -B build-windows/emulator -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/updater/windows/cmake/mingw-i686.cmake \
+	  -DQRT9_NATIVE_BINARY_DIR=$(CURDIR)/build -DQRT9_OUTPUT_DIR=$(CURDIR)/build-windows
+	cmake --build build-windows/emulator -j$(JOBS) --target screen-emulator
 
 clean:
 	rm -rf build build-asan build-fuzz build-windows

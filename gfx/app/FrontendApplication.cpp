@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/ReplyQueue.h"
+#include "app/StateKeeper.h"
 #include "model/DeviceRecords.h"
 #include "model/Model.h"
 #include "model/ModelListener.h"
@@ -53,6 +54,7 @@ void FrontendApplication::handleTickEvent()
     }
     model.tick();
     model.remember_records();
+    if (stateKeeper_) stateKeeper_->tick(milliseconds_);
 
     // The side menu's brightness slider sets the display's backlight.
     if (backlight_ && settings.brightness_percent != shown_brightness_) {

@@ -7,6 +7,8 @@
 
 #include "app/FrontendApplicationBase.h"
 
+class StateKeeper;
+
 class FrontendApplication : public FrontendApplicationBase {
 public:
     static constexpr int32_t tick_ms = 20;
@@ -36,10 +38,14 @@ public:
     // `settings.brightness_percent` at the first tick and at each change.
     void set_backlight_output(std::function<void(int percent)> output);
 
+    // The keeper of the state file, ticked after the Model's copy; null: none.
+    void set_state_keeper(StateKeeper* keeper) { stateKeeper_ = keeper; }
+
 private:
     int32_t milliseconds_ = 0;
     std::function<void(int)> backlight_;
     int32_t shown_brightness_ = -1;
+    StateKeeper* stateKeeper_ = nullptr;
 };
 
 // The millisecond counter of the running application; 0 while none runs.

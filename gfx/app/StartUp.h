@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/InstrumentQuantities.h"
+
 namespace kit {
 class Simulator;
 }
@@ -20,6 +22,10 @@ struct StartOptions {
     bool diagnostics = false;       // diagnostics mode on
     bool clock_given = false;       // --clock: the device clock at start is `clock`
     int32_t clock = 0;              // seconds since 1970 UTC
+    std::vector<QuantitySetting> quantities;  // --set NAME=VALUE, in the order given
+    std::vector<std::string> quantity_texts;  // the same as given, for a replay's command line
+    std::string state_file;         // --state FILE: kept across runs; empty: nothing is stored
+    bool state_reset = false;       // --state-reset: start afresh and replace the state file
 };
 
 // Takes the emulator's options out of argv[1..argc-1]: `options` gets them,
@@ -34,7 +40,7 @@ const char* start_options_usage();
 
 // The options as a command line (only those given, --clock always, with
 // `clock`) that starts the emulator the same way: what a replay of recorded
-// input needs.
+// input needs. A state file is left out: a replay must not write it.
 std::string start_options_text(const StartOptions& options, int32_t clock);
 
 // Registers the bitmap database (67 bitmaps), the text database (390 texts

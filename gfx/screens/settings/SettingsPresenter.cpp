@@ -279,6 +279,8 @@ void SettingsPresenter::show_limits()
     if (FrontendApplication* app = FrontendApplication::instance()) app->goto_limits_screen();
 }
 
+void SettingsPresenter::erase_log() { model->erase_history(); }
+
 // ---- keyboard completions ---------------------------------------------------
 
 void SettingsPresenter::device_name_entered()

@@ -57,6 +57,8 @@ public:
     void slider_pressed(SettingsSlider slider);
     void slider_released(SettingsSlider slider);
     void show_limits();
+    // YES to "Erase Log": the stored results are erased.
+    void erase_log();
 
     // Keyboard completions (each takes the keyboard's text and hides it).
     void device_name_entered();

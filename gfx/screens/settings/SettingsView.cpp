@@ -8,6 +8,7 @@
 #include "kit/Unicode.h"
 #include "model/DeviceRecords.h"
 #include "model/Model.h"
+#include "screens/settings/SettingsPresenter.h"
 #include "texts/TextIds.h"
 #include "wifi/WifiModuleStatus.h"
 
@@ -261,6 +262,11 @@ void SettingsView::eraseLogClicked()
     yesNoDialog.set_keep_open(false);
     yesNoDialog.show();
     yesNoDialog.invalidate();
+}
+
+void SettingsView::eraseAnswered(bool yes)
+{
+    if (yes && presenter_) presenter_->erase_log();
 }
 
 void SettingsView::wifiButtonClicked()

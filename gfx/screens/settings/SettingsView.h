@@ -92,7 +92,7 @@ private:
     char16_t sampleBuffer[value_size] = {};
     char16_t flushBuffer[value_size] = {};
 
-    // The erase-log question takes no action on either answer.
-    void eraseAnswered(bool) {}
+    // YES to the erase-log question erases the stored results.
+    void eraseAnswered(bool yes);
     kit::Callback<SettingsView, bool> eraseAnswerCallback{this, &SettingsView::eraseAnswered};
 };

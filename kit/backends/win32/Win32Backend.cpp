@@ -1,0 +1,371 @@
+#include "kit/hal/Win32Backend.h"
+
+#include <windows.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "kit/Color.h"
+#include "kit/FrameBuffer.h"
+#include "kit/Utf16.h"
+
+namespace kit {
+
+namespace {
+
+const wchar_t* const WINDOW_CLASS = L"KitSimulatorWindow";
+// Not resizable by dragging: the size follows the zoom.
+const DWORD WINDOW_STYLE = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* backend = reinterpret_cast<Win32Backend*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!backend) return DefWindowProcW(window, message, wParam, lParam);
+    return LRESULT(backend->handleMessage(window, message, uintptr_t(wParam), intptr_t(lParam)));
+}
+
+// The outer size of a window whose client area is width x height.
+SIZE outerSize(int width, int height)
+{
+    RECT r{0, 0, width, height};
+    AdjustWindowRect(&r, WINDOW_STYLE, FALSE);
+    return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+// `color` blended over the pixel 0x00RRGGBB with its alpha.
+uint32_t blend(uint32_t pixel, OverlayColor color)
+{
+    const unsigned a = color.a, na = 255 - a;
+    const unsigned r = (((pixel >> 16) & 0xFF) * na + color.r * a + 127) / 255;
+    const unsigned g = (((pixel >> 8) & 0xFF) * na + color.g * a + 127) / 255;
+    const unsigned b = ((pixel & 0xFF) * na + color.b * a + 127) / 255;
+    return (r << 16) | (g << 8) | b;
+}
+
+} // namespace
+
+WindowKey windowKeyOfVirtualKey(unsigned key)
+{
+    if (key >= '0' && key <= '9') return WindowKey(int(WindowKey::Digit0) + int(key - '0'));
+    if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9) return WindowKey(int(WindowKey::Digit0) + int(key - VK_NUMPAD0));
+    if (key >= VK_F1 && key <= VK_F12) return WindowKey(int(WindowKey::F1) + int(key - VK_F1));
+    switch (key) {
+    case VK_SNAPSHOT:
+        return WindowKey::PrintScreen;
+    case VK_BACK:
+        return WindowKey::Backspace;
+    case VK_RETURN:
+        return WindowKey::Enter;
+    case VK_ESCAPE:
+        return WindowKey::Escape;
+    default:
+        return WindowKey::Other;
+    }
+}
+
+Win32Backend::Win32Backend() = default;
+
+Win32Backend::~Win32Backend()
+{
+    if (window_) DestroyWindow(HWND(window_));
+    if (timerPeriodSet_) timeEndPeriod(1);
+}
+
+bool Win32Backend::open(int width, int height, const std::string& title, const Picture* skin, int displayWidth,
+                        int displayHeight, std::string& error)
+{
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = windowProcedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    windowClass.lpszClassName = WINDOW_CLASS;
+    if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+        error = "cannot open a window (no window class)";
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    displayWidth_ = displayWidth;
+    displayHeight_ = displayHeight;
+    display_.assign(size_t(displayWidth) * size_t(displayHeight), 0);
+    if (skin) skin_ = *skin;
+    scaleSkin();
+    const SIZE outer = outerSize(width, height);
+    HWND window = CreateWindowExW(0, WINDOW_CLASS, toUtf16(title).c_str(), WINDOW_STYLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  outer.cx, outer.cy, nullptr, nullptr, instance, this);
+    if (!window) {
+        error = "cannot open a window (error " + std::to_string(GetLastError()) + ")";
+        return false;
+    }
+    window_ = window;
+    // Sleeps to the millisecond, for the 60 Hz pacing.
+    timerPeriodSet_ = timeBeginPeriod(1) == TIMERR_NOERROR;
+    ShowWindow(window, SW_SHOWNORMAL);
+    return true;
+}
+
+void Win32Backend::setTitle(const std::string& title)
+{
+    if (window_) SetWindowTextW(HWND(window_), toUtf16(title).c_str());
+}
+
+void Win32Backend::resize(int width, int height)
+{
+    width_ = width;
+    height_ = height;
+    scaleSkin();
+    if (window_) {
+        const SIZE outer = outerSize(width, height);
+        SetWindowPos(HWND(window_), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void Win32Backend::scaleSkin()
+{
+    background_.assign(size_t(width_) * size_t(height_), 0);
+    canvas_.assign(background_.size(), 0);
+    if (skin_.width <= 0 || skin_.height <= 0) return;
+    // Nearest neighbour, over black.
+    for (int y = 0; y < height_; ++y) {
+        const uint32_t* source = &skin_.argb[size_t(y * skin_.height / height_) * size_t(skin_.width)];
+        uint32_t* out = &background_[size_t(y) * size_t(width_)];
+        for (int x = 0; x < width_; ++x) {
+            const uint32_t p = source[x * skin_.width / width_];
+            out[x] = blend(0, OverlayColor{uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)});
+        }
+    }
+}
+
+bool Win32Backend::usableScreenArea(int& width, int& height) const
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    const HMONITOR monitor = MonitorFromWindow(HWND(window_), MONITOR_DEFAULTTOPRIMARY);
+    if (!monitor || !GetMonitorInfoW(monitor, &info)) return false;
+    width = info.rcWork.right - info.rcWork.left;
+    height = info.rcWork.bottom - info.rcWork.top;
+    return true;
+}
+
+intptr_t Win32Backend::handleMessage(void* windowHandle, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    const HWND window = HWND(windowHandle);
+    WindowEvent e;
+    switch (message) {
+    case WM_CLOSE:
+        e.kind = WindowEvent::Close;  // the program ends; the window goes with the back end
+        events_.push_back(e);
+        return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(window, &paint);
+        blit(dc);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_LBUTTONDOWN:
+        SetCapture(window);  // drags that leave the window still reach it
+        mouseDown_ = true;
+        e.kind = WindowEvent::MouseDown;
+        e.x = GET_X_LPARAM(lParam);
+        e.y = GET_Y_LPARAM(lParam);
+        events_.push_back(e);
+        return 0;
+    case WM_MOUSEMOVE:
+        e.kind = WindowEvent::MouseMove;
+        e.x = GET_X_LPARAM(lParam);
+        e.y = GET_Y_LPARAM(lParam);
+        events_.push_back(e);
+        return 0;
+    case WM_LBUTTONUP:
+        e.kind = WindowEvent::MouseUp;
+        e.x = GET_X_LPARAM(lParam);
+        e.y = GET_Y_LPARAM(lParam);
+        events_.push_back(e);
+        mouseDown_ = false;
+        ReleaseCapture();
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (mouseDown_) {  // another window took the mouse: the touch ends
+            mouseDown_ = false;
+            e.kind = WindowEvent::MouseUp;
+            events_.push_back(e);
+        }
+        return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        if (message == WM_SYSKEYDOWN && (lParam & (1 << 29)) != 0) break;  // with Alt: the system's (Alt+F4 closes)
+        e.kind = WindowEvent::Key;
+        e.key = windowKeyOfVirtualKey(unsigned(wParam));
+        e.shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+        e.repeat = (lParam & (1 << 30)) != 0;
+        if (e.key != WindowKey::Other) {
+            events_.push_back(e);
+            if (message == WM_SYSKEYDOWN && e.key == WindowKey::F10) return 0;  // not the menu bar's key here
+        }
+        break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        // Print Screen comes without a key-down.
+        if (wParam == VK_SNAPSHOT) {
+            e.kind = WindowEvent::Key;
+            e.key = WindowKey::PrintScreen;
+            e.shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+            events_.push_back(e);
+            return 0;
+        }
+        if (message == WM_SYSKEYUP && wParam == VK_F10) return 0;
+        break;
+    case WM_CHAR:
+        // Typed text as UTF-16 units (a character beyond the BMP comes as
+        // two); control characters are the editing keys, sent as keys.
+        if (wParam >= 32 && wParam != 127) {
+            e.kind = WindowEvent::Text;
+            e.unit = Unicode(wParam);
+            events_.push_back(e);
+        }
+        return 0;
+    default:
+        break;
+    }
+    return intptr_t(DefWindowProcW(window, message, WPARAM(wParam), LPARAM(lParam)));
+}
+
+bool Win32Backend::pollEvent(WindowEvent& event)
+{
+    if (events_.empty()) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    if (events_.empty()) return false;
+    event = events_.front();
+    events_.pop_front();
+    return true;
+}
+
+void Win32Backend::updateDisplay(const FrameBuffer& fb, const Rect& area)
+{
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const uint16_t* source = fb.row(y) + area.x;
+        uint32_t* out = &display_[size_t(y) * size_t(displayWidth_) + size_t(area.x)];
+        for (int x = 0; x < area.width; ++x) {
+            const Color c = colorFrom565(source[x]);  // as in the screenshots
+            out[x] = (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+        }
+    }
+}
+
+void Win32Backend::drawWindow(const Rect& display)
+{
+    std::memcpy(canvas_.data(), background_.data(), canvas_.size() * sizeof(uint32_t));
+    const Rect area = display & Rect(0, 0, width_, height_);
+    if (area.isEmpty() || display.width <= 0 || display.height <= 0) return;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const uint32_t* source = &display_[size_t((y - display.y) * displayHeight_ / display.height) * size_t(displayWidth_)];
+        uint32_t* out = &canvas_[size_t(y) * size_t(width_)];
+        if (display.width == displayWidth_) {
+            std::memcpy(out + area.x, source + (area.x - display.x), size_t(area.width) * sizeof(uint32_t));
+            continue;
+        }
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            out[x] = source[(x - display.x) * displayWidth_ / display.width];
+        }
+    }
+}
+
+void Win32Backend::fillRect(const Rect& area, OverlayColor color)
+{
+    const Rect r = area & Rect(0, 0, width_, height_);
+    for (int y = r.y; y < r.y + r.height; ++y) {
+        uint32_t* out = &canvas_[size_t(y) * size_t(width_)];
+        for (int x = r.x; x < r.x + r.width; ++x) out[x] = blend(out[x], color);
+    }
+}
+
+void Win32Backend::outlineRect(const Rect& area, OverlayColor color)
+{
+    if (area.width <= 0 || area.height <= 0) return;
+    fillRect(Rect(area.x, area.y, area.width, 1), color);
+    if (area.height > 1) fillRect(Rect(area.x, area.y + area.height - 1, area.width, 1), color);
+    if (area.height > 2) {
+        fillRect(Rect(area.x, area.y + 1, 1, area.height - 2), color);
+        if (area.width > 1) fillRect(Rect(area.x + area.width - 1, area.y + 1, 1, area.height - 2), color);
+    }
+}
+
+bool Win32Backend::readWindow(Picture& picture, std::string&)
+{
+    picture.width = width_;
+    picture.height = height_;
+    picture.argb.resize(canvas_.size());
+    for (size_t i = 0; i < canvas_.size(); ++i) picture.argb[i] = canvas_[i] | 0xFF000000u;
+    return true;
+}
+
+void Win32Backend::blit(void* deviceContext) const
+{
+    if (canvas_.empty()) return;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width_;
+    info.bmiHeader.biHeight = -height_;  // top-down rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    SetDIBitsToDevice(HDC(deviceContext), 0, 0, DWORD(width_), DWORD(height_), 0, 0, 0, UINT(height_),
+                      canvas_.data(), &info, DIB_RGB_COLORS);
+}
+
+void Win32Backend::show()
+{
+    if (!window_) return;
+    const HDC dc = GetDC(HWND(window_));
+    blit(dc);
+    ReleaseDC(HWND(window_), dc);
+}
+
+uint64_t Win32Backend::clockTicks() const
+{
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return uint64_t(now.QuadPart);
+}
+
+uint64_t Win32Backend::clockFrequency() const
+{
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return uint64_t(frequency.QuadPart);
+}
+
+void Win32Backend::sleepMs(uint32_t ms) { Sleep(ms); }
+
+std::string Win32Backend::programPath() const
+{
+    wchar_t path[32768];
+    const DWORD n = GetModuleFileNameW(nullptr, path, DWORD(std::size(path)));
+    if (n == 0 || n >= std::size(path)) return "screen-emulator.exe";
+    return toUtf8(path);
+}
+
+std::string Win32Backend::programFolder() const
+{
+    const std::string path = programPath();
+    const size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+} // namespace kit
