@@ -215,7 +215,8 @@ void apply_start_options(const StartOptions& options, FrontendApplication& app)
     if (const StartScreen* s = find_screen(options.screen)) (app.*(s->request))();
 }
 
-int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options)
+FrontendApplication* start_screen_emulator(kit::Simulator& simulator, const StartOptions& options,
+                                           StateKeeper& keeper)
 {
     register_resources();
     apply_language_option(options);
@@ -224,12 +225,11 @@ int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options)
     const TimeOfDaySource clock_source = set_time_of_day_source(start_clock_source);
     FrontendHeap& heap = FrontendHeap::getInstance();
     set_time_of_day_source(clock_source);
-    StateKeeper keeper;
     if (!options.state_file.empty()) {
         std::string error;
         if (!keeper.open(options.state_file, options.state_reset, error)) {
             std::fprintf(stderr, "screen-emulator: %s\n", error.c_str());
-            return 2;
+            return nullptr;
         }
         // The stored language, unless --language chose one.
         if (options.language < 0 && settings.language >= 0 && settings.language < texts::language_count) {
@@ -245,8 +245,16 @@ int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options)
     heap.app.set_backlight_output([&hal](int percent) { hal.setBacklight(percent); });
     simulator.hal().resetAccumulatedFrameTime();
     simulator.setScriptExtension(instrument_script_extension());
-    const int code = simulator.run(heap.app);
+    return &heap.app;
+}
+
+int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options)
+{
+    StateKeeper keeper;
+    FrontendApplication* app = start_screen_emulator(simulator, options, keeper);
+    if (!app) return 2;
+    const int code = simulator.run(*app);
     keeper.flush();
-    heap.app.set_state_keeper(nullptr);
+    app->set_state_keeper(nullptr);
     return code;
 }

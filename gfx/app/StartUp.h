@@ -13,6 +13,7 @@ namespace kit {
 class Simulator;
 }
 class FrontendApplication;
+class StateKeeper;
 
 // The emulator's own start options.
 struct StartOptions {
@@ -57,7 +58,13 @@ void apply_language_option(const StartOptions& options);
 void apply_start_options(const StartOptions& options, FrontendApplication& app);
 
 // Registers the resources, creates the FrontendHeap (application, Model,
-// request of the first screen), sets the simulated vertical sync and runs
-// the display layer until the window closes or the headless run ends.
-// Returns the program's exit code.
+// request of the first screen), opens the state file into `keeper` when
+// --state gave one, and sets the simulated vertical sync and the script
+// commands: the application, ready for the display layer. Null (with the
+// message printed) when the state file cannot be opened.
+FrontendApplication* start_screen_emulator(kit::Simulator& simulator, const StartOptions& options,
+                                           StateKeeper& keeper);
+
+// start_screen_emulator, then runs the display layer until the window closes
+// or the headless run ends. Returns the program's exit code.
 int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options = StartOptions{});

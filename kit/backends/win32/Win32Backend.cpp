@@ -4,9 +4,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cstring>
 
-#include "kit/Color.h"
 #include "kit/FrameBuffer.h"
 #include "kit/Utf16.h"
 
@@ -35,16 +33,6 @@ SIZE outerSize(int width, int height)
     RECT r{0, 0, width, height};
     AdjustWindowRect(&r, WINDOW_STYLE, FALSE);
     return SIZE{r.right - r.left, r.bottom - r.top};
-}
-
-// `color` blended over the pixel 0x00RRGGBB with its alpha.
-uint32_t blend(uint32_t pixel, OverlayColor color)
-{
-    const unsigned a = color.a, na = 255 - a;
-    const unsigned r = (((pixel >> 16) & 0xFF) * na + color.r * a + 127) / 255;
-    const unsigned g = (((pixel >> 8) & 0xFF) * na + color.g * a + 127) / 255;
-    const unsigned b = ((pixel & 0xFF) * na + color.b * a + 127) / 255;
-    return (r << 16) | (g << 8) | b;
 }
 
 } // namespace
@@ -91,13 +79,7 @@ bool Win32Backend::open(int width, int height, const std::string& title, const P
         error = "cannot open a window (no window class)";
         return false;
     }
-    width_ = width;
-    height_ = height;
-    displayWidth_ = displayWidth;
-    displayHeight_ = displayHeight;
-    display_.assign(size_t(displayWidth) * size_t(displayHeight), 0);
-    if (skin) skin_ = *skin;
-    scaleSkin();
+    picture_.setUp(width, height, skin, displayWidth, displayHeight);
     const SIZE outer = outerSize(width, height);
     HWND window = CreateWindowExW(0, WINDOW_CLASS, toUtf16(title).c_str(), WINDOW_STYLE, CW_USEDEFAULT, CW_USEDEFAULT,
                                   outer.cx, outer.cy, nullptr, nullptr, instance, this);
@@ -119,28 +101,10 @@ void Win32Backend::setTitle(const std::string& title)
 
 void Win32Backend::resize(int width, int height)
 {
-    width_ = width;
-    height_ = height;
-    scaleSkin();
+    picture_.resize(width, height);
     if (window_) {
         const SIZE outer = outerSize(width, height);
         SetWindowPos(HWND(window_), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-}
-
-void Win32Backend::scaleSkin()
-{
-    background_.assign(size_t(width_) * size_t(height_), 0);
-    canvas_.assign(background_.size(), 0);
-    if (skin_.width <= 0 || skin_.height <= 0) return;
-    // Nearest neighbour, over black.
-    for (int y = 0; y < height_; ++y) {
-        const uint32_t* source = &skin_.argb[size_t(y * skin_.height / height_) * size_t(skin_.width)];
-        uint32_t* out = &background_[size_t(y) * size_t(width_)];
-        for (int x = 0; x < width_; ++x) {
-            const uint32_t p = source[x * skin_.width / width_];
-            out[x] = blend(0, OverlayColor{uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)});
-        }
     }
 }
 
@@ -256,77 +220,33 @@ bool Win32Backend::pollEvent(WindowEvent& event)
     return true;
 }
 
-void Win32Backend::updateDisplay(const FrameBuffer& fb, const Rect& area)
-{
-    for (int y = area.y; y < area.y + area.height; ++y) {
-        const uint16_t* source = fb.row(y) + area.x;
-        uint32_t* out = &display_[size_t(y) * size_t(displayWidth_) + size_t(area.x)];
-        for (int x = 0; x < area.width; ++x) {
-            const Color c = colorFrom565(source[x]);  // as in the screenshots
-            out[x] = (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
-        }
-    }
-}
+void Win32Backend::updateDisplay(const FrameBuffer& fb, const Rect& area) { picture_.updateDisplay(fb, area); }
 
-void Win32Backend::drawWindow(const Rect& display)
-{
-    std::memcpy(canvas_.data(), background_.data(), canvas_.size() * sizeof(uint32_t));
-    const Rect area = display & Rect(0, 0, width_, height_);
-    if (area.isEmpty() || display.width <= 0 || display.height <= 0) return;
-    for (int y = area.y; y < area.y + area.height; ++y) {
-        const uint32_t* source = &display_[size_t((y - display.y) * displayHeight_ / display.height) * size_t(displayWidth_)];
-        uint32_t* out = &canvas_[size_t(y) * size_t(width_)];
-        if (display.width == displayWidth_) {
-            std::memcpy(out + area.x, source + (area.x - display.x), size_t(area.width) * sizeof(uint32_t));
-            continue;
-        }
-        for (int x = area.x; x < area.x + area.width; ++x) {
-            out[x] = source[(x - display.x) * displayWidth_ / display.width];
-        }
-    }
-}
+void Win32Backend::drawWindow(const Rect& display) { picture_.draw(display); }
 
-void Win32Backend::fillRect(const Rect& area, OverlayColor color)
-{
-    const Rect r = area & Rect(0, 0, width_, height_);
-    for (int y = r.y; y < r.y + r.height; ++y) {
-        uint32_t* out = &canvas_[size_t(y) * size_t(width_)];
-        for (int x = r.x; x < r.x + r.width; ++x) out[x] = blend(out[x], color);
-    }
-}
+void Win32Backend::fillRect(const Rect& area, OverlayColor color) { picture_.fillRect(area, color); }
 
-void Win32Backend::outlineRect(const Rect& area, OverlayColor color)
-{
-    if (area.width <= 0 || area.height <= 0) return;
-    fillRect(Rect(area.x, area.y, area.width, 1), color);
-    if (area.height > 1) fillRect(Rect(area.x, area.y + area.height - 1, area.width, 1), color);
-    if (area.height > 2) {
-        fillRect(Rect(area.x, area.y + 1, 1, area.height - 2), color);
-        if (area.width > 1) fillRect(Rect(area.x + area.width - 1, area.y + 1, 1, area.height - 2), color);
-    }
-}
+void Win32Backend::outlineRect(const Rect& area, OverlayColor color) { picture_.outlineRect(area, color); }
 
 bool Win32Backend::readWindow(Picture& picture, std::string&)
 {
-    picture.width = width_;
-    picture.height = height_;
-    picture.argb.resize(canvas_.size());
-    for (size_t i = 0; i < canvas_.size(); ++i) picture.argb[i] = canvas_[i] | 0xFF000000u;
+    picture_.read(picture);
     return true;
 }
 
 void Win32Backend::blit(void* deviceContext) const
 {
-    if (canvas_.empty()) return;
+    const int width = picture_.width(), height = picture_.height();
+    if (width <= 0 || height <= 0) return;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width_;
-    info.bmiHeader.biHeight = -height_;  // top-down rows
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down rows
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    SetDIBitsToDevice(HDC(deviceContext), 0, 0, DWORD(width_), DWORD(height_), 0, 0, 0, UINT(height_),
-                      canvas_.data(), &info, DIB_RGB_COLORS);
+    SetDIBitsToDevice(HDC(deviceContext), 0, 0, DWORD(width), DWORD(height), 0, 0, 0, UINT(height),
+                      picture_.pixels(), &info, DIB_RGB_COLORS);
 }
 
 void Win32Backend::show()

@@ -13,7 +13,7 @@
 
 namespace kit {
 
-Simulator::Simulator(int argc, const char* const* argv, int16_t width, int16_t height) {
+bool Simulator::parseOptions(int argc, const char* const* argv) {
     const char* program = argc > 0 && argv[0] ? argv[0] : "simulator";
     program_ = program;
     std::string error;
@@ -22,15 +22,26 @@ Simulator::Simulator(int argc, const char* const* argv, int16_t width, int16_t h
         std::printf("Usage: %s [options]\n%s", program, simulatorUsage());
         finished_ = true;
         exitCode_ = 0;
-        return;
+        return false;
     case OptionsResult::Error:
         std::fprintf(stderr, "%s: %s\n", program, error.c_str());
         finished_ = true;
         exitCode_ = 2;
-        return;
+        return false;
     case OptionsResult::Ok:
         break;
     }
+    return true;
+}
+
+Simulator::Simulator(int argc, const char* const* argv, std::unique_ptr<HAL> display) {
+    if (!parseOptions(argc, argv)) return;
+    hal_ = std::move(display);
+}
+
+Simulator::Simulator(int argc, const char* const* argv, int16_t width, int16_t height) {
+    if (!parseOptions(argc, argv)) return;
+    const char* program = program_.c_str();
     if (!options_.headless) {
         if (!windowBackendAvailable()) {
             std::fprintf(stderr, "%s: this build has no window display; run it with --headless\n", program);

@@ -30,6 +30,9 @@ class WindowHAL;
 class Simulator {
 public:
     Simulator(int argc, const char* const* argv, int16_t width = 1024, int16_t height = 600);
+    // With a display that the program made itself (a web page's canvas)
+    // instead of a window or memory; it is driven by start(), stepFrame() and finish().
+    Simulator(int argc, const char* const* argv, std::unique_ptr<HAL> display);
     ~Simulator();
 
     // True when the program should end now (--help, a bad option, no display):
@@ -43,6 +46,8 @@ public:
 
     // Script commands of the application (set before run/start).
     void setScriptExtension(ScriptExtension extension) { extension_ = std::move(extension); }
+    // The application's script commands, null when it has none.
+    const ScriptExtension* scriptExtension() const { return extension_.parse ? &extension_ : nullptr; }
     // Keys of the window that the kit does not use (set before run/start).
     void setKeyHandler(std::function<bool(WindowKey key, bool shift)> handler);
 
@@ -60,6 +65,9 @@ public:
     int finish();
 
 private:
+    // Parses the options; false (with the message printed) when the program must end.
+    bool parseOptions(int argc, const char* const* argv);
+
     std::string program_;
     SimulatorOptions options_;
     std::unique_ptr<HAL> hal_;

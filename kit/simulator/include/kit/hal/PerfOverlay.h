@@ -2,7 +2,7 @@
 // The window's performance overlay (F6): frame rate, the last frame's render
 // time and the area it redrew, in a small box in the window's top-left
 // corner, written in a built-in 5 x 7 pixel font of rectangles. The figures
-// and the rectangles to fill are computed here, without SDL; the window only
+// and the rectangles to fill are computed here, without any platform; the window only
 // fills them. The overlay lives in the window, never in the display's frame
 // buffer, so screenshots of the display never show it. Fixed storage:
 // nothing is allocated.

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <deque>
 #include <string>
-#include <vector>
 
 #include "kit/PngFile.h"
 #include "kit/hal/WindowBackend.h"
+#include "kit/hal/WindowPicture.h"
 
 namespace kit {
 
@@ -45,18 +45,10 @@ public:
     intptr_t handleMessage(void* window, unsigned message, uintptr_t wParam, intptr_t lParam);
 
 private:
-    void scaleSkin();
     void blit(void* deviceContext) const;
 
     void* window_ = nullptr;  // HWND
-    int width_ = 0;           // client area, window pixels
-    int height_ = 0;
-    Picture skin_;                    // as loaded
-    std::vector<uint32_t> background_;  // the skin scaled to the window, over black
-    std::vector<uint32_t> display_;     // the display's copy, 0x00RRGGBB
-    int displayWidth_ = 0;
-    int displayHeight_ = 0;
-    std::vector<uint32_t> canvas_;      // the window's picture
+    WindowPicture picture_;
     std::deque<WindowEvent> events_;
     bool mouseDown_ = false;
     bool timerPeriodSet_ = false;
