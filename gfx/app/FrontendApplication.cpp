@@ -1,5 +1,7 @@
 #include "app/FrontendApplication.h"
 
+#include <utility>
+
 #include "app/ReplyQueue.h"
 #include "app/StateKeeper.h"
 #include "model/DeviceRecords.h"
@@ -54,7 +56,19 @@ void FrontendApplication::handleTickEvent()
     model.remember_records();
     if (stateKeeper_) stateKeeper_->tick(milliseconds_);
 
+    // The side menu's brightness slider sets the display's backlight.
+    if (backlight_ && settings.brightness_percent != shown_brightness_) {
+        shown_brightness_ = settings.brightness_percent;
+        backlight_(shown_brightness_);
+    }
+
     MVPApplication::handleTickEvent();
+}
+
+void FrontendApplication::set_backlight_output(std::function<void(int percent)> output)
+{
+    backlight_ = std::move(output);
+    shown_brightness_ = -1;
 }
 
 int32_t application_milliseconds()

@@ -3,6 +3,7 @@
 // the tick handler that drives the simulated device, the application clock,
 // the deferred replies and the Model's change detection once per frame.
 #include <cstdint>
+#include <functional>
 
 #include "app/FrontendApplicationBase.h"
 
@@ -33,11 +34,17 @@ public:
     // The application millisecond counter: 0 at start, +20 per tick.
     int32_t milliseconds() const { return milliseconds_; }
 
+    // Where the display's backlight goes (the display layer): given
+    // `settings.brightness_percent` at the first tick and at each change.
+    void set_backlight_output(std::function<void(int percent)> output);
+
     // The keeper of the state file, ticked after the Model's copy; null: none.
     void set_state_keeper(StateKeeper* keeper) { stateKeeper_ = keeper; }
 
 private:
     int32_t milliseconds_ = 0;
+    std::function<void(int)> backlight_;
+    int32_t shown_brightness_ = -1;
     StateKeeper* stateKeeper_ = nullptr;
 };
 

@@ -173,3 +173,9 @@ void CustomKeyboard::handleEditKey(kit::EditKey key)
         break;
     }
 }
+
+void CustomKeyboard::describe(kit::WidgetInfo& info) const
+{
+    info.addExtra("letters", letters_);
+    info.addExtra("upper_case", upper_case_);
+}

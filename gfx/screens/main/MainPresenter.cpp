@@ -7,6 +7,7 @@
 #include "codes/Utf16Writer.h"
 #include "model/DeviceRecords.h"
 #include "model/Model.h"
+#include "model/ResultLabel.h"
 #include "model/SimulatedDevice.h"
 #include "screens/main/MainView.h"
 #include "ui/date_text.h"
@@ -238,11 +239,7 @@ void MainPresenter::showHistoryItem(int16_t index)
     notify_reporting_format_changed(current_->reporting_format);
     notify_pressure_changed();
 
-    std::size_t i = 0;
-    for (; i + 1 < history_label_size && i < current_->device_name.size() && current_->device_name[i] != 0; ++i) {
-        historyLabel_[i] = char16_t(static_cast<unsigned char>(current_->device_name[i]));
-    }
-    historyLabel_[i] = 0;
+    read_result_label(historyLabel_, history_label_size, current_->device_name);
     view.show_label(historyLabel_);
     mainView.refresh_history_rows();
 }
