@@ -1,6 +1,6 @@
 #include "app/FrontendApplication.h"
 
-#include "app/ReplyQueue.h"
+#include "wifi/ReplyQueue.h"
 #include "model/DeviceRecords.h"
 #include "model/Model.h"
 #include "model/ModelListener.h"
@@ -14,6 +14,7 @@ FrontendApplication* g_application = nullptr;
 FrontendApplication::FrontendApplication(Model& m, FrontendHeap& heap) : FrontendApplicationBase(m, heap)
 {
     g_application = this;
+    set_navigation(this);
     // The display is 1024 x 600 landscape as the display layer creates it;
     // only the language is chosen here.
     if (settings.language >= 0 && settings.language < texts::language_count) texts::set_language(settings.language);
@@ -22,6 +23,7 @@ FrontendApplication::FrontendApplication(Model& m, FrontendHeap& heap) : Fronten
 FrontendApplication::~FrontendApplication()
 {
     if (g_application == this) g_application = nullptr;
+    if (navigation() == this) set_navigation(nullptr);
 }
 
 FrontendApplication* FrontendApplication::instance() { return g_application; }
@@ -53,10 +55,4 @@ void FrontendApplication::handleTickEvent()
     model.remember_records();
 
     MVPApplication::handleTickEvent();
-}
-
-int32_t application_milliseconds()
-{
-    const FrontendApplication* app = FrontendApplication::instance();
-    return app ? app->milliseconds() : 0;
 }

@@ -19,7 +19,7 @@ public:
 
     // The results screen of the product variant that `settings.hw_options`
     // selects at the moment of the request: WRD6 or main.
-    void goto_home_screen();
+    void goto_home_screen() override;
 
     // Once per frame, in this order: the simulated device and its manual
     // flush; at most one deferred reply; the millisecond counter (+20) and,
@@ -29,12 +29,8 @@ public:
     void handleTickEvent() override;
 
     // The application millisecond counter: 0 at start, +20 per tick.
-    int32_t milliseconds() const { return milliseconds_; }
+    int32_t milliseconds() const override { return milliseconds_; }
 
 private:
     int32_t milliseconds_ = 0;
 };
-
-// The millisecond counter of the running application; 0 while none runs.
-// Every time-out of the user interface is measured on it.
-int32_t application_milliseconds();

@@ -1,6 +1,6 @@
 #include "screens/settings/SettingsView.h"
 
-#include "app/FrontendApplication.h"
+#include "ui/navigation.h"
 #include "model/DeviceRecords.h"
 #include "model/Model.h"
 #include "texts/TextIds.h"
@@ -40,7 +40,7 @@ void SettingsView::setupScreen()
 void SettingsView::handleKeyEvent(uint8_t key)
 {
     if (key != 1) return;
-    if (FrontendApplication* app = FrontendApplication::instance()) app->goto_wrd6_screen();
+    if (Navigation* nav = navigation()) nav->goto_wrd6_screen();
 }
 
 kit::Slider& SettingsView::slider(SettingsSlider which)

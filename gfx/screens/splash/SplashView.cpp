@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/FrontendApplication.h"
+#include "ui/navigation.h"
 #include "codes/TimeText.h"
 #include "codes/Utf16Writer.h"
 #include "model/DeviceSettings.h"
@@ -72,5 +72,5 @@ void SplashView::update_calibration(int32_t due, int32_t now, int32_t utc_offset
 
 void SplashView::continueClicked()
 {
-    if (FrontendApplication* app = FrontendApplication::instance()) app->goto_home_screen();
+    if (Navigation* nav = navigation()) nav->goto_home_screen();
 }
