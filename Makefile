@@ -4,7 +4,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test test-asan monkey bench fuzz resources-preview screenshots readme-pictures windows clean
+.PHONY: all deps build run test test-asan monkey bench fuzz resources-preview screenshots readme-pictures windows web web-serve web-bench clean
 
 all: build
 
@@ -25,6 +25,7 @@ run: build
 # Every test of the normal build, then the unit tests again under
 # AddressSanitizer + UndefinedBehaviorSanitizer, then the fuzzers' smoke run.
 test: build
+	@if command -v emcc >/dev/null 2>&1; then $(MAKE) --no-print-directory web; fi
 	cd build && ctest --output-on-failure --timeout 900 -j$(JOBS)
 	$(MAKE) --no-print-directory test-asan
 	@if [ -x scripts/run-fuzzers ]; then $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$${FUZZ_SECONDS:-20}; fi
@@ -73,11 +74,41 @@ readme-pictures: screenshots
 	@ls -l $(addprefix docs/,$(addsuffix .png,$(README_PICTURES)))
 
 # The Windows edition (32-bit x86, mingw-w64): build-windows/stage0-flasher.exe
-# and build-windows/app-flasher.exe, with the same images as the Linux editions.
+# and build-windows/app-flasher.exe, with the same images as the Linux editions,
+# and build-windows/screen-emulator.exe with its resources/ folder, from the
+# resources that the native build generated (its own build tree:
+# build-windows/emulator).
 windows: build
 	cmake -C build/updater/windows/edition-images.cmake -S updater/windows/cross -B build-windows \
 	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/updater/windows/cmake/mingw-i686.cmake
 	cmake --build build-windows -j$(JOBS)
+	cmake -S windows -B build-windows/emulator -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/updater/windows/cmake/mingw-i686.cmake \
+	  -DQRT9_NATIVE_BINARY_DIR=$(CURDIR)/build -DQRT9_OUTPUT_DIR=$(CURDIR)/build-windows
+	cmake --build build-windows/emulator -j$(JOBS) --target screen-emulator
+
+# The browser edition: build-web/index.html with screen-emulator.js and .wasm,
+# compiled with Debian's emscripten from the resources that the native build
+# generates (texts, fonts, bitmaps, skin picture). Its JavaScript tools need
+# NODE_PATH to find their parser.
+# (The native screen-emulator brings every generated resource with it, and
+# the browser tests compare the page with it.)
+web: deps
+	@[ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build build -j$(JOBS) --target screen-emulator
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release -DQRT9_NATIVE_BUILD=$(CURDIR)/build
+	NODE_PATH=/usr/share/nodejs cmake --build build-web -j$(JOBS)
+
+# Serves build-web/ on 127.0.0.1 (PORT, default 8031) and prints the page's address.
+PORT ?= 8031
+web-serve: web
+	node web/serve.js build-web $(PORT)
+
+# The browser edition's figures: load time, .wasm size, full redraw in the
+# page against the native build, idle processor use (headless Chromium).
+web-bench: web
+	cmake --build build -j$(JOBS) --target page_states_bench
+	node bench/web/page_bench.js build-web build/bin/page_states_bench
 
 clean:
-	rm -rf build build-asan build-fuzz build-windows
+	rm -rf build build-asan build-fuzz build-windows build-web

@@ -7,15 +7,17 @@
 #include <vector>
 
 #include "app/StartUp.h"
+#include "kit/ProgramArguments.h"
 #include "kit/Simulator.h"
 
 int main(int argc, char** argv)
 {
+    const kit::ProgramArguments arguments(argc, argv);  // UTF-8 on every platform
     StartOptions options;
     std::vector<const char*> rest;
     std::string error;
-    const char* program = argc > 0 && argv[0] ? argv[0] : "screen-emulator";
-    if (!parse_start_options(argc, argv, options, rest, error)) {
+    const char* program = arguments.count() > 0 ? arguments.values()[0] : "screen-emulator";
+    if (!parse_start_options(arguments.count(), arguments.values(), options, rest, error)) {
         std::fprintf(stderr, "%s: %s\n", program, error.c_str());
         return 2;
     }

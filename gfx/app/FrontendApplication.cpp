@@ -1,5 +1,6 @@
 #include "app/FrontendApplication.h"
 
+#include "app/StateKeeper.h"
 #include "wifi/ReplyQueue.h"
 #include "model/DeviceRecords.h"
 #include "model/Model.h"
@@ -53,6 +54,7 @@ void FrontendApplication::handleTickEvent()
     }
     model.tick();
     model.remember_records();
+    if (stateKeeper_) stateKeeper_->tick(milliseconds_);
 
     MVPApplication::handleTickEvent();
 }

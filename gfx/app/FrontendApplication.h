@@ -6,6 +6,8 @@
 
 #include "app/FrontendApplicationBase.h"
 
+class StateKeeper;
+
 class FrontendApplication : public FrontendApplicationBase {
 public:
     static constexpr int32_t tick_ms = 20;
@@ -31,6 +33,10 @@ public:
     // The application millisecond counter: 0 at start, +20 per tick.
     int32_t milliseconds() const override { return milliseconds_; }
 
+    // The keeper of the state file, ticked after the Model's copy; null: none.
+    void set_state_keeper(StateKeeper* keeper) { stateKeeper_ = keeper; }
+
 private:
     int32_t milliseconds_ = 0;
+    StateKeeper* stateKeeper_ = nullptr;
 };

@@ -1,10 +1,13 @@
 #include "app/StartUp.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "app/FrontendHeap.h"
+#include "app/InstrumentScriptCommands.h"
+#include "app/StateKeeper.h"
 #include "kit/BitmapDatabase.h"
 #include "kit/Simulator.h"
 #include "kit/TypedTextDatabase.h"
@@ -77,10 +80,13 @@ bool parse_start_options(int argc, const char* const* argv, StartOptions& option
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         const bool takes_value = !std::strcmp(a, "--screen") || !std::strcmp(a, "--language") ||
-                                 !std::strcmp(a, "--variant") || !std::strcmp(a, "--clock");
+                                 !std::strcmp(a, "--variant") || !std::strcmp(a, "--clock") ||
+                                 !std::strcmp(a, "--set") || !std::strcmp(a, "--state");
         if (!takes_value) {
             if (!std::strcmp(a, "--diagnostics")) {
                 options.diagnostics = true;
+            } else if (!std::strcmp(a, "--state-reset")) {
+                options.state_reset = true;
             } else {
                 rest.push_back(a);
             }
@@ -93,6 +99,10 @@ bool parse_start_options(int argc, const char* const* argv, StartOptions& option
                 error = "--language needs a language code: en, it, fr, de, cn, pt, es or ru";
             } else if (!std::strcmp(a, "--clock")) {
                 error = "--clock needs the device clock at start in seconds since 1970 UTC";
+            } else if (!std::strcmp(a, "--set")) {
+                error = "--set needs NAME=VALUE (--help lists the names)";
+            } else if (!std::strcmp(a, "--state")) {
+                error = "--state needs the file that keeps the instrument's settings and results";
             } else {
                 error = "--variant needs a product variant: qrt9 or wrd6";
             }
@@ -120,6 +130,20 @@ bool parse_start_options(int argc, const char* const* argv, StartOptions& option
                 return false;
             }
             options.clock_given = true;
+        } else if (!std::strcmp(a, "--set")) {
+            QuantitySetting q;
+            if (!parse_assignment(v, q, error)) {
+                error = "--set: " + error;
+                return false;
+            }
+            options.quantities.push_back(q);
+            options.quantity_texts.emplace_back(v);
+        } else if (!std::strcmp(a, "--state")) {
+            if (!*v) {
+                error = "--state needs a file name";
+                return false;
+            }
+            options.state_file = v;
         } else if (!std::strcmp(v, "qrt9") || !std::strcmp(v, "wrd6")) {
             options.variant_wrd6 = !std::strcmp(v, "wrd6") ? 1 : 0;
         } else {
@@ -127,18 +151,28 @@ bool parse_start_options(int argc, const char* const* argv, StartOptions& option
             return false;
         }
     }
+    if (options.state_reset && options.state_file.empty()) {
+        error = "--state-reset needs --state FILE";
+        return false;
+    }
     return true;
 }
 
 const char* start_options_usage()
 {
-    return "Emulator options:\n"
+    static const std::string usage = std::string(
+        "Emulator options:\n"
            "  --screen NAME         start on NAME instead of the splash screen: splash, main, wrd6,\n"
            "                        settings, limits, diagnostics, standby or help\n"
            "  --language CODE       the instrument's language at start: en, it, fr, de, cn, pt, es or ru\n"
            "  --variant qrt9|wrd6   the product variant at start\n"
            "  --diagnostics         start with diagnostics mode on\n"
-           "  --clock SECONDS       the device clock at start, in seconds since 1970 UTC (default: now)\n";
+           "  --clock SECONDS       the device clock at start, in seconds since 1970 UTC (default: now)\n"
+           "  --set NAME=VALUE      sets a quantity of the simulated instrument (repeatable; below)\n"
+           "  --state FILE          keeps settings, limits, labels and results in FILE across runs\n"
+           "  --state-reset         with --state: starts afresh and replaces FILE\n") +
+        quantities_usage();
+    return usage.c_str();
 }
 
 std::string start_options_text(const StartOptions& options, int32_t clock)
@@ -149,6 +183,7 @@ std::string start_options_text(const StartOptions& options, int32_t clock)
     }
     if (options.variant_wrd6 >= 0) text += options.variant_wrd6 ? " --variant wrd6" : " --variant qrt9";
     if (options.diagnostics) text += " --diagnostics";
+    for (const std::string& q : options.quantity_texts) text += " --set " + q;
     return text + " --clock " + std::to_string(clock);
 }
 
@@ -175,10 +210,12 @@ void apply_start_options(const StartOptions& options, FrontendApplication& app)
     if (options.variant_wrd6 == 1) settings.hw_options |= hw_wrd6;
     if (options.variant_wrd6 == 0) settings.hw_options &= ~hw_wrd6;
     if (options.diagnostics) settings.display_flags |= display_diagnostics;
+    for (const QuantitySetting& q : options.quantities) apply_quantity(q);
     if (const StartScreen* s = find_screen(options.screen)) (app.*(s->request))();
 }
 
-int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options)
+FrontendApplication* start_screen_emulator(kit::Simulator& simulator, const StartOptions& options,
+                                           StateKeeper& keeper)
 {
     register_resources();
     apply_language_option(options);
@@ -187,9 +224,34 @@ int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options)
     const TimeOfDaySource clock_source = set_time_of_day_source(start_clock_source);
     FrontendHeap& heap = FrontendHeap::getInstance();
     set_time_of_day_source(clock_source);
+    if (!options.state_file.empty()) {
+        std::string error;
+        if (!keeper.open(options.state_file, options.state_reset, error)) {
+            std::fprintf(stderr, "screen-emulator: %s\n", error.c_str());
+            return nullptr;
+        }
+        // The stored language, unless --language chose one.
+        if (options.language < 0 && settings.language >= 0 && settings.language < texts::language_count) {
+            texts::set_language(settings.language);
+        }
+        apply_language_option(options);
+        heap.app.set_state_keeper(&keeper);
+    }
     apply_start_options(options, heap.app);
     simulator.hal().setReplayOptions(start_options_text(options, start_clock));
     simulator.hal().setVSyncInterval(vsync_interval_ms);
     simulator.hal().resetAccumulatedFrameTime();
-    return simulator.run(heap.app);
+    simulator.setScriptExtension(instrument_script_extension());
+    return &heap.app;
+}
+
+int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options)
+{
+    StateKeeper keeper;
+    FrontendApplication* app = start_screen_emulator(simulator, options, keeper);
+    if (!app) return 2;
+    const int code = simulator.run(*app);
+    keeper.flush();
+    app->set_state_keeper(nullptr);
+    return code;
 }

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "sim/InstrumentQuantities.h"
+
 namespace kit {
 class Simulator;
 }
 class FrontendApplication;
+class StateKeeper;
 
 // The emulator's own start options.
 struct StartOptions {
@@ -20,6 +23,10 @@ struct StartOptions {
     bool diagnostics = false;       // diagnostics mode on
     bool clock_given = false;       // --clock: the device clock at start is `clock`
     int32_t clock = 0;              // seconds since 1970 UTC
+    std::vector<QuantitySetting> quantities;  // --set NAME=VALUE, in the order given
+    std::vector<std::string> quantity_texts;  // the same as given, for a replay's command line
+    std::string state_file;         // --state FILE: kept across runs; empty: nothing is stored
+    bool state_reset = false;       // --state-reset: start afresh and replace the state file
 };
 
 // Takes the emulator's options out of argv[1..argc-1]: `options` gets them,
@@ -34,7 +41,7 @@ const char* start_options_usage();
 
 // The options as a command line (only those given, --clock always, with
 // `clock`) that starts the emulator the same way: what a replay of recorded
-// input needs.
+// input needs. A state file is left out: a replay must not write it.
 std::string start_options_text(const StartOptions& options, int32_t clock);
 
 // Registers the bitmap database (67 bitmaps), the text database (390 texts
@@ -51,7 +58,13 @@ void apply_language_option(const StartOptions& options);
 void apply_start_options(const StartOptions& options, FrontendApplication& app);
 
 // Registers the resources, creates the FrontendHeap (application, Model,
-// request of the first screen), sets the simulated vertical sync and runs
-// the display layer until the window closes or the headless run ends.
-// Returns the program's exit code.
+// request of the first screen), opens the state file into `keeper` when
+// --state gave one, and sets the simulated vertical sync and the script
+// commands: the application, ready for the display layer. Null (with the
+// message printed) when the state file cannot be opened.
+FrontendApplication* start_screen_emulator(kit::Simulator& simulator, const StartOptions& options,
+                                           StateKeeper& keeper);
+
+// start_screen_emulator, then runs the display layer until the window closes
+// or the headless run ends. Returns the program's exit code.
 int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options = StartOptions{});

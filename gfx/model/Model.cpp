@@ -38,6 +38,13 @@ Model::~Model()
 
 Model* Model::instance() { return g_model; }
 
+void Model::erase_history()
+{
+    result_history.clear();
+    history_index_count_ = 0;
+    selected_history_index_ = no_history_index;
+}
+
 void Model::set_history_index_count(int32_t count)
 {
     if (count < 0) count = 0;

@@ -62,6 +62,10 @@ public:
     // Limited to 0 .. history_list_size.
     void set_history_index_count(int32_t count);
 
+    // Erases the stored results ("Erase Log"): the result history, the
+    // index list and the selection in history mode.
+    void erase_history();
+
     bool bottle_notice_shown() const { return bottle_notice_shown_; }
     void set_bottle_notice_shown(bool shown) { bottle_notice_shown_ = shown; }
     bool bottle_confirmed() const { return bottle_confirmed_; }

@@ -7,6 +7,8 @@
 #include "codes/ReportingFormat.h"
 #include "model/CrtRandom.h"
 #include "model/DeviceRecords.h"
+#include "model/SimulatedBattery.h"
+#include "model/SimulatedEnvironment.h"
 #include "model/TimeOfDay.h"
 
 int32_t device_command = command_none;
@@ -20,6 +22,11 @@ enum class MeasuringPhase { idle, measuring, result_shown };
 MeasuringPhase measuring_phase = MeasuringPhase::idle;
 bool manual_flush_on = false;
 CrtRandom random_source;
+double pumped_ml = 0.0;  // the pump's volume counter, published in whole ml
+// Whether the pump ran on the last tick: its readings are written when that
+// changes (and the volume when its whole ml change).
+bool pump_was_running = false;
+float published_volume_ml = 0.0f;
 
 constexpr int32_t base_counts[8] = {33334500, 10235000, 3120456, 1245600, 456700, 56700, 30000, 5000};
 constexpr int32_t synthetic_time_base = 1605055360;  // 2020-11-11 00:42:40 UTC
@@ -27,6 +34,12 @@ constexpr int32_t calibration_interval_s = 7776000;  // 90 days
 constexpr int start_history_size = 64;
 constexpr int progress_step = 10;
 constexpr int progress_full = 1000;
+constexpr double tick_seconds = 0.02;
+constexpr float pump_flow_ml_min = 60.0f;
+
+// Texts of `state.pump_status_text`: constant, so a new pointer means a new state.
+constexpr const char pump_idle_text[] = "IDLE";
+constexpr const char pump_running_text[] = "RUNNING";
 
 // Truncation toward zero of a device reading; NaN and values beyond the
 // 32-bit range, which a float field can hold, become 0 or saturate.
@@ -71,6 +84,7 @@ void complete_measurement()
     compute_codes(state.codes, state.counts, static_cast<uint32_t>(state.reporting_format),
                   flag(settings.ui_flags, ui_exclude_size_a));
     state.test_number += 1;
+    state.cycle_count += 1;
     state.status |= status_result_active | status_result_ready | status_result_bit2;
     build_result();
     result_history.push_back(state.current_result);
@@ -92,6 +106,56 @@ void end_result_phase()
     }
 }
 
+// An online test cannot draw fluid while the pressure switch, when it is in
+// use, stays open: the test waits, showing the low pressure, until it closes.
+bool low_inlet_pressure()
+{
+    return settings.test_type != test_bottle && flag(settings.hw_options, hw_pressure_switch) &&
+           state.pressure_switch == 0;
+}
+
+int32_t time_factor()
+{
+    const int32_t f = simulated_environment.time_factor;
+    return f < time_factor_min ? time_factor_min : (f > time_factor_max ? time_factor_max : f);
+}
+
+// The pump runs while a sample is drawn and while a manual flush is on; its
+// readings follow.
+void update_pump(bool running, bool force)
+{
+    if (running) pumped_ml += pump_flow_ml_min / 60.0 * tick_seconds * time_factor();
+    if (force || running != pump_was_running) {
+        state.pump_flow_ml_min = running ? pump_flow_ml_min : 0.0f;
+        state.pump_current_a = running ? static_cast<float>(simulated_pump_current_a) : 0.0f;
+        state.pump_status_text = running ? pump_running_text : pump_idle_text;
+    }
+    const float volume = static_cast<float>(std::floor(pumped_ml));
+    if (force || volume != published_volume_ml) state.pump_volume_ml = volume;
+    published_volume_ml = volume;
+    pump_was_running = running;
+}
+
+// The counts of measurement `a` of the sequence, or of the fluid that the
+// user set.
+double count_factor(int32_t a, double r)
+{
+    const SimulatedEnvironment& env = simulated_environment;
+    if (env.fluid == FluidSource::code_level) {
+        // The search for a code's factor runs once per code, not per result.
+        static int32_t factor_code = -1;
+        static double factor = 0.0;
+        if (env.fluid_code != factor_code) {
+            factor_code = env.fluid_code;
+            factor = fluid_factor_for_code(factor_code);
+        }
+        return factor;
+    }
+    const int32_t profile = fluid_profile_index(env.fluid);
+    if (profile >= 0) a = profile;
+    return std::exp(((r / 32767.0 - 0.5) * 0.2 + 1.0) * ((a - 66) / 3.0));
+}
+
 } // namespace
 
 void simulate_measurement(int32_t index)
@@ -101,7 +165,7 @@ void simulate_measurement(int32_t index)
         a = 33;
     }
     const double r = random_source.next();
-    const double f = std::exp(((r / 32767.0 - 0.5) * 0.2 + 1.0) * ((a - 66) / 3.0));
+    const double f = count_factor(a, r);
     for (int i = 0; i < 8; ++i) {
         state.counts[i] = static_cast<int32_t>(f * base_counts[i]);
     }
@@ -111,9 +175,14 @@ void simulate_measurement(int32_t index)
     state.status = (state.status & status_manual_flush) | 7u;
     state.sample_volume_ml_f = 100.0f;
     state.clock = synthetic_time_base + 50 * a;
-    state.rh_x100 = ((66 - a) * 123) % 1234 + 3500;
-    state.temperature_x100 = ((66 - a) * 93) % 2345 + 4500;
-    state.pressure_bar = static_cast<float>((3 * a) % 47 + 100);
+    const SimulatedEnvironment& env = simulated_environment;
+    state.rh_x100 = env.water_x100 != follow_sequence ? env.water_x100 : ((66 - a) * 123) % 1234 + 3500;
+    state.temperature_x100 =
+        env.temperature_x100 != follow_sequence ? env.temperature_x100 : ((66 - a) * 93) % 2345 + 4500;
+    state.pressure_bar = env.pressure_set ? env.pressure_bar : static_cast<float>((3 * a) % 47 + 100);
+    // The humidity sensor measured the same sample.
+    state.rh_sensor.rh_x100 = state.rh_x100;
+    state.rh_sensor.temperature_x100 = state.temperature_x100;
 }
 
 void build_result()
@@ -147,6 +216,8 @@ void init_simulated_device()
     measuring_phase = MeasuringPhase::idle;
     manual_flush_on = false;
     random_source.reset();
+    simulated_environment = SimulatedEnvironment{};
+    pumped_ml = 0.0;
 
     DeviceSettings& s = settings;
     if (s.serial_number == 0) {
@@ -199,6 +270,10 @@ void init_simulated_device()
     }
 
     state.clock = time_of_day();
+    // The instrument is ready: the first press of Start starts a test.
+    state.activity = activity_idle;
+    update_pump(false, true);
+    start_simulated_battery();
 }
 
 void simulate_device_tick()
@@ -219,23 +294,34 @@ void simulate_device_tick()
         if (device_command == command_start_test) {
             device_command = command_none;
             state.progress_permille = 0;
+            // A new test: the next result must raise the ready bit again,
+            // also after the start state, which has it set.
+            state.status &= ~status_result_ready;
             state.activity = activity_sampling;
             measuring_phase = MeasuringPhase::measuring;
         }
         break;
     case MeasuringPhase::measuring:
-        state.progress_permille += progress_step;
+        if (low_inlet_pressure()) {
+            state.activity = activity_low_pressure;
+            break;
+        }
+        state.activity = activity_sampling;
+        state.progress_permille += progress_step * time_factor();
         if (state.progress_permille >= progress_full) {
             complete_measurement();
         }
         break;
     case MeasuringPhase::result_shown:
-        state.progress_permille += progress_step;
+        state.progress_permille += progress_step * time_factor();
         if (state.progress_permille >= progress_full) {
             end_result_phase();
         }
         break;
     }
+    const bool sampling = measuring_phase == MeasuringPhase::measuring && state.activity == activity_sampling;
+    update_pump(sampling || manual_flush_on, false);
+    simulate_battery_tick(tick_seconds * time_factor(), sampling || manual_flush_on);
 }
 
 void simulate_manual_flush_tick()

@@ -1,8 +1,11 @@
 #include "SimulatedWifiModule.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "JsonFormat.h"
 #include "JsonQuery.h"
+#include "WifiModuleStatus.h"
 
 #define QRT9_MODULE_ID "ZX_QRT_AB1413C8"
 
@@ -63,6 +66,123 @@ const char kCannedConfigReply[] =
     "\"sta_ps_mode\":1"
     "}}";
 
+namespace {
+
+constexpr SimulatedLink canned_link{"got ip", "GL-MT300N-V2-284", "192.168.8.164"};
+constexpr int32_t min_password_length = 8;
+constexpr int join_status_requests = 2;  // status requests answered "connecting"
+
+SimulatedLink link = canned_link;
+bool link_is_canned = true;
+// A join under way: its outcome and how many status requests still see it connecting.
+bool join_pending = false;
+bool join_succeeds = false;
+int join_requests_left = 0;
+char status_reply[1024];
+
+const char* status_text_of(int32_t link_state)
+{
+    switch (link_state) {
+    case kWifiConnected: return "connected";
+    case kWifiGotIp: return "got ip";
+    case kWifiConnecting: return "connecting";
+    default: return "disconnected";
+    }
+}
+
+void copy_text(char* to, std::size_t size, const char* from)
+{
+    const std::size_t n = std::min(std::strlen(from), size - 1);
+    std::memmove(to, from, n);
+    to[n] = '\0';
+}
+
+void build_status_reply()
+{
+    json_format_to_buffer(
+        status_reply, static_cast<int32_t>(sizeof status_reply),
+        "{\"id\":108,\"src\":%Q,\"result\":{\"id\":%Q,\"app\":\"qrt9-wifi\",\"fw_version\":\"1.0\","
+        "\"mac\":\"98F4AB1413C8\",\"arch\":\"esp32\","
+        "\"wifi\":{\"sta_ip\":%Q,\"ap_ip\":\"\",\"status\":%Q,\"ssid\":%Q}}}",
+        kSimulatedModuleId, kSimulatedModuleId, link.sta_ip, link.status, link.ssid);
+}
+
+void set_link(const char* status, const char* ssid, const char* sta_ip)
+{
+    copy_text(link.status, sizeof link.status, status);
+    if (ssid != nullptr && ssid[0] != '\0') copy_text(link.ssid, sizeof link.ssid, ssid);
+    copy_text(link.sta_ip, sizeof link.sta_ip, sta_ip);
+    link_is_canned = false;
+    build_status_reply();
+}
+
+// Characters of a UTF-8 text (continuation bytes do not count).
+int32_t utf8_length(const char* text)
+{
+    int32_t n = 0;
+    for (; *text != '\0'; ++text) {
+        if ((static_cast<unsigned char>(*text) & 0xC0) != 0x80) ++n;
+    }
+    return n;
+}
+
+// "config.set": the station's network and password. Only the password's
+// length is looked at; the local copy is wiped.
+void start_join(const char* request, int32_t length)
+{
+    char ssid[33];
+    char password[100];
+    if (json_read_string(request, length, "$.params.config.wifi.sta.ssid", ssid, sizeof ssid) < 0) return;
+    if (json_read_string(request, length, "$.params.config.wifi.sta.pass", password, sizeof password) < 0) {
+        password[0] = '\0';
+    }
+    join_succeeds = utf8_length(password) >= min_password_length;
+    volatile char* wipe = password;
+    for (std::size_t i = 0; i < sizeof password; ++i) wipe[i] = 0;
+    join_pending = true;
+    join_requests_left = join_status_requests;
+    set_link("connecting", ssid, "");
+}
+
+// A status request moves a join under way towards its outcome.
+void advance_join()
+{
+    if (!join_pending) return;
+    if (join_requests_left > 0) {
+        --join_requests_left;
+        return;
+    }
+    join_pending = false;
+    if (join_succeeds) {
+        set_link("got ip", nullptr, "192.168.8.171");
+    } else {
+        set_link("wrong password", nullptr, "");
+    }
+}
+
+} // namespace
+
+const SimulatedLink& simulated_link() { return link; }
+
+void set_simulated_link(int32_t link_state, const char* ssid)
+{
+    join_pending = false;
+    const char* ip = link_state == kWifiGotIp ? (link.sta_ip[0] != '\0' ? link.sta_ip : "192.168.8.164") : "";
+    char kept_ip[65];
+    copy_text(kept_ip, sizeof kept_ip, ip);
+    set_link(status_text_of(link_state), ssid, kept_ip);
+}
+
+const char* simulated_status_reply() { return link_is_canned ? kCannedStatusReply : status_reply; }
+
+void reset_simulated_link()
+{
+    link = canned_link;
+    link_is_canned = true;
+    join_pending = false;
+    join_requests_left = 0;
+}
+
 bool SimulatedWifiModule::send_request(const char* request, ReplyHandler handler, std::uintptr_t context)
 {
     if (request == nullptr) {
@@ -77,7 +197,10 @@ bool SimulatedWifiModule::send_request(const char* request, ReplyHandler handler
     if (std::strcmp(method, "wifi.scan") == 0) {
         reply = kCannedScanReply;
     } else if (std::strcmp(method, "sys.getinfo") == 0) {
-        reply = kCannedStatusReply;
+        advance_join();
+        reply = simulated_status_reply();
+    } else if (std::strcmp(method, "config.set") == 0) {
+        start_join(request, length);
     } else {
         char key[100];
         if (std::strcmp(method, "config.get") == 0 &&

@@ -17,7 +17,8 @@ expected=(01-splash 02-main-result 03-main-measuring 04-main-table 05-main-bars 
   07-format-chooser 08-test-type-chooser 09-keyboard-letters 10-keyboard-lower 11-keyboard-numbers
   12-keyboard-symbols 13-info-dialog 14-bottle-question 15-bottle-fluid 20-settings 21-date-setter
   22-wifi-panel 23-wifi-networks 24-language-chooser 25-settings-format-chooser 26-print-panel
-  30-limits 31-diagnostics 32-wrd6 33-standby 34-help)
+  30-limits 31-diagnostics 32-wrd6 33-standby 34-help
+  40-demo-dirty-fluid 41-demo-wet-hot-sample 42-demo-low-battery 43-demo-expired-calibration)
 
 "$gallery/gallery.sh" "$program" "$out" en || fail "the gallery run failed"
 for name in "${expected[@]}"; do

@@ -237,3 +237,70 @@ TEST(Simulator, BadScriptStopsWithItsLineAndExitCode2) {
     EXPECT_TRUE(badOptions.finished());
     EXPECT_EQ(badOptions.exitCode(), 2);
 }
+
+TEST(Simulator, ApplicationCommandsRunAtTheirPlaceInTheScript) {
+    const fs::path dir = scratchDir("extension");
+    const std::string script = (dir / "set.txt").string();
+    std::ofstream(script) << "set speed 3\nwait 2\nset  flow 1 # comment\ntap 120 120\n";
+    std::vector<std::string> ran;
+    kit::Simulator* running = nullptr;
+    kit::ScriptExtension extension;
+    extension.parse = [](const std::vector<std::string>& words, std::string& error) {
+        if (words[0] != "set") return false;
+        if (words.size() != 3) error = "set needs a name and a value";
+        return words.size() == 3;
+    };
+    extension.run = [&](const std::vector<std::string>& words, std::string&) {
+        ran.push_back(words[1] + "=" + words[2] + "@" + std::to_string(running->hal().frameCount()));
+        return true;
+    };
+    const char* argv[] = {"prog", "--headless", "--script", script.c_str(), "--ticks", "4"};
+    kit::Simulator sim(6, argv);
+    running = &sim;
+    sim.setScriptExtension(extension);
+    kittest::InstalledResources res;
+    kittest::TestApp app;
+    DemoScreen screen(res);
+    app.show(screen);
+    // Driven frame by frame, as a platform with its own loop does.
+    ASSERT_TRUE(sim.start(app));
+    int steps = 0;
+    while (sim.stepFrame()) ++steps;
+    EXPECT_EQ(sim.finish(), 0);
+    EXPECT_EQ(steps + 1, 4);  // the last frame reports the end of the run
+    EXPECT_EQ(sim.hal().frameCount(), 1 + 2 + 2 + 4);
+    EXPECT_EQ(ran, (std::vector<std::string>{"speed=3@1", "flow=1@3"}));
+
+    // A malformed application command names its line; commands neither side
+    // knows stay unknown; without the extension "set" is unknown too.
+    const struct {
+        const char* text;
+        bool withExtension;
+        const char* error;
+    } cases[] = {
+        {"wait 1\nset speed\n", true, "2: set needs a name and a value"},
+        {"set a 1; tap 1 1\n", true, "1: only press"},
+        {"swipe 3\n", true, "1: unknown command 'swipe'"},
+        {"set a 1\n", false, "1: unknown command 'set'"},
+    };
+    for (const auto& c : cases) {
+        std::vector<kit::ScriptCommand> v;
+        std::string e;
+        EXPECT_FALSE(kit::parseScript(c.text, v, e, c.withExtension ? &extension : nullptr)) << c.text;
+        EXPECT_EQ(e.rfind(c.error, 0), 0u) << c.text << " got: " << e;
+    }
+
+    // A failing application command stops the script with its line.
+    kit::ScriptExtension failing = extension;
+    failing.run = [](const std::vector<std::string>&, std::string& error) {
+        error = "no such quantity";
+        return false;
+    };
+    std::vector<kit::ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(kit::parseScript("wait 1\nset x 1\n", commands, error, &failing)) << error;
+    kit::HALHeadless hal;
+    hal.setApplication(app);
+    EXPECT_FALSE(kit::runScript(hal, commands, error, &failing));
+    EXPECT_EQ(error, "2: no such quantity");
+}

@@ -1,5 +1,5 @@
 // The fading record of redrawn areas.
-#include "AreaFlasher.h"
+#include "kit/hal/AreaFlasher.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Recording the window's input as a script: the lines and waits it writes,
 // and a round trip (the window's events recorded with F4, the script
 // replayed headless) that must reach the application at the same ticks.
-#include "InputRecorder.h"
+#include "kit/hal/InputRecorder.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>

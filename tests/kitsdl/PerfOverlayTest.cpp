@@ -1,5 +1,5 @@
 // The performance overlay's figures, text and rectangles (no window needed).
-#include "PerfOverlay.h"
+#include "kit/hal/PerfOverlay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Names of screenshots: date and time, and never an existing file's.
-#include "ShotNames.h"
+#include "kit/hal/ShotNames.h"
 
 #include <gtest/gtest.h>
 

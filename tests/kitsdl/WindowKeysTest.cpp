@@ -1,6 +1,8 @@
-// The window's keys: conveniences on function keys, digits as key events.
-#include "WindowKeys.h"
+// The window's keys: conveniences on function keys, digits as key events,
+// and SDL's keys by the front end's names.
+#include "kit/hal/WindowKeys.h"
 #include "kit/SimulatorOptions.h"
+#include "kit/hal/SDL2Backend.h"
 
 #include <gtest/gtest.h>
 
@@ -9,38 +11,58 @@
 namespace {
 
 using kit::WindowAction;
+using kit::WindowKey;
 
 TEST(WindowKeys, FunctionKeysGiveTheirActions)
 {
     struct Case {
-        SDL_Keycode key;
-        Uint16 mod;
+        WindowKey key;
+        bool shift;
         WindowAction action;
     } cases[] = {
-        {SDLK_F1, 0, WindowAction::Help},         {SDLK_F2, 0, WindowAction::FlashAreas},
-        {SDLK_F3, 0, WindowAction::Zoom},         {SDLK_F4, 0, WindowAction::Record},
-        {SDLK_F5, 0, WindowAction::SaveFrames},   {SDLK_F6, 0, WindowAction::PerfOverlay},
-        {SDLK_F9, 0, WindowAction::Pause},        {SDLK_F10, 0, WindowAction::Step},
-        {SDLK_F12, 0, WindowAction::Screenshot},  {SDLK_F12, KMOD_LSHIFT, WindowAction::WindowShot},
-        {SDLK_PRINTSCREEN, 0, WindowAction::Screenshot},
-        {SDLK_1, 0, WindowAction::None},          {SDLK_a, 0, WindowAction::None},
+        {WindowKey::F1, false, WindowAction::Help},         {WindowKey::F2, false, WindowAction::FlashAreas},
+        {WindowKey::F3, false, WindowAction::Zoom},         {WindowKey::F4, false, WindowAction::Record},
+        {WindowKey::F5, false, WindowAction::SaveFrames},   {WindowKey::F6, false, WindowAction::PerfOverlay},
+        {WindowKey::F9, false, WindowAction::Pause},        {WindowKey::F10, false, WindowAction::Step},
+        {WindowKey::F12, false, WindowAction::Screenshot},  {WindowKey::F12, true, WindowAction::WindowShot},
+        {WindowKey::PrintScreen, false, WindowAction::Screenshot},
+        {WindowKey::F7, false, WindowAction::None},         {WindowKey::F11, false, WindowAction::None},
+        {WindowKey::Digit1, false, WindowAction::None},     {WindowKey::Other, false, WindowAction::None},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(kit::windowActionOf(c.key, c.mod), c.action) << "key " << c.key;
+        EXPECT_EQ(kit::windowActionOf(c.key, c.shift), c.action) << "key " << int(c.key);
     }
 }
 
 TEST(WindowKeys, DigitsAreTheApplicationsKeyCodes)
 {
     struct Case {
-        SDL_Keycode key;
+        WindowKey key;
         int code;
     } cases[] = {
-        {SDLK_0, 0}, {SDLK_1, 1}, {SDLK_9, 9}, {SDLK_KP_0, 0}, {SDLK_KP_1, 1}, {SDLK_KP_9, 9},
-        {SDLK_a, -1}, {SDLK_RETURN, -1}, {SDLK_F1, -1}, {SDLK_KP_PERIOD, -1},
+        {WindowKey::Digit0, 0}, {WindowKey::Digit1, 1}, {WindowKey::Digit9, 9},
+        {WindowKey::Enter, -1}, {WindowKey::F1, -1},    {WindowKey::Other, -1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(kit::applicationKeyCode(c.key), c.code) << "key " << c.key;
+        EXPECT_EQ(kit::applicationKeyCode(c.key), c.code) << "key " << int(c.key);
+    }
+}
+
+TEST(WindowKeys, SdlKeysByTheirNames)
+{
+    struct Case {
+        SDL_Keycode key;
+        WindowKey name;
+    } cases[] = {
+        {SDLK_0, WindowKey::Digit0},        {SDLK_9, WindowKey::Digit9},       {SDLK_KP_0, WindowKey::Digit0},
+        {SDLK_KP_1, WindowKey::Digit1},     {SDLK_KP_9, WindowKey::Digit9},    {SDLK_F1, WindowKey::F1},
+        {SDLK_F7, WindowKey::F7},           {SDLK_F12, WindowKey::F12},        {SDLK_PRINTSCREEN, WindowKey::PrintScreen},
+        {SDLK_BACKSPACE, WindowKey::Backspace}, {SDLK_RETURN, WindowKey::Enter}, {SDLK_KP_ENTER, WindowKey::Enter},
+        {SDLK_ESCAPE, WindowKey::Escape},   {SDLK_a, WindowKey::Other},        {SDLK_KP_PERIOD, WindowKey::Other},
+        {SDLK_DELETE, WindowKey::Other},    {SDLK_F13, WindowKey::Other},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kit::windowKeyOf(c.key), c.name) << "key " << c.key;
     }
 }
 
@@ -64,20 +86,19 @@ TEST(WindowKeys, HelpNamesEveryKey)
 TEST(WindowKeys, EditingKeysForTypedText)
 {
     struct Case {
-        SDL_Keycode key;
+        WindowKey key;
         bool edits;
         kit::EditKey edit;
     } cases[] = {
-        {SDLK_BACKSPACE, true, kit::EditKey::Backspace}, {SDLK_RETURN, true, kit::EditKey::Enter},
-        {SDLK_KP_ENTER, true, kit::EditKey::Enter},      {SDLK_ESCAPE, true, kit::EditKey::Escape},
-        {SDLK_DELETE, false, {}},                        {SDLK_a, false, {}},
-        {SDLK_1, false, {}},
+        {WindowKey::Backspace, true, kit::EditKey::Backspace}, {WindowKey::Enter, true, kit::EditKey::Enter},
+        {WindowKey::Escape, true, kit::EditKey::Escape},       {WindowKey::Other, false, {}},
+        {WindowKey::Digit1, false, {}},
     };
     for (const Case& c : cases) {
         kit::EditKey edit{};
-        EXPECT_EQ(kit::editKeyOf(c.key, edit), c.edits) << "key " << c.key;
+        EXPECT_EQ(kit::editKeyOf(c.key, edit), c.edits) << "key " << int(c.key);
         if (c.edits) {
-            EXPECT_EQ(edit, c.edit) << "key " << c.key;
+            EXPECT_EQ(edit, c.edit) << "key " << int(c.key);
         }
     }
 }

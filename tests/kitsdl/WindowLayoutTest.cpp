@@ -1,5 +1,5 @@
 // Placement of the display in the window and the mapping of mouse positions.
-#include "WindowLayout.h"
+#include "kit/hal/WindowLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,7 @@
 #include "kit/FontProvider.h"
 #include "kit/Simulator.h"
 #include "kit/TypedTextDatabase.h"
-#include "kit/hal/HALSDL2.h"
+#include "kit/hal/WindowHAL.h"
 #include "kit/widgets/Box.h"
 #include "kit/widgets/Image.h"
 #include "kit/widgets/TextArea.h"
@@ -118,7 +118,7 @@ private:
 // so that they take the same way as a person's.
 class ScriptedInput {
 public:
-    explicit ScriptedInput(kit::HALSDL2* window) : window_(window) {}
+    explicit ScriptedInput(kit::WindowHAL* window) : window_(window) {}
 
     void atFrame(long frame)
     {
@@ -163,12 +163,12 @@ public:
     }
 
 private:
-    kit::HALSDL2* window_;
+    kit::WindowHAL* window_;
 };
 
 class DemoApplication : public kit::Application {
 public:
-    DemoApplication(kit::HALSDL2* window, bool scripted, const char* shotPath)
+    DemoApplication(kit::WindowHAL* window, bool scripted, const char* shotPath)
         : input_(scripted ? window : nullptr), window_(window), shotPath_(shotPath ? shotPath : "")
     {
         setCurrentScreen(&screen_);
@@ -187,7 +187,7 @@ public:
 private:
     DemoScreen screen_;
     ScriptedInput input_;
-    kit::HALSDL2* window_;
+    kit::WindowHAL* window_;
     std::string shotPath_;
     long frame_ = 0;
 };
@@ -207,10 +207,10 @@ int main(int argc, char** argv)
     kit::FontProvider::install(&fonts);
     kit::BitmapDatabase::install(&bitmaps);
 
-    auto* window = dynamic_cast<kit::HALSDL2*>(&simulator.hal());
+    kit::WindowHAL* window = simulator.window();
     if (window) {
         window->setTitle("kit window demo");
-        window->setSkinPath(kit::HALSDL2::defaultResourceFolder() + "kit-window-demo/landscape.png");
+        window->setSkinPath(window->backend().programFolder() + "resources/kit-window-demo/landscape.png");
     }
     const char* input = std::getenv("KIT_DEMO_INPUT");
     DemoApplication app(window, input && std::string(input) == "1", std::getenv("KIT_DEMO_WINDOW_SHOT"));

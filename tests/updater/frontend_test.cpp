@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <map>
+#include <sstream>
 
+#include "updater/crc16.h"
 #include "updater/flash_session.h"
 #include "updater/flasher_options.h"
-#include "updater/crc16.h"
 #include "updater/image.h"
+#include "updater/image_check.h"
 #include "updater/image_info.h"
-#include "updater/port_run.h"
 #include "updater/parallel_run.h"
 #include "updater/port_list.h"
+#include "updater/port_run.h"
+#include "updater/run_log.h"
 #include "updater/update_dialog.h"
 
 using namespace updater;
@@ -238,4 +243,97 @@ TEST(ImageInfo, Sha256OfTheStandardVectors) {
   const std::vector<uint8_t> padded = pad_image(bytes.data(), bytes.size());
   EXPECT_EQ(info.crc16, crc16_modbus(padded.data(), padded.size()));
   EXPECT_EQ(info.size, 3u);
+}
+
+std::string read_text(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A log is never overwritten: --log appends run after run, --log-dir makes a
+// new file per run even within one second; lines are stamped where they
+// begin, however the text arrives.
+TEST(RunLog, AppendsStampsAndNeverOverwrites) {
+  char dir_template[] = "/tmp/qrt9-runlog-XXXXXX";
+  const std::string dir = mkdtemp(dir_template);
+  const ImageInfo image{"fw.bin", 3, 0x1234, std::string(64, 'a')};
+  const std::string path = dir + "/update.log";
+  for (int run = 0; run < 2; ++run) {
+    RunLog log;
+    std::string error;
+    ASSERT_TRUE(log.open(path, &error)) << error;
+    log.header("app-flasher", "1.0", image, "/dev/ttyACM0", 1797458400);
+    log.write("PROG ADDR 0x8008000...");
+    log.write(" - SENT - ");
+    log.write("- OK\nCRCs match\n");
+    log.write("open line");
+    log.footer("completed", 0, 2, 1.25);
+  }
+  const std::string text = read_text(path);
+  const std::string one =
+      "# app-flasher 1.0\n# image fw.bin, 3 bytes, CRC-16 0x1234, SHA-256 " + std::string(64, 'a') +
+      "\n# port /dev/ttyACM0\n# start 2026-12-16T22:00:00Z\n";
+  EXPECT_EQ(text.find(one), 0u) << text;
+  EXPECT_NE(text.find(one, 1), std::string::npos) << text;
+  EXPECT_NE(text.find("] PROG ADDR 0x8008000... - SENT - - OK\n["), std::string::npos) << text;
+  EXPECT_NE(text.find("] CRCs match\n[") , std::string::npos) << text;
+  EXPECT_NE(text.find("] open line\n# result completed, exit code 0, retries 2, duration 1.2 s\n"), std::string::npos)
+      << text;
+
+  std::vector<std::string> made;
+  for (int run = 0; run < 3; ++run) {
+    RunLog log;
+    std::string error;
+    ASSERT_TRUE(log.open_in_dir(dir + "/logs/line1", "/dev/ttyACM0", 1797458400, &error)) << error;
+    made.push_back(log.path());
+  }
+  EXPECT_EQ(made, (std::vector<std::string>{dir + "/logs/line1/dev_ttyACM0-20261216T220000Z.log",
+                                            dir + "/logs/line1/dev_ttyACM0-20261216T220000Z-2.log",
+                                            dir + "/logs/line1/dev_ttyACM0-20261216T220000Z-3.log"}));
+  std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+// The image checks at their edges: the end of the area, the vector table's
+// two words.
+TEST(ImageCheck, RefusesWhatCannotBeAProgramForTheArea) {
+  auto image = [](size_t length, uint32_t sp, uint32_t reset) {
+    std::vector<uint8_t> bytes(length, 0x5a);
+    for (int b = 0; b < 4 && length >= 8; ++b) {
+      bytes[static_cast<size_t>(b)] = static_cast<uint8_t>(sp >> (8 * b));
+      bytes[static_cast<size_t>(4 + b)] = static_cast<uint8_t>(reset >> (8 * b));
+    }
+    return bytes;
+  };
+  constexpr uint32_t kApp = 0x08008000;
+  const size_t app_area = kFlashEnd - kApp;
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    uint32_t base, area;
+    const char* problem;  // empty: accepted
+  } cases[] = {
+      {"application up to the end of flash", image(app_area, 0x20020000, kApp + 0x101), kApp, 0, ""},
+      {"one byte more", image(app_area + 1, 0x20020000, kApp + 0x101), kApp, 0, "does not fit the application area"},
+      {"boot loader filling its area", image(0x8000, 0x20001000, 0x08000101), 0x08000000, 0x8000, ""},
+      {"boot loader one byte over", image(0x8001, 0x20001000, 0x08000101), 0x08000000, 0x8000, "does not fit"},
+      {"stack in core-coupled RAM", image(100, 0x10010000, kApp + 0x101), kApp, 0, ""},
+      {"stack in flash", image(100, 0x08010000, kApp + 0x101), kApp, 0, "initial stack pointer 0x8010000 is not in RAM"},
+      {"stack not word-aligned", image(100, 0x20020002, kApp + 0x101), kApp, 0, "is not in RAM"},
+      {"reset vector without the Thumb bit", image(100, 0x20020000, kApp + 0x100), kApp, 0, "reset vector 0x8008100"},
+      {"reset vector in the boot loader", image(100, 0x20020000, 0x08000101), kApp, 0, "looks like a boot-loader image"},
+      {"reset vector past the area", image(100, 0x20020000, kFlashEnd + 1), kApp, 0, "built for another place"},
+      {"too short for a vector table", image(7, 0, 0), kApp, 0, "too short to hold a vector table"},
+      {"empty", {}, kApp, 0, "the image is empty"},
+  };
+  for (const auto& c : cases) {
+    const std::string problem = image_problem(c.bytes.data(), c.bytes.size(), c.base, c.area,
+                                              c.area ? "boot-loader area" : "application area");
+    if (*c.problem == '\0') {
+      EXPECT_EQ(problem, "") << c.name;
+    } else {
+      EXPECT_NE(problem.find(c.problem), std::string::npos) << c.name << ": " << problem;
+    }
+  }
 }

@@ -30,7 +30,7 @@ void limitsPresenter::notify_temperature_unit_changed()
     view.show_temperature_unit(fahrenheit());
 }
 
-void limitsPresenter::notify_animation_tick() { view.entry_keyboard().repeat_tick(); }
+void limitsPresenter::notify_animation_tick() { view.keyboard_repeat_tick(); }
 
 void limitsPresenter::edit_limit(int row, int position)
 {
@@ -53,6 +53,8 @@ void limitsPresenter::limit_entered(int row, int position, const char16_t* text)
         refresh_code_cell(row, position);
     }
 }
+
+void limitsPresenter::switch_temperature_unit() { settings.display_flags ^= display_fahrenheit; }
 
 void limitsPresenter::refresh_code_cell(int row, int position)
 {

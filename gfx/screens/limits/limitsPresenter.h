@@ -26,6 +26,9 @@ public:
     void edit_limit(int row, int position);
     // Stores the entry `text` of a cell and shows the stored value again.
     void limit_entered(int row, int position, const char16_t* text);
+    // Switches the temperature between degrees Celsius and Fahrenheit; the
+    // Model reports the change on its next tick.
+    void switch_temperature_unit();
 
 protected:
     limitsView& view;

@@ -88,7 +88,10 @@ void limitsView::cellClicked(int row, int position)
 
 void limitsView::formatTitleClicked() { formatChooser.show_for(&settings.reporting_format); }
 
-void limitsView::unitButtonClicked() { settings.display_flags ^= display_fahrenheit; }
+void limitsView::unitButtonClicked()
+{
+    if (presenter_ != nullptr) presenter_->switch_temperature_unit();
+}
 
 void limitsView::entryConfirmed()
 {

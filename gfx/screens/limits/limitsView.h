@@ -28,6 +28,8 @@ public:
     int editing_row() const { return editRow; }
     int editing_position() const { return editPosition; }
 
+    // The keyboard's auto-repeat, once a tick.
+    void keyboard_repeat_tick() { keyboard.repeat_tick(); }
     CustomKeyboard& entry_keyboard() { return keyboard; }
     ReportingFormatChooser& format_chooser() { return formatChooser; }
 

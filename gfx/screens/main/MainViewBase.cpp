@@ -168,13 +168,8 @@ void MainViewBase::setupScreen()
 
 void MainViewBase::buttonClicked(const kit::AbstractButton& source)
 {
-    if (&source == &startButton) {
-        startButtonClicked();
-    } else if (&source == &flushButton) {
-        flushButtonClicked();
-    } else if (&source == &printButton) {
-        printButtonClicked();
-    }
+    if (test_button_clicked(source)) return;
+    if (&source == &printButton) printButtonClicked();
 }
 
 void MainViewBase::historyCloseClicked(const kit::FlexButton& source)

@@ -18,9 +18,8 @@
 
 namespace {
 
-// The texts are cut to the size of the view's wildcards.
-constexpr int volumes_size = 20;
-constexpr int reading_size = 16;
+constexpr int volumes_size = ResultsView::volumes_text_size;
+constexpr int reading_size = ResultsView::reading_text_size;
 
 } // namespace
 

@@ -15,6 +15,11 @@
 
 class ResultsView {
 public:
+    // The room of the texts the presenter writes (characters including the
+    // terminator): each volumes part, and a reading.
+    static constexpr int volumes_text_size = 20;
+    static constexpr int reading_text_size = 16;
+
     // The device label text: the settings' device name or a stored result's.
     virtual void show_label(const char16_t* name) = 0;
     // Which of the temperature and humidity readings show.

@@ -29,14 +29,17 @@ void ResultsViewParts::wire_shared_clicks()
     assertDialog.set_callback(assertionAcknowledgeCallback);
 }
 
-void ResultsViewParts::startButtonClicked()
+bool ResultsViewParts::test_button_clicked(const kit::AbstractButton& source)
 {
-    if (ResultsPresenter* presenter = results_presenter()) presenter->startButtonPressed();
-}
-
-void ResultsViewParts::flushButtonClicked()
-{
-    if (ResultsPresenter* presenter = results_presenter()) presenter->flushButtonPressed();
+    if (&source != &startButton && &source != &flushButton) return false;
+    if (ResultsPresenter* presenter = results_presenter()) {
+        if (&source == &startButton) {
+            presenter->startButtonPressed();
+        } else {
+            presenter->flushButtonPressed();
+        }
+    }
+    return true;
 }
 
 void ResultsViewParts::add_overlays(kit::Screen& screen, kit::Drawable& info)

@@ -29,9 +29,9 @@ class ResultsPresenter;
 
 class ResultsViewParts : public ResultsView {
 public:
-    static constexpr int volumes_buffer_size = 20;
+    static constexpr int volumes_buffer_size = volumes_text_size;
     static constexpr int temperature_buffer_size = 8;
-    static constexpr int humidity_buffer_size = 16;
+    static constexpr int humidity_buffer_size = reading_text_size;
 
     void show_label(const char16_t* name) override;
     void show_reading_rows(bool temperature, bool humidity) override;
@@ -96,9 +96,9 @@ protected:
     // presenter, each once per touch, on its press; the assertion dialog's
     // button just closes it.
     void wire_shared_clicks();
-    // The start and the flush button's clicks, to the presenter.
-    void startButtonClicked();
-    void flushButtonClicked();
+    // Sends a click of the start or the flush button to the presenter;
+    // false for any other button.
+    bool test_button_clicked(const kit::AbstractButton& source);
     // The overlays both screens put on top, in this order: the test-type
     // chooser, the assertion dialog, the yes/no dialog and `info`.
     void add_overlays(kit::Screen& screen, kit::Drawable& info);

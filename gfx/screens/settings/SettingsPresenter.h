@@ -3,8 +3,9 @@
 // `settings` field at once and then runs the listener operation that the
 // Model raises for that change, so the screen follows immediately; the
 // Model's own notification a tick later repeats the redraw harmlessly. The
-// presenter keeps no copy of a setting: only the flush and sample texts, the
-// diagnostics code being typed and the keyboard's pending action.
+// presenter keeps no copy of a setting: only the diagnostics code being
+// typed and the keyboard's pending action. It shows everything through the
+// view's named methods.
 //
 // While the screen is shown it asks the Wi-Fi module for its status at most
 // every 500 ms of application time and keeps the Wi-Fi panel in step with
@@ -56,6 +57,8 @@ public:
     void slider_pressed(SettingsSlider slider);
     void slider_released(SettingsSlider slider);
     void show_limits();
+    // YES to "Erase Log": the stored results are erased.
+    void erase_log();
 
     // Keyboard completions (each takes the keyboard's text and hides it).
     void device_name_entered();
@@ -91,8 +94,6 @@ public:
     void notify_printer_option_changed() override;
     void notify_language_changed() override;
 
-    const char16_t* flush_text() const { return flushText; }
-    const char16_t* sample_text() const { return sampleText; }
     const char16_t* password_entry() const { return passwordEntry; }
 
 protected:
@@ -105,11 +106,8 @@ private:
     void open_number_keyboard(kit::TypedTextId prompt, void (SettingsPresenter::*handler)(), int32_t value);
     void rebuild_summary();
     bool apply_language();
-    void set_toggle(kit::ToggleButton& t, bool on);
     int32_t test_type() const;
 
-    char16_t flushText[text_size] = {};
-    char16_t sampleText[text_size] = {};
     char16_t passwordEntry[password_size] = {};
     kit::Callback<SettingsPresenter> pendingAction;
     WifiStatusPoll statusPoll;

@@ -64,8 +64,6 @@ public:
     static constexpr uint32_t print_option_bits[4] = {1, 2, 4, 8};
 
 protected:
-    friend class SettingsPresenter;
-
     // Buttons of the base that the view acts on itself.
     virtual void eraseLogClicked() {}
     virtual void wifiButtonClicked() {}

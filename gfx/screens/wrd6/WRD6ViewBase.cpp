@@ -130,11 +130,8 @@ void WRD6ViewBase::setupScreen()
 
 void WRD6ViewBase::buttonClicked(const kit::AbstractButton& source)
 {
-    if (&source == &startButton) {
-        startButtonClicked();
-    } else if (&source == &flushButton) {
-        flushButtonClicked();
-    } else if (&source == &printButton) {
+    if (test_button_clicked(source)) return;
+    if (&source == &printButton) {
         printButtonClicked();
     } else if (&source == &continuousToggle) {
         continuousToggleClicked();

@@ -2,12 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <png.h>
-#include <vector>
 
 #include "kit/Application.h"
-#include "kit/Color.h"
 
 namespace kit {
 
@@ -153,52 +149,6 @@ long HAL::run(long maxFrames) {
     long n = 0;
     while ((maxFrames < 0 || n < maxFrames) && runFrame()) ++n;
     return n;
-}
-
-bool HAL::saveScreenshot(const std::string& path, std::string& error, int zoom) const {
-    if (zoom < 1) zoom = 1;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        error = "cannot write " + path;
-        return false;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        error = "cannot write " + path + ": out of memory";
-        return false;
-    }
-    const int w = fb_.width() * zoom, h = fb_.height() * zoom;
-    std::vector<png_byte> row(size_t(w) * 3);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        error = "cannot write " + path;
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < h; ++y) {
-        const uint16_t* src = fb_.row(y / zoom);
-        for (int x = 0; x < w; ++x) {
-            const Color c = colorFrom565(src[x / zoom]);
-            row[size_t(x) * 3] = c.r;
-            row[size_t(x) * 3 + 1] = c.g;
-            row[size_t(x) * 3 + 2] = c.b;
-        }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    if (std::fclose(f) != 0) {
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
 }
 
 } // namespace kit

@@ -78,8 +78,9 @@ TEST_F(DiagnosticsLayout, FreshScreenHasTheTableLayout)
         {.path = "powerBox/clearBatteryButton", .x = 358, .y = 29, .w = 176, .h = 60, .text_id = TextId::diag_clear_battery},
         {.path = "/pumpBox", .x = 14, .y = 215, .w = 534, .h = 122},
         {.path = "pumpBox/pumpTitle", .text_id = TextId::diag_pump_title},
-        // "Start" in green on entry, whatever the activity.
-        {.path = "pumpBox/pumpButton", .x = 188, .y = 0, .color = "#00ff1a", .text_id = TextId::button_start},
+        // "Start" on entry; the first tick reports the start state's idle
+        // activity, which paints it in the idle green.
+        {.path = "pumpBox/pumpButton", .x = 188, .y = 0, .color = "#00ff00", .text_id = TextId::button_start},
         {.path = "pumpBox/clearCycleButton", .x = 358, .y = 62, .w = 176, .h = 60, .text_id = TextId::diag_clear_cycle_counter},
         {.path = "/signalBox", .x = 14, .y = 364, .w = 269, .h = 154},
         // A screen-level text over the box's top, wider than the box, so that

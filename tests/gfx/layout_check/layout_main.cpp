@@ -150,13 +150,13 @@ TEST_F(MainLayout, FreshScreenHasTheTableLayout)
         {.path = "/backgroundTile", .x = 0, .y = 0, .w = 1024, .h = 600, .bitmaps = {BitmapId::background_tile}},
         // Shown: the printer option (bit 10) is set at start-up.
         {.path = "/printButton", .x = 272, .y = 540, .w = 60, .h = 60, .visible = 1, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::print, BitmapId::print}},
-        // The device is not idle at start, so the flush rule shows text manual_flush in
-        // black in place of the layout's yellow text main_manual_flush.
-        {.path = "/flushButton", .x = 422, .y = 540, .w = 230, .h = 60, .color = "#000000", .text_id = TextId::manual_flush,
+        // The device is idle at start: the flush rule shows text manual_flush in yellow
+        // in place of the layout's text main_manual_flush.
+        {.path = "/flushButton", .x = 422, .y = 540, .w = 230, .h = 60, .color = "#ffff00", .text_id = TextId::manual_flush,
          .bitmaps = {BitmapId::button_wide, BitmapId::button_wide_pressed}},
         {.path = "/testContainer", .x = 678, .y = 488, .w = 250, .h = 112},
-        // The start label follows the activity ("..." in red before idle).
-        {.path = "testContainer/startButton", .x = 10, .y = 52, .w = 230, .h = 60, .color = "#ff0000", .text_id = TextId::activity_none,
+        // The start label follows the activity: "Start" in green, idle.
+        {.path = "testContainer/startButton", .x = 10, .y = 52, .w = 230, .h = 60, .color = "#00ff00", .text_id = TextId::activity_start,
          .bitmaps = {BitmapId::button_wide, BitmapId::button_wide_pressed}},
         // No progress yet: width 0.
         {.path = "testContainer/progressBar", .x = 13, .y = 56, .w = 0, .h = 50, .color = "#00ff63", .alpha = 56},

@@ -43,13 +43,13 @@ TEST_F(Wrd6Layout, FreshScreenHasTheTableLayout)
     const std::vector<LayoutRow> rows = {
         {.path = "/background", .x = 0, .y = 0, .w = 1024, .h = 600, .color = "#000000"},
         {.path = "/backgroundTile", .x = 0, .y = 0, .w = 1024, .h = 600, .bitmaps = {BitmapId::background_tile}},
-        // The device is not idle at start: the flush rule shows text manual_flush in
-        // black in place of the layout's yellow text wrd6_manual_flush.
-        {.path = "/flushButton", .x = 784, .y = 392, .w = 230, .h = 60, .visible = 1, .color = "#000000",
+        // The device is idle at start: the flush rule shows text manual_flush in yellow
+        // in place of the layout's text wrd6_manual_flush.
+        {.path = "/flushButton", .x = 784, .y = 392, .w = 230, .h = 60, .visible = 1, .color = "#ffff00",
          .text_id = TextId::manual_flush, .bitmaps = {BitmapId::button_wide, BitmapId::button_wide_pressed}},
         {.path = "/testContainer", .x = 774, .y = 488, .w = 250, .h = 112},
-        // The start label follows the activity ("..." in red before idle).
-        {.path = "testContainer/startButton", .x = 10, .y = 52, .w = 230, .h = 60, .color = "#ff0000", .text_id = TextId::activity_none,
+        // The start label follows the activity: "Start" in green, idle.
+        {.path = "testContainer/startButton", .x = 10, .y = 52, .w = 230, .h = 60, .color = "#00ff00", .text_id = TextId::activity_start,
          .bitmaps = {BitmapId::button_wide, BitmapId::button_wide_pressed}},
         {.path = "testContainer/progressBar", .x = 13, .y = 56, .w = 0, .h = 50, .color = "#00ff63", .alpha = 56},
         // Volumes and bottle only for a bottle test (test type 1 at start).
@@ -129,40 +129,41 @@ std::vector<LayoutRow> sample_port_rows(bool bottle)
     const char* middle_ring = bottle ? "#a2fc81" : "#b8b8b8";
     const int online = bottle ? 0 : 1;
     const int offline = bottle ? 1 : 0;
-    // Not idle at start: everything but the inner tube is dimmed to 64.
-    constexpr int dim = 64;
+    // Idle at start: nothing of the pictogram is dimmed (a running test
+    // would dim everything but the inner tube to 64).
+    constexpr int pictogram_alpha = 255;
     return {
         {.path = "samplePortToggle/tubeOuter", .x = 189, .y = 60, .w = 80, .h = 240, .color = "#ffffff",
-         .alpha = dim},
+         .alpha = pictogram_alpha},
         {.path = "samplePortToggle/tubeInner", .x = 189, .y = 60, .w = 80, .h = 240, .color = "#383838",
          .alpha = 255},
         {.path = "samplePortToggle/lowerPortRing", .x = 199, .y = 230, .w = 60, .h = 60, .color = lower_ring,
-         .alpha = dim},
+         .alpha = pictogram_alpha},
         {.path = "samplePortToggle/lowerPortIcon", .x = 214, .y = 245, .w = 30, .h = 30, .visible = offline,
-         .alpha = dim, .bitmaps = {BitmapId::refuse}},
+         .alpha = pictogram_alpha, .bitmaps = {BitmapId::refuse}},
         {.path = "samplePortToggle/lowerPortLabel", .x = 0, .y = 242, .w = 180, .h = 36, .visible = online,
-         .color = "#a2fc81", .alpha = dim, .text_id = TextId::port_high_pressure},
+         .color = "#a2fc81", .alpha = pictogram_alpha, .text_id = TextId::port_high_pressure},
         {.path = "samplePortToggle/middlePortRing", .x = 199, .y = 150, .w = 60, .h = 60, .color = middle_ring,
-         .alpha = dim},
+         .alpha = pictogram_alpha},
         {.path = "samplePortToggle/middleArrow", .x = 274, .y = 156, .visible = offline, .color = "#a6e690",
-         .alpha = dim, .text_id = TextId::port_middle_arrow},
+         .alpha = pictogram_alpha, .text_id = TextId::port_middle_arrow},
         {.path = "samplePortToggle/middlePortIcon", .x = 214, .y = 165, .w = 30, .h = 30, .visible = online,
-         .alpha = dim, .bitmaps = {BitmapId::refuse}},
+         .alpha = pictogram_alpha, .bitmaps = {BitmapId::refuse}},
         {.path = "samplePortToggle/middlePortLabel", .x = 0, .y = 162, .w = 180, .h = 36, .visible = offline,
-         .color = "#a6e690", .alpha = dim, .text_id = TextId::port_low_pressure},
+         .color = "#a6e690", .alpha = pictogram_alpha, .text_id = TextId::port_low_pressure},
         {.path = "samplePortToggle/topPortRing", .x = 199, .y = 70, .w = 60, .h = 60, .color = "#ffca7a",
-         .alpha = dim},
-        {.path = "samplePortToggle/topPortIcon", .x = 214, .y = 85, .w = 30, .h = 30, .visible = 0, .alpha = dim,
+         .alpha = pictogram_alpha},
+        {.path = "samplePortToggle/topPortIcon", .x = 214, .y = 85, .w = 30, .h = 30, .visible = 0, .alpha = pictogram_alpha,
          .bitmaps = {BitmapId::refuse}},
         {.path = "samplePortToggle/topPortLabel", .x = 0, .y = 82, .w = 180, .h = 36, .visible = 1,
-         .color = "#ffca7a", .alpha = dim, .text_id = TextId::port_waste},
+         .color = "#ffca7a", .alpha = pictogram_alpha, .text_id = TextId::port_waste},
         {.path = "samplePortToggle/onlineTitle", .x = 97, .y = 0, .w = 204, .h = 48, .visible = online,
-         .color = "#ffffff", .alpha = dim, .text_id = TextId::port_online_title},
+         .color = "#ffffff", .alpha = pictogram_alpha, .text_id = TextId::port_online_title},
         {.path = "samplePortToggle/offlineTitle", .x = 110, .y = 0, .w = 204, .h = 48, .visible = offline,
-         .color = "#ffffff", .alpha = dim, .text_id = TextId::port_offline_title},
+         .color = "#ffffff", .alpha = pictogram_alpha, .text_id = TextId::port_offline_title},
         {.path = "samplePortToggle/lowerArrow", .x = 274, .y = 236, .visible = online, .color = "#a6e690",
-         .alpha = dim, .text_id = TextId::port_lower_arrow},
-        {.path = "samplePortToggle/topArrow", .x = 275, .y = 82, .visible = 1, .color = "#ffca7a", .alpha = dim,
+         .alpha = pictogram_alpha, .text_id = TextId::port_lower_arrow},
+        {.path = "samplePortToggle/topArrow", .x = 275, .y = 82, .visible = 1, .color = "#ffca7a", .alpha = pictogram_alpha,
          .text_id = TextId::port_top_arrow},
     };
 }

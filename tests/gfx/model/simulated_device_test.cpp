@@ -6,7 +6,9 @@
 
 #include "codes/CodeStandards.h"
 #include "model/DeviceRecords.h"
+#include "model/SimulatedBattery.h"
 #include "model/SimulatedDevice.h"
+#include "model/SimulatedEnvironment.h"
 #include "model/TimeOfDay.h"
 
 namespace {
@@ -352,6 +354,101 @@ TEST_F(SimulatedDeviceTest, BuildResultTakesItsFields)
         state.pump_flow_ml_min = c.reading;
         build_result();
         EXPECT_EQ(state.current_result.flow_ml_min, c.kept) << c.reading;
+    }
+}
+
+// The instrument starts ready: the first Start command starts a test.
+TEST_F(SimulatedDeviceTest, StartsIdleWithThePumpAndPowerReadingsFilledIn)
+{
+    EXPECT_EQ(state.activity, activity_idle);
+    EXPECT_STREQ(state.pump_status_text, "IDLE");
+    EXPECT_EQ(state.battery_percent, 30);
+    EXPECT_EQ(state.battery_capacity_mah, 10666.0f);
+    EXPECT_GT(state.battery_voltage_v, 3.3f);
+    EXPECT_FLOAT_EQ(state.battery_current_a, -1.0f);
+    EXPECT_GT(state.system_power_w, 0.0f);
+    EXPECT_NE(state.status & status_result_ready, 0u);
+    device_command = command_start_test;
+    ticks(1);
+    EXPECT_EQ(state.activity, activity_sampling);
+    EXPECT_EQ(device_command, command_none);
+    // The first result of the run announces itself with a rising ready bit.
+    EXPECT_EQ(state.status & status_result_ready, 0u);
+}
+
+// The time factor shortens both phases; the pump and the battery run with it.
+TEST_F(SimulatedDeviceTest, TimeFactorRunsTestsPumpAndBatteryFaster)
+{
+    const struct {
+        int32_t factor;
+        int sampling_ticks;  // ticks from the start command to the new result
+    } cases[] = {{1, 101}, {2, 51}, {7, 16}, {60, 3}};
+    for (const auto& c : cases) {
+        restart();
+        settings.test_type = test_online;
+        simulated_environment.time_factor = c.factor;
+        const std::size_t before = result_history.size();
+        device_command = command_start_test;
+        ticks(c.sampling_ticks - 1);
+        EXPECT_EQ(result_history.size(), before) << "factor " << c.factor;
+        EXPECT_STREQ(state.pump_status_text, "RUNNING");
+        ticks(1);
+        EXPECT_EQ(result_history.size(), before + 1) << "factor " << c.factor;
+        EXPECT_EQ(state.cycle_count, 1);
+        EXPECT_STREQ(state.pump_status_text, "IDLE");
+        EXPECT_EQ(state.pump_flow_ml_min, 0.0f);
+        // One ml a second at 60 ml/min, for 100 ticks of 20 ms at factor 1.
+        EXPECT_NEAR(state.pump_volume_ml, 2.0f * c.factor * (c.sampling_ticks - 1) / 100.0f, 1.0f)
+            << "factor " << c.factor;
+    }
+    // An hour of battery at 1 A is 1000 mAh: 3 minutes of ticks at factor 20.
+    restart();
+    simulated_environment.time_factor = 20;
+    ticks(9000);
+    EXPECT_NEAR(state.battery_charge_mah, 2200.0f, 1.0f);
+    EXPECT_EQ(state.battery_percent, 21);
+}
+
+TEST_F(SimulatedDeviceTest, BatteryStopsAtEmptyAndFull)
+{
+    simulated_environment.time_factor = 60;
+    ticks(20000);  // 6.7 hours at 1 A
+    EXPECT_EQ(state.battery_charge_mah, 0.0f);
+    EXPECT_EQ(state.battery_percent, 0);
+    state.battery_charging = 1;
+    start_simulated_battery();
+    ticks(30000);  // 10 hours at 1.5 A
+    EXPECT_EQ(state.battery_percent, 100);
+    EXPECT_EQ(state.battery_current_a, 0.0f);
+}
+
+// An online test waits at low pressure while the pressure switch in use is
+// open; a bottle test or a switch that is not in use does not.
+TEST_F(SimulatedDeviceTest, OpenPressureSwitchHoldsAnOnlineTest)
+{
+    const struct {
+        int32_t test_type;
+        bool switch_in_use;
+        bool waits;
+    } cases[] = {
+        {test_online, true, true},
+        {test_online_continuous, true, true},
+        {test_bottle, true, false},
+        {test_online, false, false},
+    };
+    for (const auto& c : cases) {
+        restart();
+        settings.test_type = c.test_type;
+        if (!c.switch_in_use) settings.hw_options &= ~hw_pressure_switch;
+        state.pressure_switch = 0;
+        device_command = command_start_test;
+        ticks(50);
+        EXPECT_EQ(state.activity, c.waits ? activity_low_pressure : activity_sampling) << c.test_type;
+        EXPECT_EQ(state.progress_permille, c.waits ? 0 : 490) << c.test_type;
+        EXPECT_EQ(state.pump_current_a > 0.0f, !c.waits);
+        state.pressure_switch = 1;
+        ticks(1);
+        EXPECT_EQ(state.activity, activity_sampling);
     }
 }
 

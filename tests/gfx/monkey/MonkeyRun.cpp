@@ -4,6 +4,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <span>
+#include <string>
+#include <vector>
 #include <memory>
 #include <typeinfo>
 
@@ -11,6 +15,7 @@
 #include "MonkeyPosition.h"
 #include "MonkeyRandom.h"
 #include "app/FrontendHeap.h"
+#include "app/InstrumentScriptCommands.h"
 #include "wifi/ReplyQueue.h"
 #include "app/StartUp.h"
 #include "kit/Container.h"
@@ -18,17 +23,19 @@
 #include "model/DeviceRecords.h"
 #include "model/SimulatedDevice.h"
 #include "model/TimeOfDay.h"
+#include "sim/InstrumentQuantities.h"
 #include "widgets/CustomKeyboard.h"
+#include "wifi/SimulatedWifiModule.h"
 #include "wifi/WifiModuleStatus.h"
 
 namespace {
 
 constexpr const char* event_names[monkey_event_count] = {
     "tap", "widget tap", "menu tap", "start tap", "long press", "drag", "swipe", "key code", "typed text",
-    "edit key", "wait",
+    "edit key", "wait", "set quantity",
 };
 // Weights of the event kinds, in the order of MonkeyEvent.
-constexpr int event_weights[monkey_event_count] = {20, 26, 10, 4, 4, 8, 8, 4, 8, 4, 4};
+constexpr int event_weights[monkey_event_count] = {20, 26, 10, 4, 4, 8, 8, 4, 8, 4, 4, 3};
 
 // In the order of the start options' screen names.
 constexpr const char* screen_names[monkey_screen_count] = {"splash",      "main",    "wrd6", "settings", "limits",
@@ -173,6 +180,7 @@ private:
         settings = DeviceSettings{};
         pending_replies().clear();
         wifi_module_status = WifiModuleStatus{};
+        reset_simulated_link();
         monkey_now = int32_t(1500000000 + random_.range(0, 500000000));
         const TimeOfDaySource previous_source = set_time_of_day_source(monkey_time_of_day);
 
@@ -406,6 +414,7 @@ private:
         case MonkeyEvent::text: typed_text(); break;
         case MonkeyEvent::edit_key: edit_key(); break;
         case MonkeyEvent::wait: wait(); break;
+        case MonkeyEvent::set_quantity: set_quantity(); break;
         case MonkeyEvent::count: break;
         }
     }
@@ -617,6 +626,52 @@ private:
             hal_->queueEditKey(kit::EditKey::Enter);
         } else {
             hal_->queueEditKey(kit::EditKey::Escape);
+        }
+        frame();
+    }
+
+    // A value for `q`: one of its names, a number around its range (often
+    // outside it, with too many decimals at times), a date or a time, or junk.
+    std::string quantity_value(const QuantityInfo& q)
+    {
+        const int kind = int(random_.range(0, 99));
+        if (kind < 30 && !q.choices.empty()) return q.choices[std::size_t(random_.range(0, long(q.choices.size()) - 1))];
+        if (kind < 85) {
+            char text[40];
+            if (q.form == QuantityForm::date && kind < 60) {
+                std::snprintf(text, sizeof text, "%+ld", long(random_.range(-4000, 4000)));
+            } else if (q.form != QuantityForm::number) {
+                std::snprintf(text, sizeof text, "%04ld-%02ld-%02ld%s", long(random_.range(1965, 2040)),
+                              long(random_.range(0, 13)), long(random_.range(0, 32)),
+                              q.form == QuantityForm::time ? "T12:34:56" : "");
+            } else {
+                const long span = long(q.max) - long(q.min) + 1;
+                const long v = random_.range(long(q.min) - span / 8 - 1, long(q.max) + span / 8 + 1);
+                const long digits = random_.chance(90) ? (q.scale >= 100 ? 2 : q.scale >= 10 ? 1 : 0) : 3;
+                std::snprintf(text, sizeof text, "%.*f", int(digits), double(v) / q.scale);
+            }
+            return text;
+        }
+        constexpr const char* junk[] = {"", "-", "+", ".", "1e3", "0x10", "on off", "99999999999999999999", "NaN",
+                                        "\xc3\xa9t\xc3\xa9"};
+        return junk[random_.range(0, long(std::size(junk)) - 1)];
+    }
+
+    // "set NAME VALUE" through the script's own command: a name of the table
+    // (or now and then none), a random value. A refused command changes
+    // nothing; an accepted one must also run.
+    void set_quantity()
+    {
+        const std::span<const QuantityInfo> table = instrument_quantities();
+        const QuantityInfo& q = table[std::size_t(random_.range(0, long(table.size()) - 1))];
+        std::vector<std::string> words{"set", random_.chance(92) ? q.name : "no_such_quantity",
+                                       quantity_value(q)};
+        if (words[2].empty() || words[2].find(' ') != std::string::npos) words.resize(2);  // as a script line splits
+        std::string why;
+        if (parse_instrument_command(words, why)) {
+            if (!run_instrument_command(words, why)) fail("an accepted set command failed: " + why);
+        } else if (why.empty() || why.find('\n') != std::string::npos) {
+            fail("a refused set command has no one-line reason");
         }
         frame();
     }

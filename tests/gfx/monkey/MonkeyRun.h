@@ -23,6 +23,7 @@ enum class MonkeyEvent : int {
     text,         // characters typed on the PC keyboard
     edit_key,     // Backspace, Enter or Escape of the PC keyboard
     wait,         // no input for a while
+    set_quantity, // the script command "set NAME VALUE" with random names and values
     count
 };
 inline constexpr int monkey_event_count = static_cast<int>(MonkeyEvent::count);

@@ -10,6 +10,7 @@
 
 #include "AppFixture.h"
 #include "app/FrontendApplication.h"
+#include "kit/widgets/ScrollList.h"
 #include "kit/widgets/Slider.h"
 #include "kit/widgets/TextArea.h"
 #include "kit/widgets/ToggleButton.h"
@@ -18,6 +19,8 @@
 #include "screens/settings/SettingsView.h"
 #include "screens/wrd6/WRD6View.h"
 #include "texts/Texts.h"
+#include "model/SimulatedDevice.h"
+#include "wifi/SimulatedWifiModule.h"
 #include "wifi/WifiModule.h"
 #include "wifi/WifiModuleStatus.h"
 #include "texts/TextIds.h"
@@ -402,6 +405,67 @@ TEST_F(SettingsScreenTest, TheDateRowOpensTheSetterAndTheEraseButtonAsks)
     frames(1);
     tap("eraseLogButton");
     EXPECT_TRUE(view().yes_no_dialog().isVisible());
+}
+
+// Joining a network in the Wi-Fi panel: the module reports the chosen
+// network, first connecting, then with an address, or a failure when the
+// password is too short; the panel's lines and its indicator follow.
+TEST_F(SettingsScreenTest, JoiningANetworkInTheWifiPanelChangesWhatTheModuleReports)
+{
+    const struct {
+        std::u16string password;
+        const char16_t* status;
+        int32_t link_state;
+    } cases[] = {
+        {u"SECRET1", u"wrong password", kWifiDisconnected},
+        {u"SECRET12", u"got ip", kWifiGotIp},
+    };
+    for (const auto& c : cases) {
+        reset_simulated_link();
+        open(0);
+        tap("wifiButton");
+        hal_.tap(97 + 102 + 320, 39 + 128 + 30);  // the network button
+        frames(150);                               // the scan reply
+        hal_.tap(181 + 14 + 300, 43 + 94 + 60 * 4 + 30);  // the fifth network
+        frames(1);
+        hal_.tap(181 + 587 + 30, 43 + 8 + 30);  // select
+        frames(1);
+        ASSERT_TRUE(view().entry_keyboard().isVisible());
+        type(c.password);
+        frames(300);
+        wifi_config& panel = view().wifi_panel();
+        EXPECT_EQ(std::u16string(panel.network_name_text()), u"ZX-GUEST");
+        EXPECT_EQ(std::u16string(panel.info_text(1)), c.status);
+        EXPECT_EQ(panel.status_copy().link_state, c.link_state);
+        EXPECT_EQ(shown("onIcon"), c.link_state == kWifiGotIp);
+    }
+    reset_simulated_link();
+}
+
+// NO keeps the stored results; YES erases them, and the main screen's
+// history shows none.
+TEST_F(SettingsScreenTest, EraseLogErasesTheHistoryOnlyOnYes)
+{
+    open(0);
+    const std::size_t before = result_history.size();
+    ASSERT_GT(before, 0u);
+    tap("eraseLogButton");
+    tap("noButton");
+    EXPECT_FALSE(view().yes_no_dialog().isVisible());
+    EXPECT_EQ(result_history.size(), before);
+    tap("eraseLogButton");
+    tap("yesButton");
+    EXPECT_FALSE(view().yes_no_dialog().isVisible());
+    EXPECT_TRUE(result_history.empty());
+    app().goto_main_screen();
+    frames(3);
+    const auto* list = dynamic_cast<const kit::ScrollList*>(find("historyList"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getNumberOfItems(), 0);
+    // The next test is the first stored result again.
+    device_command = command_start_test;
+    frames(110);
+    EXPECT_EQ(result_history.size(), 1u);
 }
 
 TEST_F(SettingsScreenTest, KeyOneLeadsToTheWrd6ScreenInEitherVariant)

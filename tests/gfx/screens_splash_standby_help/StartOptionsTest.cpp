@@ -109,6 +109,9 @@ TEST(StartOptions, ClockAndTheCommandLineThatStartsTheSame)
     EXPECT_EQ(again.options.variant_wrd6, p.options.variant_wrd6);
     EXPECT_EQ(again.options.clock, p.options.clock);
     EXPECT_EQ(start_options_text(parse({"--variant", "wrd6"}).options, 0), "--screen splash --variant wrd6 --clock 0");
+    // Quantities set at start come back in their order; the state file does not.
+    EXPECT_EQ(start_options_text(parse({"--set", "water=5", "--state", "x.state", "--set", "fluid=dirty"}).options, 0),
+              "--screen splash --set water=5 --set fluid=dirty --clock 0");
 }
 
 class StartOptionsApp : public AppFixture {

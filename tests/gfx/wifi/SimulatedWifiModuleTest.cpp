@@ -170,3 +170,67 @@ TEST_F(SimulatedModule, StatusPollFillsTheRecordOnDelivery)
     EXPECT_STREQ(wifi_module_status.ssid, "GL-MT300N-V2-284");
     EXPECT_STREQ(wifi_module_status.id, "ZX_QRT_AB1413C8");
 }
+
+// Joining a network: the module reports "connecting" on the chosen network,
+// then, two status requests later, the outcome the password decides.
+TEST_F(SimulatedModule, JoiningANetworkChangesWhatTheStatusReports)
+{
+    const struct {
+        const char* password;
+        const char* status;
+        int32_t link_state;
+        const char* ip;
+    } cases[] = {
+        {"12345678", "got ip", kWifiGotIp, "192.168.8.171"},
+        {"1234567", "wrong password", kWifiDisconnected, ""},
+        {"", "wrong password", kWifiDisconnected, ""},
+        // Eight characters of two bytes each are eight characters.
+        {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", "got ip", kWifiGotIp, "192.168.8.171"},
+        {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", "wrong password", kWifiDisconnected, ""},
+    };
+    for (const auto& c : cases) {
+        reset();
+        WifiModuleStatus status{};
+        connect_to_network("ZX-GUEST", c.password, status);
+        const auto report = [&] {
+            const char* reply = simulated_status_reply();
+            read_getinfo_reply(reply, static_cast<int32_t>(std::strlen(reply)), status);
+        };
+        report();
+        EXPECT_STREQ(status.status, "connecting") << c.password;
+        EXPECT_EQ(status.link_state, kWifiConnecting);
+        EXPECT_STREQ(status.ssid, "ZX-GUEST");
+        EXPECT_STREQ(status.sta_ip, "");
+        for (int poll = 0; poll < 3; ++poll) {
+            EXPECT_STREQ(simulated_link().status, "connecting") << "decided too early, poll " << poll;
+            ASSERT_TRUE(send_status_request(status));
+        }
+        report();
+        EXPECT_STREQ(status.status, c.status) << c.password;
+        EXPECT_EQ(status.link_state, c.link_state);
+        EXPECT_STREQ(status.ssid, "ZX-GUEST");
+        EXPECT_STREQ(status.sta_ip, c.ip);
+        // The password is nowhere in what the module reports.
+        if (c.password[0] != '\0') {
+            EXPECT_EQ(std::strstr(simulated_status_reply(), c.password), nullptr);
+        }
+    }
+}
+
+TEST_F(SimulatedModule, ASetLinkKeepsTheNetworkAndAnEscapedName)
+{
+    set_simulated_link(kWifiConnecting, "quote\" and \\ name");
+    WifiModuleStatus status{};
+    const char* reply = simulated_status_reply();
+    read_getinfo_reply(reply, static_cast<int32_t>(std::strlen(reply)), status);
+    EXPECT_EQ(status.link_state, kWifiConnecting);
+    EXPECT_STREQ(status.ssid, "quote\" and \\ name");
+    set_simulated_link(kWifiGotIp, nullptr);
+    reply = simulated_status_reply();
+    read_getinfo_reply(reply, static_cast<int32_t>(std::strlen(reply)), status);
+    EXPECT_EQ(status.link_state, kWifiGotIp);
+    EXPECT_STREQ(status.ssid, "quote\" and \\ name");
+    EXPECT_STRNE(status.sta_ip, "");
+    reset_simulated_link();
+    EXPECT_EQ(simulated_status_reply(), kCannedStatusReply);
+}

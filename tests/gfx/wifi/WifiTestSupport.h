@@ -26,6 +26,7 @@ protected:
         next_request_id = 0;
         wifi_module_status = WifiModuleStatus{};
         install_wifi_module(nullptr);
+        reset_simulated_link();
     }
 
     // Runs application ticks from `from_ms` to `to_ms` (exclusive), 20 ms

@@ -236,8 +236,9 @@ class Child {
     return -1;
   }
 
-  void terminate() {
-    if (pid_ > 0) ::kill(pid_, SIGTERM);
+  void terminate() { send(SIGTERM); }
+  void send(int signal_number) {
+    if (pid_ > 0) ::kill(pid_, signal_number);
   }
 
   void kill_and_wait() {

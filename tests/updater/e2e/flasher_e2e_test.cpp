@@ -391,3 +391,170 @@ TEST_F(FlasherE2E, AnotherImageFileQuietly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reads the tool's JSON progress lines until one holds `text`.
+bool wait_for_progress(e2e::Child& tool, const std::string& text, int timeout_ms = 10000) {
+  for (int waited = 0; waited < timeout_ms; waited += 100) {
+    if (tool.output().find(text) != std::string::npos) return true;
+    tool.read_line(100);
+  }
+  return tool.output().find(text) != std::string::npos;
+}
+
+}  // namespace
+
+// The instrument's port goes away mid-image (the simulator ends and its link
+// is removed). The tool says so at once and waits; when a port appears on
+// the same path again it starts over from the contact request, so the new
+// device gets the whole image. With --timeout it gives up instead.
+TEST_F(FlasherE2E, LostPortStartsAgainFromTheContactRequest) {
+  const std::string program = e2e::program_from_env("QRT9_APP_FLASHER");
+  const std::string image = firmware(5 * 16384, 0x08008000);
+  const std::string file = dir_ + "/fw.bin";
+  e2e::write_file(file, image);
+  const std::string link = dir_ + "/ttyQRT9";
+  struct Case {
+    const char* name;
+    bool comes_back;
+    int code;
+  } cases[] = {{"port re-created", true, 0}, {"port gone for good, --timeout 10", false, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    e2e::Child first;
+    start_sim(first, {"--link", link, "--program-ms", "150"});
+    e2e::Child tool;
+    std::vector<std::string> args{"--port", link, "--image", file, "--progress", "json", "--log", dir_ + "/lost.log"};
+    if (!c.comes_back) args.insert(args.end(), {"--timeout", "10"});
+    ASSERT_TRUE(tool.start(program, args, dir_ + "/tool.err"));
+    ASSERT_TRUE(wait_for_progress(tool, "\"stage\":\"programming\",\"bytes\":32768")) << tool.output();
+    first.terminate();
+    EXPECT_EQ(first.wait(5000), 0);
+    ASSERT_TRUE(wait_for_progress(tool, "\"stage\":\"port lost\"")) << tool.output();
+    e2e::Child second;
+    const std::string dump = dir_ + "/second.bin";
+    if (c.comes_back) {
+      usleep(1200 * 1000);
+      start_sim(second, {"--link", link, "--dump", dump, "--exit-after-reset"});
+    }
+    EXPECT_EQ(tool.wait(20000), c.code) << tool.output() << tool.error_output();
+    const std::string err = tool.error_output();
+    EXPECT_NE(err.find("port lost, waiting for it (0 s)"), std::string::npos) << err;
+    const std::string log = e2e::read_file(dir_ + "/lost.log");
+    if (c.comes_back) {
+      EXPECT_NE(log.find("starting again from the contact request"), std::string::npos) << log;
+      EXPECT_EQ(second.wait(5000), 0);
+      EXPECT_EQ(e2e::read_file(dump), padded(image));  // the whole image, from its start
+      // After the loss the progress starts over from the contact request.
+      const std::string out = tool.output();
+      const size_t lost = out.find("\"stage\":\"port lost\"");
+      EXPECT_NE(out.find("\"stage\":\"contacting\",\"bytes\":0", lost), std::string::npos) << out;
+    } else {
+      EXPECT_NE(err.find("Timed out: the port " + link + " went away"), std::string::npos) << err;
+    }
+    std::remove((dir_ + "/lost.log").c_str());
+  }
+}
+
+// Lost and corrupt replies of the simulated boot loader are retried, shown
+// and counted in the JSON summary.
+TEST_F(FlasherE2E, RetriesUnderFaultsAreCountedInTheJson) {
+  const std::string program = e2e::program_from_env("QRT9_APP_FLASHER");
+  const std::string image = firmware(16384, 0x08008000);
+  const std::string file = dir_ + "/fw.bin";
+  e2e::write_file(file, image);
+  struct Case {
+    const char* fault;
+    const char* shown;
+  } cases[] = {
+      // Every fourth reply is spoiled, the first one included: however many
+      // contact requests the link takes, one of the replies after it is hit.
+      {"--corrupt-every", "retry 1: corrupt reply to "},
+      {"--drop-every", "retry 1: no reply to "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    e2e::Child sim;
+    const std::string dump = dir_ + "/dump.bin";
+    const std::string log = dir_ + "/faults.log";
+    std::string pty = start_sim(sim, {c.fault, "4", "--dump", dump, "--exit-after-reset"});
+    Run r = run(program, {"--port", pty, "--image", file, "--json", "--log", log}, 40000);
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("\"result\":\"completed\""), std::string::npos) << r.out;
+    const std::string log_text = e2e::read_file(log);
+    const int retries = count(log_text, "] RETRY ");
+    EXPECT_GE(retries, 1) << log_text;
+    EXPECT_NE(r.out.find("\"retries\":" + std::to_string(retries) + "}"), std::string::npos) << r.out;
+    EXPECT_NE(log_text.find("# result completed, exit code 0, retries " + std::to_string(retries)), std::string::npos);
+    EXPECT_NE(r.err.find(pty + ": " + c.shown), std::string::npos) << r.err;
+    EXPECT_EQ(count(r.err, ": retry "), retries) << r.err;
+    EXPECT_EQ(e2e::read_file(dump), padded(image));
+    std::remove(log.c_str());
+  }
+}
+
+// A station on two ports: simulated units appear and go away three times on
+// each; every unit gets one complete record, and Ctrl+C ends the station
+// with the counts, recording the unit it cut short.
+TEST_F(FlasherE2E, StationUpdatesUnitAfterUnitOnTwoPorts) {
+  const std::string program = e2e::program_from_env("QRT9_APP_FLASHER");
+  const std::string image = firmware(2 * 16384, 0x08008000);
+  const std::string file = dir_ + "/fw.bin";
+  e2e::write_file(file, image);
+  const std::string links[2] = {dir_ + "/ttyA", dir_ + "/ttyB"};
+  const std::string records = dir_ + "/records.jsonl";
+  e2e::Child station;
+  ASSERT_TRUE(station.start(program,
+                            {"--station", "--records", records, "--image", file, "--port", links[0], "--port",
+                             links[1], "--log-dir", dir_ + "/logs"},
+                            dir_ + "/station.err"));
+  for (int unit = 0; unit < 3; ++unit) {
+    e2e::Child sims[2];
+    for (int p = 0; p < 2; ++p) {
+      start_sim(sims[p], {"--link", links[p], "--dump", dir_ + "/dump" + std::to_string(p), "--exit-after-reset"});
+    }
+    for (int p = 0; p < 2; ++p) {
+      EXPECT_EQ(sims[p].wait(15000), 0) << "unit " << unit << " on " << links[p];
+      EXPECT_EQ(e2e::read_file(dir_ + "/dump" + std::to_string(p)), padded(image));
+      std::remove((dir_ + "/dump" + std::to_string(p)).c_str());
+    }
+    usleep(500 * 1000);  // the station sees the units go away
+  }
+  // A seventh unit is on the line, not yet switched off and on, when the
+  // station is stopped: it is recorded as interrupted.
+  e2e::Child last;
+  start_sim(last, {"--link", links[0], "--boot-delay", "100000"});
+  usleep(700 * 1000);
+  station.send(SIGINT);
+  EXPECT_EQ(station.wait(5000), 0) << station.error_output();
+  EXPECT_NE(station.error_output().find("Station ended: 7 units, 6 passed, 0 failed, 1 interrupted\n"),
+            std::string::npos)
+      << station.error_output();
+  std::vector<std::string> lines;
+  std::string all = e2e::read_file(records);
+  for (size_t from = 0, nl; (nl = all.find('\n', from)) != std::string::npos; from = nl + 1) {
+    lines.push_back(all.substr(from, nl - from));
+  }
+  ASSERT_EQ(lines.size(), 7u) << all;
+  EXPECT_EQ(lines[6].rfind("{\"unit\":7,", 0), 0u) << lines[6];
+  EXPECT_NE(lines[6].find("\"port\":\"" + links[0] + "\",\"result\":\"interrupted\",\"exit_code\":130"),
+            std::string::npos)
+      << lines[6];
+  lines.pop_back();
+  int per_port[2] = {0, 0};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& l = lines[i];
+    SCOPED_TRACE(l);
+    EXPECT_EQ(l.rfind("{\"unit\":" + std::to_string(i + 1) + ",\"tool\":\"app-flasher\",\"version\":\"", 0), 0u);
+    for (const char* field : {"\"result\":\"completed\"", "\"exit_code\":0", "\"bytes\":32768", "\"start\":\"20",
+                              "\"end\":\"20", "\"image_size\":32768", "\"image_sha256\":\"", "\"device_crc\":\"0x",
+                              "\"retries\":0}"}) {
+      EXPECT_NE(l.find(field), std::string::npos) << field;
+    }
+    for (int p = 0; p < 2; ++p) per_port[p] += l.find("\"port\":\"" + links[p] + "\"") != std::string::npos;
+  }
+  EXPECT_EQ(per_port[0], 3);
+  EXPECT_EQ(per_port[1], 3);
+  EXPECT_EQ(e2e::files_in(dir_ + "/logs", "").size(), 2u + 7u);  // "." and "..", and one log per unit
+}

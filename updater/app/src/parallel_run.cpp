@@ -85,7 +85,7 @@ int run_parallel(const Edition& edition, const FlasherOptions& options, const st
   std::vector<PortOutcome> outcomes(jobs.size());
   std::vector<std::thread> threads;
   std::atomic<size_t> running{jobs.size()};
-  const int columns = terminal_columns(STDERR_FILENO);
+  const int columns = port_line_columns(options.ports, terminal_columns(STDERR_FILENO));
   for (size_t i = 0; i < jobs.size(); ++i) {
     threads.emplace_back([&, i] {
       outcomes[i] = jobs[i]->run(run_image, timeout_ms, columns);

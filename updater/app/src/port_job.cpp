@@ -20,6 +20,7 @@ PortJob::PortJob(std::string port, std::mutex& screen, const FlasherOptions& opt
 void PortJob::show_status(const std::string& text) {
   std::lock_guard<std::mutex> lock(mutex_);
   view_.status = text;
+  if (text.rfind("retry ", 0) == 0 || text == "port lost, waiting for it (0 s)") view_.events.push_back(text);
 }
 
 void PortJob::log(const std::string& text) {
@@ -42,16 +43,26 @@ void PortJob::set_done(bool done) {
   view_.done = done;
 }
 
-PortView PortJob::view() {
+bool PortJob::done() {
   std::lock_guard<std::mutex> lock(mutex_);
-  return view_;
+  return view_.done;
 }
 
-PortOutcome PortJob::run(const RunImage& image, uint32_t timeout_ms, int columns) {
+PortView PortJob::view() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  PortView v = view_;
+  view_.events.clear();
+  return v;
+}
+
+PortOutcome PortJob::run(const RunImage& image, uint32_t timeout_ms, int line_columns) {
   PortOutcome outcome;
   outcome.start = std::time(nullptr);
   std::string error;
-  if (!options_.log_dir.empty() && !log_.open_in_dir(options_.log_dir, port_, outcome.start, &error)) {
+  const bool log_ok = !options_.log_dir.empty()    ? log_.open_in_dir(options_.log_dir, port_, outcome.start, &error)
+                      : !options_.log_path.empty() ? log_.open(options_.log_path, &error)
+                                                   : true;
+  if (!log_ok) {
     outcome.code = kExitUsage;
     outcome.message = error;
     outcome.end = outcome.start;
@@ -73,7 +84,6 @@ PortOutcome PortJob::run(const RunImage& image, uint32_t timeout_ms, int columns
     outcome.message.pop_back();
     outcome.end = std::time(nullptr);
   } else {
-    const int width = columns - static_cast<int>(port_.size()) - 2;
     outcome = run_port(session, timeout_ms, g_interrupted, [&](FlashSession& s, uint32_t program_ms) {
       const FlashJob& job = s.job();
       if (options_.json_progress) {
@@ -86,7 +96,7 @@ PortOutcome PortJob::run(const RunImage& image, uint32_t timeout_ms, int columns
         }
       }
       std::string live = s.port_lost() ? format_text("port lost, waiting for it (%u s)", s.lost_seconds())
-                                       : progress_line(job, program_ms, width);
+                                       : progress_line(job, program_ms, line_columns);
       std::lock_guard<std::mutex> lock(mutex_);
       view_.progress = live;
       view_.program_ms = program_ms;
@@ -104,6 +114,12 @@ PortOutcome PortJob::run(const RunImage& image, uint32_t timeout_ms, int columns
   return outcome;
 }
 
+int port_line_columns(const std::vector<std::string>& ports, int columns) {
+  size_t width = 0;
+  for (const auto& port : ports) width = std::max(width, port.size());
+  return columns - static_cast<int>(width) - 2;
+}
+
 void show_ports(std::vector<PortJob*> jobs, const FlasherOptions& options, std::mutex& screen,
                 const std::function<bool()>& finished) {
   const bool lines = !options.quiet && !options.verbose && !options.json_progress && isatty(STDERR_FILENO);
@@ -116,15 +132,22 @@ void show_ports(std::vector<PortJob*> jobs, const FlasherOptions& options, std::
     const bool last = finished();
     const int columns = terminal_columns(STDERR_FILENO);
     std::string frame;
+    std::string events;
     for (size_t i = 0; i < jobs.size(); ++i) {
       PortView v = jobs[i]->view();
+      if (!options.quiet) {
+        for (const auto& e : v.events) {
+          events += format_text("%s%s: %s\n", lines ? "\r\033[K" : "", jobs[i]->port().c_str(), e.c_str());
+        }
+      }
       if (lines) {
         // One screen line per port, never longer than the terminal is wide,
         // so that the next frame overwrites it.
         std::string text = v.progress.empty() ? v.status : v.progress;
         text = text.substr(0, text.find('\n'));
+        // The last frame stays on the screen: its results are told whole.
         const size_t room = columns > static_cast<int>(width) + 3 ? columns - width - 3 : 0;
-        if (text.size() > room) text.resize(room);
+        if (!last && text.size() > room) text.resize(room);
         frame += format_text("\r\033[K%-*s  %s\n", static_cast<int>(width), jobs[i]->port().c_str(), text.c_str());
       } else if (!options.quiet && v.status != shown[i]) {
         // In a pipe the progress at most every 10 %.
@@ -136,6 +159,9 @@ void show_ports(std::vector<PortJob*> jobs, const FlasherOptions& options, std::
           unsigned s = 0;
           std::sscanf(v.status.c_str(), "port lost, waiting for it (%u", &s);
           if (s % 10 != 0) continue;
+          if (s == 0) continue;  // told as an event
+        } else if (v.status.rfind("retry ", 0) == 0) {
+          continue;  // told as an event
         } else {
           if (v.status.rfind("Establishing", 0) == 0) decile[i] = -1;
         }
@@ -145,10 +171,14 @@ void show_ports(std::vector<PortJob*> jobs, const FlasherOptions& options, std::
       shown[i] = v.status;
     }
     if (lines) {
+      // Events scroll up above the ports' lines.
       if (drawn) std::fprintf(stderr, "\033[%zuA", jobs.size());
-      std::fputs(frame.c_str(), stderr);
+      std::fputs((events + frame).c_str(), stderr);
       std::fflush(stderr);
       drawn = true;
+    } else if (!events.empty()) {
+      std::lock_guard<std::mutex> lock(screen);
+      std::fputs(events.c_str(), stderr);
     }
     if (last) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(lines ? 200 : 50));

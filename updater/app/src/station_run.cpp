@@ -38,6 +38,7 @@ struct Records {
   int units = 0;
   int passed = 0;
   int failed = 0;
+  int interrupted = 0;
 };
 
 }  // namespace
@@ -65,7 +66,7 @@ int run_station(const Edition& edition, const FlasherOptions& options, const std
                  jobs.size(), jobs.size() == 1 ? "" : "s");
   }
   const uint32_t timeout_ms = options.has_timeout ? static_cast<uint32_t>(options.timeout_s * 1000.0) : 0;
-  const int columns = terminal_columns(STDERR_FILENO);
+  const int columns = port_line_columns(options.ports, terminal_columns(STDERR_FILENO));
   std::vector<std::thread> threads;
   for (auto& owned : jobs) {
     threads.emplace_back([&, job = owned.get()] {
@@ -73,12 +74,13 @@ int run_station(const Edition& edition, const FlasherOptions& options, const std
         job->show_status("waiting for a unit");
         if (!wait_until([&] { return present(job->port()); })) break;
         PortOutcome outcome = job->run(run_image, timeout_ms, columns);
-        if (outcome.code == kExitInterrupted) break;  // the unit was cut short: no record of it
         {
           std::lock_guard<std::mutex> lock(records.mutex);
           const int unit = ++records.units;
           if (outcome.code == kExitCompleted) {
             ++records.passed;
+          } else if (outcome.code == kExitInterrupted) {
+            ++records.interrupted;  // its flash may hold part of the image: recorded too
           } else {
             ++records.failed;
           }
@@ -87,6 +89,7 @@ int run_station(const Edition& edition, const FlasherOptions& options, const std
                        run_record_fields(job->port(), outcome, run_image.info).c_str());
           std::fflush(records.file);
         }
+        if (outcome.code == kExitInterrupted) break;
         job->show_status(std::string(result_word(outcome.code)) + ": " + outcome.message +
                          "; waiting for the unit to go away");
         if (!wait_until([&] { return !present(job->port()); })) break;
@@ -96,13 +99,14 @@ int run_station(const Edition& edition, const FlasherOptions& options, const std
   }
   show_ports(shown, options, screen, [&] {
     for (auto* job : shown)
-      if (!job->view().done) return false;
+      if (!job->done()) return false;
     return true;
   });
   for (auto& t : threads) t.join();
   std::fclose(records.file);
-  std::fprintf(stderr, "Station ended: %d unit%s, %d passed, %d failed\n", records.units,
-               records.units == 1 ? "" : "s", records.passed, records.failed);
+  std::fprintf(stderr, "Station ended: %d unit%s, %d passed, %d failed%s\n", records.units,
+               records.units == 1 ? "" : "s", records.passed, records.failed,
+               records.interrupted > 0 ? format_text(", %d interrupted", records.interrupted).c_str() : "");
   return records.failed == 0 ? kExitCompleted : kExitVerifyFailed;
 }
 

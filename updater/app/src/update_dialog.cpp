@@ -9,7 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "updater/command_line_run.h"
+#include "updater/crc16.h"
 #include "updater/flash_session.h"
+#include "updater/image_info.h"
+#include "updater/parallel_run.h"
+#include "updater/port_run.h"
+#include "updater/run_log.h"
 #include "updater/port_list.h"
 #include "updater/protocol.h"
 #include "updater/text_format.h"
@@ -34,12 +40,6 @@ DialogRect dialog_units_to_pixels(DialogRect u) {
 namespace {
 
 constexpr DialogRect kWindowUnits{32, 32, 347, 185};
-constexpr DialogRect kTextUnits[3] = {{13, 7, 314, 57}, {13, 66, 301, 27}, {12, 94, 295, 17}};
-// The port list keeps its right edge but is 44 units wider to the left than
-// on Windows: device paths such as /dev/ttyACM0 are longer than COM names.
-constexpr DialogRect kPortListUnits{65, 133, 100, 14};  // the drop-down opens below
-constexpr DialogRect kButtonUnits{173, 133, 100, 14};
-constexpr DialogRect kStatusUnits{109, 156, 100, 14};
 constexpr guint kTickMs = 10;
 
 struct Dialog;
@@ -48,85 +48,175 @@ class DialogOutput : public JobOutput {
  public:
   explicit DialogOutput(Dialog& dialog) : dialog_(dialog) {}
   void show_status(const std::string& text) override;
-  void log(const std::string& text) override {
-    std::fputs(text.c_str(), stdout);
-    if (log_file) std::fputs(text.c_str(), log_file);
-  }
+  void log(const std::string& text) override;
   void flush_log() override {
     std::fflush(stdout);
-    if (log_file) std::fflush(log_file);
+    run_log.flush();
   }
-  std::FILE* log_file = nullptr;  // --log
+  RunLog run_log;  // --log
 
  private:
   Dialog& dialog_;
 };
 
 struct Dialog {
-  Dialog(const Edition& e, const FlasherOptions& o, const std::vector<uint8_t>& image)
-      : edition(e), options(o), output(*this), session(image.data(), image.size(), e.base_address, output) {}
+  Dialog(const Edition& e, const FlasherOptions& o, const std::vector<uint8_t>& image, const std::string& image_file)
+      : edition(e),
+        options(o),
+        output(*this),
+        session(image.data(), image.size(), e.base_address, output),
+        image_info(describe_image(image_name(e, image_file), image)) {}
 
   const Edition& edition;
   const FlasherOptions& options;
   DialogOutput output;
   FlashSession session;
+  ImageInfo image_info;
   PortScan ports;
   GtkWidget* window = nullptr;
   GtkWidget* port_list = nullptr;
-  GtkWidget* status = nullptr;
+  GtkWidget* progress = nullptr;
+  GtkWidget* status = nullptr;   // the one-line status of the run
+  GtkWidget* result = nullptr;   // the outcome: what happened, why and what to do
+  GtkWidget* log_view = nullptr;
+  GtkTextBuffer* log_buffer = nullptr;
   guint timer = 0;
+  bool programming = false;
+  uint32_t program_start = 0;
+  uint32_t run_start = 0;
 };
 
+void set_result(Dialog& d, const std::string& heading, const std::string& detail, bool failed) {
+  gchar* h = g_markup_escape_text(heading.c_str(), -1);
+  gchar* t = g_markup_escape_text(detail.c_str(), -1);
+  std::string markup = std::string("<span weight=\"bold\"") + (failed ? " foreground=\"#b00000\"" : "") + ">" + h +
+                       "</span>";
+  if (!detail.empty()) markup += std::string("\n") + t;
+  gtk_label_set_markup(GTK_LABEL(d.result), markup.c_str());
+  g_free(h);
+  g_free(t);
+  gtk_widget_show(d.result);
+}
+
+void clear_result(Dialog& d) {
+  gtk_label_set_text(GTK_LABEL(d.result), "");
+  gtk_widget_hide(d.result);
+}
+
 void DialogOutput::show_status(const std::string& text) {
-  if (dialog_.status) gtk_entry_set_text(GTK_ENTRY(dialog_.status), text.c_str());
+  if (dialog_.status) gtk_label_set_text(GTK_LABEL(dialog_.status), text.c_str());
   if (dialog_.options.verbose) std::fprintf(stderr, "status: %s\n", text.c_str());
 }
 
-void place(GtkWidget* fixed, GtkWidget* widget, DialogRect units) {
-  DialogRect px = dialog_units_to_pixels(units);
-  gtk_widget_set_size_request(widget, px.width, px.height);
-  gtk_layout_put(GTK_LAYOUT(fixed), widget, px.x, px.y);
+void DialogOutput::log(const std::string& text) {
+  std::fputs(text.c_str(), stdout);
+  run_log.write(text);
+  if (dialog_.log_buffer) {
+    GtkTextIter end;
+    gtk_text_buffer_get_end_iter(dialog_.log_buffer, &end);
+    gtk_text_buffer_insert(dialog_.log_buffer, &end, text.c_str(), -1);
+  }
 }
 
 void beep(GtkWidget* window) { gdk_display_beep(gtk_widget_get_display(window)); }
 
-// Ends the program: the message in a modal box captioned "Terminate
-// Program", a beep, exit code 1.
-[[noreturn]] void fatal_error(GtkWidget* owner, const char* message, int error_number) {
-  std::string text = "\n\nAn Error has occurred as follows:\n";
-  text += format_text("          %s\n", message);
-  if (error_number != 0) {
-    text += format_text("Error number %d reported\n", error_number);
-    text += std::strerror(error_number);
+// The progress bar follows the run: the share of the image acknowledged,
+// with the time left while it goes out.
+void update_progress(Dialog& d) {
+  const FlashJob& job = d.session.job();
+  GtkProgressBar* bar = GTK_PROGRESS_BAR(d.progress);
+  const uint32_t now = d.session.ticks().now_ms();
+  if (d.session.port_lost()) {
+    gtk_progress_bar_set_text(bar, format_text("port lost, waiting for it (%u s)", d.session.lost_seconds()).c_str());
+    return;
   }
-  const std::string tail = "\n\n The program will now abort\n\n\n";
-  if (text.size() + tail.size() > 1000) text.resize(1000 - tail.size());
-  text += tail;
-  std::fputs(text.c_str(), stdout);
-  std::fflush(stdout);
-  GtkWidget* box = gtk_message_dialog_new(owner ? GTK_WINDOW(owner) : nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_WARNING,
-                                          GTK_BUTTONS_OK, "%s", text.c_str());
-  gtk_window_set_title(GTK_WINDOW(box), "Terminate Program");
-  gtk_dialog_run(GTK_DIALOG(box));
-  gtk_widget_destroy(box);
-  if (owner) beep(owner);
-  std::exit(1);
+  switch (job.state) {
+    case JobState::Start:
+    case JobState::Contact:
+    case JobState::AwaitLink:
+      d.programming = false;
+      gtk_progress_bar_set_fraction(bar, 0);
+      gtk_progress_bar_set_text(bar, "waiting for the QRT9: switch it off and on");
+      return;
+    case JobState::AwaitProgramAck: {
+      if (!d.programming) {
+        d.programming = true;
+        d.program_start = now;
+      }
+      const double fraction = job.image_size > 0 ? static_cast<double>(job.offset) / job.image_size : 0;
+      gtk_progress_bar_set_fraction(bar, fraction);
+      const uint32_t spent = now - d.program_start;
+      std::string left = "time left: estimating";
+      if (job.offset > 0 && spent > 0) {
+        const double rate = job.offset * 1000.0 / spent;
+        const int s = static_cast<int>((job.image_size - job.offset) / rate + 0.5);
+        left = format_text("%d:%02d left", s / 60, s % 60);
+      }
+      std::string text = format_text("%d %%  —  %s", progress_percent(job), left.c_str());
+      if (d.session.retries() > 0) text += format_text("  —  %u retries", d.session.retries());
+      gtk_progress_bar_set_text(bar, text.c_str());
+      return;
+    }
+    case JobState::AwaitVerifyReply:
+      gtk_progress_bar_set_fraction(bar, 1);
+      gtk_progress_bar_set_text(bar, "100 %  —  verifying");
+      return;
+    case JobState::AwaitResetAck:
+    case JobState::Complete:
+      gtk_progress_bar_set_fraction(bar, 1);
+      gtk_progress_bar_set_text(bar, "100 %");
+      return;
+    case JobState::Failed:
+      gtk_progress_bar_set_fraction(bar, 0);
+      gtk_progress_bar_set_text(bar, "failed");
+      return;
+  }
+}
+
+void end_run(Dialog& d, int code) {
+  d.session.close_port();
+  const double seconds = (d.session.ticks().now_ms() - d.run_start) / 1000.0;
+  d.output.run_log.footer(result_word(code), code, d.session.retries(), seconds);
 }
 
 gboolean on_tick(gpointer data) {
   Dialog& d = *static_cast<Dialog*>(data);
   d.timer = 0;  // one-shot: re-armed after the step, so ticks never pile up
   d.session.step();
-  if (d.session.job().state == JobState::Complete) {
+  update_progress(d);
+  const FlashJob& job = d.session.job();
+  const uint32_t retries = d.session.retries();
+  if (job.state == JobState::Complete) {
     beep(d.window);
     d.output.show_status("Programming Completed");
-    d.session.close_port();
+    set_result(d, "Programming Completed",
+               format_text("The QRT9 verified the image (CRC 0x%04x) and restarts with it. %u %s.",
+                           static_cast<unsigned>(job.device_crc), retries, retries == 1 ? "retry" : "retries"),
+               false);
+    end_run(d, kExitCompleted);
     return G_SOURCE_REMOVE;
   }
-  if (reset_unconfirmed(d.session.job())) {
+  if (reset_unconfirmed(job)) {
     beep(d.window);
     d.output.show_status(kResetUnconfirmedText);
-    d.session.close_port();
+    set_result(d, "Program verified; the reset was not confirmed",
+               "The new firmware is in place (the QRT9 reported the right CRC), but the QRT9 did not confirm "
+               "its restart within 5 s. Switch it off and on with the power button on the side to start the "
+               "new firmware.",
+               true);
+    end_run(d, kExitResetUnconfirmed);
+    return G_SOURCE_REMOVE;
+  }
+  if (job.state == JobState::Failed) {
+    beep(d.window);
+    const unsigned local = d.session.job().image_size > 0 ? crc16_modbus(job.image.data(), job.image.size()) : 0;
+    set_result(d, "FAILED: the image in the QRT9 does not match",
+               format_text("The QRT9 reported the CRC 0x%04x for its flash; the image has 0x%04x. The firmware "
+                           "is not usable as it is. Press \"%s\" and switch the QRT9 off and on to run the "
+                           "update again; if it fails again, try another USB cable or port.",
+                           static_cast<unsigned>(job.device_crc), local, d.edition.button),
+               true);
+    end_run(d, kExitVerifyFailed);
     return G_SOURCE_REMOVE;
   }
   d.timer = g_timeout_add(kTickMs, on_tick, &d);
@@ -142,6 +232,7 @@ void on_update_clicked(GtkButton*, gpointer data) {
   Dialog& d = *static_cast<Dialog*>(data);
   GtkWidget* entry = gtk_bin_get_child(GTK_BIN(d.port_list));
   std::string path = gtk_entry_get_text(GTK_ENTRY(entry));
+  clear_result(d);
   if (!d.session.image_ready()) {
     d.output.show_status("No image to send");
     return;
@@ -155,7 +246,11 @@ void on_update_clicked(GtkButton*, gpointer data) {
   // A typed path is taken when it names a device node, so a port that the
   // scan cannot see (a simulator, a by-id link) can still be used.
   if (!listed && !is_character_device(path.c_str())) {
-    d.output.show_status(format_text("No such serial port: %s", path.c_str()));
+    d.output.show_status("No such serial port");
+    set_result(d, format_text("No such serial port: %s", path.c_str()),
+               "Choose one of the ports in the list, or type the path of the QRT9's port, and press the button "
+               "again.",
+               true);
     return;
   }
   if (d.timer) {
@@ -164,26 +259,74 @@ void on_update_clicked(GtkButton*, gpointer data) {
   }
   std::string error;
   if (!d.session.open_port(path, &error)) {
+    // The user picks another port (or frees this one) and presses the
+    // button again: nothing is lost by a port that cannot be opened.
     std::string cause = port_open_error_text(path, d.session.open_error(), d.ports);
     if (!cause.empty() && cause.back() == '\n') cause.pop_back();
-    fatal_error(d.window, cause.c_str(), d.session.open_error());
+    d.output.show_status("Port error");
+    d.output.log(cause + "\n");
+    const size_t colon = cause.find(": ");
+    const std::string heading = colon == std::string::npos ? cause : cause.substr(0, colon + 1);
+    const std::string reason = colon == std::string::npos ? "" : cause.substr(colon + 2);
+    set_result(d, heading,
+               reason + (reason.empty() ? "" : "\n") + "Choose another port, or close the program that holds it, "
+                                                       "and press \"" + d.edition.button + "\" again.",
+               true);
+    return;
   }
+  // Each run its header in the log, with the port it goes to.
+  d.output.run_log.header(d.edition.program, d.edition.version, d.image_info, path, std::time(nullptr));
   d.session.start();
+  d.run_start = d.session.ticks().now_ms();
+  d.programming = false;
   d.output.show_status("Contacting Device...");
+  update_progress(d);
   d.timer = g_timeout_add(kTickMs, on_tick, &d);
+}
+
+void on_save_log(GtkButton*, gpointer data) {
+  Dialog& d = *static_cast<Dialog*>(data);
+  GtkWidget* chooser = gtk_file_chooser_dialog_new("Save the log", GTK_WINDOW(d.window), GTK_FILE_CHOOSER_ACTION_SAVE,
+                                                   "_Cancel", GTK_RESPONSE_CANCEL, "_Save", GTK_RESPONSE_ACCEPT,
+                                                   nullptr);
+  gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(chooser), TRUE);
+  gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(chooser),
+                                    (std::string(d.edition.program) + "-" + utc_stamp(std::time(nullptr)) + ".log").c_str());
+  if (gtk_dialog_run(GTK_DIALOG(chooser)) == GTK_RESPONSE_ACCEPT) {
+    gchar* file = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser));
+    GtkTextIter start, end;
+    gtk_text_buffer_get_bounds(d.log_buffer, &start, &end);
+    gchar* text = gtk_text_buffer_get_text(d.log_buffer, &start, &end, FALSE);
+    GError* error = nullptr;
+    if (!g_file_set_contents(file, text, -1, &error)) {
+      set_result(d, "The log was not saved", error->message, true);
+      g_error_free(error);
+    }
+    g_free(text);
+    g_free(file);
+  }
+  gtk_widget_destroy(chooser);
 }
 
 void apply_style() {
   GtkCssProvider* css = gtk_css_provider_new();
   gtk_css_provider_load_from_data(css,
-                                  "* { font-family: \"DejaVu Sans\", Sans; font-size: 8pt; }\n"
-                                  "button, entry { min-height: 0; padding-top: 1px; padding-bottom: 1px; }\n"
-                                  "entry { padding-left: 3px; padding-right: 3px; }\n"
-                                  "combobox button { padding: 0 2px; min-height: 0; }\n",
+                                  "* { font-family: \"DejaVu Sans\", Sans; font-size: 9pt; }\n"
+                                  "textview { font-family: \"DejaVu Sans Mono\", Monospace; font-size: 8pt; }\n"
+                                  "progressbar trough, progressbar progress { min-height: 14px; }\n",
                                   -1, nullptr);
   gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(css),
                                             GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   g_object_unref(css);
+}
+
+GtkWidget* wrapping_label(const char* text) {
+  GtkWidget* label = gtk_label_new(text);
+  gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
+  gtk_label_set_line_wrap_mode(GTK_LABEL(label), PANGO_WRAP_WORD_CHAR);
+  gtk_label_set_xalign(GTK_LABEL(label), 0.0f);
+  gtk_label_set_max_width_chars(GTK_LABEL(label), 60);
+  return label;
 }
 
 void build_window(Dialog& d) {
@@ -191,40 +334,61 @@ void build_window(Dialog& d) {
   if (d.edition.demo_image) caption += " (demo image)";
   d.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(d.window), caption.c_str());
-  gtk_window_set_resizable(GTK_WINDOW(d.window), FALSE);
-  DialogRect win = dialog_units_to_pixels(kWindowUnits);
+  const DialogRect win = dialog_units_to_pixels(kWindowUnits);
   gtk_window_move(GTK_WINDOW(d.window), win.x, win.y);
+  gtk_window_set_default_size(GTK_WINDOW(d.window), win.width, -1);
   g_signal_connect(d.window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
 
-  // A layout, not a fixed container: the window keeps the dialog's size
-  // whatever the children would like.
-  GtkWidget* fixed = gtk_layout_new(nullptr, nullptr);
-  gtk_layout_set_size(GTK_LAYOUT(fixed), static_cast<guint>(win.width), static_cast<guint>(win.height));
-  gtk_widget_set_size_request(fixed, win.width, win.height);
-  gtk_container_add(GTK_CONTAINER(d.window), fixed);
-  for (int i = 0; i < 3; ++i) {
-    GtkWidget* label = gtk_label_new(kInstructionTexts[i]);
-    gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
-    gtk_label_set_xalign(GTK_LABEL(label), 0.0f);
-    gtk_label_set_yalign(GTK_LABEL(label), 0.0f);
-    place(fixed, label, kTextUnits[i]);
-  }
+  // A column that grows with its texts: nothing is clipped, whatever the
+  // font or the message.
+  GtkWidget* column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 8);
+  gtk_container_set_border_width(GTK_CONTAINER(column), 12);
+  gtk_container_add(GTK_CONTAINER(d.window), column);
+  for (const char* text : kInstructionTexts) gtk_box_pack_start(GTK_BOX(column), wrapping_label(text), FALSE, FALSE, 0);
+
+  GtkWidget* row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 8);
+  gtk_box_pack_start(GTK_BOX(row), gtk_label_new("Port:"), FALSE, FALSE, 0);
   d.port_list = gtk_combo_box_text_new_with_entry();
-  place(fixed, d.port_list, kPortListUnits);
   gtk_entry_set_activates_default(GTK_ENTRY(gtk_bin_get_child(GTK_BIN(d.port_list))), TRUE);
-  gtk_entry_set_width_chars(GTK_ENTRY(gtk_bin_get_child(GTK_BIN(d.port_list))), 4);
-
+  gtk_entry_set_width_chars(GTK_ENTRY(gtk_bin_get_child(GTK_BIN(d.port_list))), 18);
+  gtk_box_pack_start(GTK_BOX(row), d.port_list, TRUE, TRUE, 0);
   GtkWidget* button = gtk_button_new_with_label(d.edition.button);
-  place(fixed, button, kButtonUnits);
   gtk_widget_set_can_default(button, TRUE);
-  gtk_window_set_default(GTK_WINDOW(d.window), button);
   g_signal_connect(button, "clicked", G_CALLBACK(on_update_clicked), &d);
+  gtk_box_pack_start(GTK_BOX(row), button, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(column), row, FALSE, FALSE, 4);
 
-  d.status = gtk_entry_new();
-  gtk_editable_set_editable(GTK_EDITABLE(d.status), FALSE);
-  gtk_entry_set_width_chars(GTK_ENTRY(d.status), 4);
-  place(fixed, d.status, kStatusUnits);
+  d.progress = gtk_progress_bar_new();
+  gtk_progress_bar_set_show_text(GTK_PROGRESS_BAR(d.progress), TRUE);
+  gtk_progress_bar_set_text(GTK_PROGRESS_BAR(d.progress), "not started");
+  gtk_box_pack_start(GTK_BOX(column), d.progress, FALSE, FALSE, 0);
+  d.status = wrapping_label("");
+  gtk_label_set_selectable(GTK_LABEL(d.status), TRUE);
+  gtk_box_pack_start(GTK_BOX(column), d.status, FALSE, FALSE, 0);
+  d.result = wrapping_label("");
+  gtk_label_set_selectable(GTK_LABEL(d.result), TRUE);
+  gtk_box_pack_start(GTK_BOX(column), d.result, FALSE, FALSE, 0);
+
+  GtkWidget* expander = gtk_expander_new("Log");
+  GtkWidget* log_box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 4);
+  GtkWidget* scroller = gtk_scrolled_window_new(nullptr, nullptr);
+  gtk_widget_set_size_request(scroller, -1, 160);
+  d.log_view = gtk_text_view_new();
+  gtk_text_view_set_editable(GTK_TEXT_VIEW(d.log_view), FALSE);
+  gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(d.log_view), GTK_WRAP_CHAR);
+  d.log_buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(d.log_view));
+  gtk_container_add(GTK_CONTAINER(scroller), d.log_view);
+  gtk_box_pack_start(GTK_BOX(log_box), scroller, TRUE, TRUE, 0);
+  GtkWidget* save = gtk_button_new_with_label("Save the log...");
+  g_signal_connect(save, "clicked", G_CALLBACK(on_save_log), &d);
+  gtk_widget_set_halign(save, GTK_ALIGN_END);
+  gtk_box_pack_start(GTK_BOX(log_box), save, FALSE, FALSE, 0);
+  gtk_container_add(GTK_CONTAINER(expander), log_box);
+  gtk_box_pack_start(GTK_BOX(column), expander, TRUE, TRUE, 0);
+
   gtk_widget_show_all(d.window);
+  gtk_widget_hide(d.result);
+  gtk_window_set_default(GTK_WINDOW(d.window), button);
   gtk_widget_grab_default(button);
 }
 
@@ -246,12 +410,11 @@ int run_update_dialog(const Edition& edition, const FlasherOptions& options, con
     return 2;
   }
   apply_style();
-  Dialog d(edition, options, image);
+  Dialog d(edition, options, image, image_file);
   if (!options.log_path.empty()) {
-    d.output.log_file = std::fopen(options.log_path.c_str(), "w");
-    if (!d.output.log_file) {
-      std::fprintf(stderr, "%s: cannot write the log %s: %s\n", edition.program, options.log_path.c_str(),
-                   std::strerror(errno));
+    std::string error;
+    if (!d.output.run_log.open(options.log_path, &error)) {
+      std::fprintf(stderr, "%s: %s\n", edition.program, error.c_str());
       return 2;
     }
   }
@@ -278,7 +441,6 @@ int run_update_dialog(const Edition& edition, const FlasherOptions& options, con
   gtk_main();
   if (d.timer) g_source_remove(d.timer);
   d.session.close_port();
-  if (d.output.log_file) std::fclose(d.output.log_file);
   return 0;
 }
 

@@ -9,6 +9,9 @@
 //   5. present (the window shows the frame).
 // Before the first frame the pending screen change is performed, so the first
 // screen exists before the first tick.
+//
+// The frame loop knows no platform: the displays themselves (memory, and the
+// simulator's window over a platform back end) live outside the kit core.
 #include <cstdint>
 #include <string>
 
@@ -89,10 +92,6 @@ public:
     // The region drawn in the last frame, and the time drawing it took (ms).
     const InvalidatedRegion& lastDrawnRegion() const { return drawn_; }
     double lastRenderMs() const { return renderMs_; }
-
-    // Writes the display as an RGB PNG file, optionally scaled up by an
-    // integer factor (nearest neighbour). On failure returns false with a reason.
-    bool saveScreenshot(const std::string& path, std::string& error, int zoom = 1) const;
 
 protected:
     // Hooks of a concrete display.

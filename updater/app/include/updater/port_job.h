@@ -20,6 +20,7 @@ struct PortView {
   std::string progress;  // the live line while the image goes out or the port is lost
   uint32_t program_ms = 0;
   bool done = false;
+  std::vector<std::string> events;  // retries and lost ports since the last look: each told as a line
 };
 
 // The image of a run and how it is told in the records.
@@ -38,12 +39,15 @@ class PortJob : public JobOutput {
   PortJob(std::string port, std::mutex& screen, const FlasherOptions& options);
 
   const std::string& port() const { return port_; }
-  // One run: opens the port, updates the unit, closes the port.
-  PortOutcome run(const RunImage& image, uint32_t timeout_ms, int columns);
+  // One run: opens the port, updates the unit, closes the port. The live
+  // line is made for `line_columns` (see port_line_columns).
+  PortOutcome run(const RunImage& image, uint32_t timeout_ms, int line_columns);
   void show_status(const std::string& text) override;
   void log(const std::string& text) override;
   void flush_log() override;
   void set_done(bool done);
+  bool done();
+  // What the screen shows; takes the events with it.
   PortView view();
 
  private:
@@ -56,6 +60,10 @@ class PortJob : public JobOutput {
   PortView view_;
   std::string last_json_;
 };
+
+// The columns left for a port's live line on a terminal of `columns`, once
+// the longest port name and its gap are in front.
+int port_line_columns(const std::vector<std::string>& ports, int columns);
 
 // Draws the ports' lines until `finished` says so: on a terminal one line
 // per port, fitted to its width and drawn over the previous ones; in a pipe

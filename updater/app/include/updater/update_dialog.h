@@ -7,9 +7,9 @@
 
 namespace updater {
 
-// The update dialog (GTK 3). Returns the exit code; ends the program with
-// code 1 through the fatal-error routine when the chosen port cannot be
-// opened, and with code 2 when there is no display.
+// The update dialog (GTK 3). Returns the exit code: 0 when the window is
+// closed, 2 when there is no display. A port that cannot be opened is told
+// in the window, with its cause, and another one can be chosen.
 int run_update_dialog(const Edition& edition, const FlasherOptions& options, const std::vector<uint8_t>& image,
                       const std::string& image_file, int argc, char** argv);
 

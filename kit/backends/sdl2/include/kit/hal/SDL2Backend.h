@@ -1,0 +1,62 @@
+#pragma once
+// The window back end on SDL2 (Linux): a window with a renderer, the skin and
+// the display as textures, SDL's events as window events.
+#include <string>
+
+#include <SDL2/SDL_keycode.h>
+
+#include "kit/hal/WindowBackend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace kit {
+
+// The front end's name of an SDL key (digits of the main row and the
+// keypad alike, Enter and keypad Enter alike); Other for keys it does not know.
+WindowKey windowKeyOf(SDL_Keycode key);
+
+class SDL2Backend : public WindowBackend {
+public:
+    SDL2Backend();
+    ~SDL2Backend() override;
+
+    bool open(int width, int height, const std::string& title, const Picture* skin, int displayWidth,
+              int displayHeight, std::string& error) override;
+    bool isOpen() const override { return renderer_ != nullptr; }
+    void setTitle(const std::string& title) override;
+    void resize(int width, int height) override;
+    bool usableScreenArea(int& width, int& height) const override;
+    int pixelDensity() const override;
+    bool pollEvent(WindowEvent& event) override;
+    void updateDisplay(const FrameBuffer& fb, const Rect& area) override;
+    void drawWindow(const Rect& display) override;
+    void fillRect(const Rect& area, OverlayColor color) override;
+    void outlineRect(const Rect& area, OverlayColor color) override;
+    bool readWindow(Picture& picture, std::string& error) override;
+    void show() override;
+    uint64_t clockTicks() const override;
+    uint64_t clockFrequency() const override;
+    void sleepMs(uint32_t ms) override;
+    std::string programFolder() const override;
+    std::string programPath() const override;
+
+private:
+    static constexpr int TEXT_SIZE = 32;
+    void close();
+    bool nextTextUnit(WindowEvent& out);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* display_ = nullptr;
+    SDL_Texture* skin_ = nullptr;
+    int width_ = 0;   // window pixels
+    int height_ = 0;
+    bool videoStarted_ = false;
+    Unicode text_[TEXT_SIZE] = {};  // units of a typed text not yet handed over
+    int textCount_ = 0;
+    int textNext_ = 0;
+};
+
+} // namespace kit

@@ -1,0 +1,456 @@
+#include "kit/hal/WindowHAL.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "kit/FileOpen.h"
+#include "kit/PngFile.h"
+#include "kit/hal/AreaFlasher.h"
+#include "kit/hal/InputRecorder.h"
+#include "kit/hal/PerfOverlay.h"
+#include "kit/hal/ShotNames.h"
+#include "kit/hal/WindowLayout.h"
+
+namespace kit {
+
+struct WindowHAL::Impl {
+    WindowLayout layout;
+    AreaFlasher flasher;
+    PerfOverlay perf;
+    bool perfShown = false;  // F6
+    InputRecorder recorder;  // F4: the input as a replayable script
+    std::string recordingPath;
+    bool uploadAll = true;   // the window's copy of the display must be filled from the whole frame buffer
+    bool redraw = true;      // the window must be drawn again though the display did not change
+    bool mouseTouch = false; // the left button pressed inside the display
+    uint64_t nextVSync = 0;
+};
+
+namespace {
+
+// The file name of a path, '/' or '\' separated.
+std::string baseName(const std::string& path)
+{
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The skin's screen opening: its largest fully transparent rectangle.
+Rect screenOpening(const Picture& skin)
+{
+    std::vector<uint8_t> alpha(skin.argb.size());
+    for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = uint8_t(skin.argb[i] >> 24);
+    return largestTransparentRect(alpha, skin.width, skin.height);
+}
+
+// The skin picture, or false when there is none (a picture that exists but
+// cannot be read is reported).
+bool loadSkinPicture(const std::string& path, Picture& skin)
+{
+    std::FILE* probe = openFile(path, "rb");
+    if (!probe) return false;
+    std::fclose(probe);
+    std::string error;
+    if (!readPng(path, skin, error)) {
+        std::fprintf(stderr, "kit: cannot load the skin picture %s (%s); showing the bare display\n", path.c_str(),
+                     error.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+WindowHAL::WindowHAL(int16_t width, int16_t height, std::unique_ptr<WindowBackend> backend)
+    : HAL(width, height), backend_(std::move(backend)), impl_(new Impl)
+{
+    title_ = baseName(backend_->programPath());
+    std::string extension = ".exe";
+    if (title_.size() > extension.size() && title_.compare(title_.size() - extension.size(), extension.size(), extension) == 0) {
+        title_.resize(title_.size() - extension.size());
+    }
+    skinPath_ = backend_->programFolder() + "resources/landscape.png";
+    impl_->layout = layoutWindow(width, height, 0, 0, Rect());
+}
+
+WindowHAL::~WindowHAL()
+{
+    if (impl_->recorder.isRecording()) {
+        toggleRecording();  // a recording running at the end is saved
+    }
+}
+
+bool WindowHAL::hasSkin() const { return impl_->layout.skin; }
+
+Rect WindowHAL::displayPlacement() const { return impl_->layout.display; }
+
+double WindowHAL::nowMs() const
+{
+    return double(backend_->clockTicks()) * 1000.0 / double(std::max<uint64_t>(backend_->clockFrequency(), 1));
+}
+
+bool WindowHAL::initialize(std::string& error)
+{
+    if (backend_->isOpen()) {
+        return true;
+    }
+    // The skin picture and its screen opening decide the window's size.
+    Picture skin;
+    const bool skinLoaded = loadSkinPicture(skinPath_, skin);
+    const Rect opening = skinLoaded ? screenOpening(skin) : Rect();
+    impl_->layout = layoutWindow(getDisplayWidth(), getDisplayHeight(), skinLoaded ? skin.width : 0,
+                                 skinLoaded ? skin.height : 0, opening);
+    if (skinLoaded && !impl_->layout.skin) {
+        std::fprintf(stderr, "kit: the skin picture %s is smaller than the display; showing the bare display\n",
+                     skinPath_.c_str());
+    }
+    const Picture* shownSkin = skinLoaded && impl_->layout.skin ? &skin : nullptr;
+    if (!backend_->open(impl_->layout.width * zoom_, impl_->layout.height * zoom_, title_, shownSkin,
+                        getDisplayWidth(), getDisplayHeight(), error)) {
+        impl_->layout = layoutWindow(getDisplayWidth(), getDisplayHeight(), 0, 0, Rect());
+        return false;
+    }
+    impl_->uploadAll = true;
+    impl_->redraw = true;
+    updateTitle();
+    return true;
+}
+
+void WindowHAL::setTitle(const std::string& title)
+{
+    title_ = title;
+    updateTitle();
+}
+
+void WindowHAL::updateTitle()
+{
+    if (!backend_->isOpen()) {
+        return;
+    }
+    std::string text = title_;
+    if (isPaused()) {
+        text += " [paused]";
+    }
+    if (zoom_ > 1) {
+        text += " [x" + std::to_string(zoom_) + "]";
+    }
+    text += showHelp_ ? std::string("  -  ") + windowHelpLine() : "  -  F1 help";
+    backend_->setTitle(text);
+}
+
+void WindowHAL::setZoom(int zoom)
+{
+    zoom_ = std::clamp(zoom, 1, MAX_ZOOM);
+    applyZoom();
+}
+
+int WindowHAL::fittingZoom() const
+{
+    int width = 0, height = 0;
+    if (!backend_->usableScreenArea(width, height)) {
+        return 2; // the screen's size is unknown: x1 and x2 only
+    }
+    return largestFittingZoom(impl_->layout, width, height, MAX_ZOOM);
+}
+
+void WindowHAL::applyZoom()
+{
+    if (!backend_->isOpen()) {
+        return;
+    }
+    backend_->resize(impl_->layout.width * zoom_, impl_->layout.height * zoom_);
+    impl_->redraw = true;
+    updateTitle();
+}
+
+void WindowHAL::setFlashRedrawnAreas(bool on)
+{
+    flashing_ = on;
+    impl_->flasher.clear();
+    impl_->redraw = true;
+}
+
+void WindowHAL::saveNextFrames(int frames)
+{
+    framesLeftToSave_ = std::max(frames, 0);
+    savedFrameNumber_ = 0;
+    frameStem_ = timestampedName("frame", std::time(nullptr));
+    if (framesLeftToSave_ > 0) {
+        std::printf("saving the next %d frames as %s-NNNN.png\n", framesLeftToSave_, frameStem_.c_str());
+        std::fflush(stdout);
+    }
+}
+
+std::string WindowHAL::takeScreenshot()
+{
+    const std::string path = unusedPath(timestampedName("screenshot", std::time(nullptr)), ".png");
+    std::string error;
+    if (!saveScreenshot(frameBuffer(), path, error)) {
+        std::fprintf(stderr, "kit: screenshot failed: %s\n", error.c_str());
+        return "";
+    }
+    std::printf("screenshot: %s\n", path.c_str());
+    std::fflush(stdout);
+    return path;
+}
+
+void WindowHAL::toggleRecording()
+{
+    InputRecorder& recorder = impl_->recorder;
+    std::string& path = impl_->recordingPath;
+    if (!recorder.isRecording()) {
+        path = unusedPath(timestampedName("recording", std::time(nullptr)), ".txt");
+        recorder.start(tickCount(), replayCommandLine(backend_->programPath(), replayOptions(), path));
+        std::printf("recording the input: %s (F4 stops)\n", path.c_str());
+        std::fflush(stdout);
+        return;
+    }
+    const std::string script = recorder.stop(tickCount());
+    if (!writeWholeFile(path, script)) {
+        std::fprintf(stderr, "kit: cannot write the recording %s\n", path.c_str());
+        return;
+    }
+    std::printf("recording saved: %s\n", path.c_str());
+    std::fflush(stdout);
+}
+
+bool WindowHAL::isRecording() const { return impl_->recorder.isRecording(); }
+
+void WindowHAL::handleKey(const WindowEvent& e)
+{
+    // Editing keys go to typed text; a held Backspace repeats, a held Enter
+    // or Escape acts once.
+    EditKey edit;
+    if (editKeyOf(e.key, edit)) {
+        if (!e.repeat || edit == EditKey::Backspace) {
+            queueEditKey(edit);
+            impl_->recorder.editKey(tickCount(), edit);
+        }
+        return;
+    }
+    const WindowAction action = windowActionOf(e.key, e.shift);
+    if (e.repeat && action != WindowAction::Step) {
+        return;
+    }
+    switch (action) {
+    case WindowAction::Help:
+        showHelp_ = !showHelp_;
+        if (showHelp_) {
+            std::fputs(windowHelpText(), stdout);
+            std::fflush(stdout);
+        }
+        updateTitle();
+        return;
+    case WindowAction::FlashAreas:
+        setFlashRedrawnAreas(!flashing_);
+        return;
+    case WindowAction::Zoom:
+        setZoom(nextZoom(zoom_, fittingZoom()));
+        return;
+    case WindowAction::Record:
+        toggleRecording();
+        return;
+    case WindowAction::SaveFrames:
+        saveNextFrames(framesPerSave_);
+        return;
+    case WindowAction::PerfOverlay:
+        impl_->perfShown = !impl_->perfShown;
+        impl_->perf.clear();
+        impl_->redraw = true;
+        return;
+    case WindowAction::Pause:
+        setPaused(!isPaused());
+        updateTitle();
+        return;
+    case WindowAction::Step:
+        if (isPaused()) {
+            stepOnce();
+        }
+        return;
+    case WindowAction::Screenshot:
+        takeScreenshot();
+        return;
+    case WindowAction::WindowShot:
+        windowShotPath_ = unusedPath(timestampedName("window", std::time(nullptr)), ".png");
+        return;
+    case WindowAction::None:
+        break;
+    }
+    const int code = applicationKeyCode(e.key);
+    if (code >= 0) {
+        queueKey(uint8_t(code));
+        impl_->recorder.key(tickCount(), uint8_t(code));
+        return;
+    }
+    if (keyHandler_ && e.key != WindowKey::Other && keyHandler_(e.key, e.shift)) {
+        impl_->redraw = true;
+    }
+}
+
+bool WindowHAL::pollInput()
+{
+    WindowEvent e;
+    while (backend_->pollEvent(e)) {
+        switch (e.kind) {
+        case WindowEvent::Close:
+            return false;
+        case WindowEvent::Exposed:
+            // Shown again, uncovered, resized: the window's picture must be drawn anew.
+            impl_->redraw = true;
+            break;
+        case WindowEvent::Key:
+            handleKey(e);
+            break;
+        case WindowEvent::Text:
+            queueText(e.unit);
+            impl_->recorder.text(tickCount(), e.unit);
+            break;
+        case WindowEvent::MouseDown: {
+            int16_t x, y;
+            if (windowToDisplay(impl_->layout, zoom_, e.x, e.y, x, y)) {
+                impl_->mouseTouch = true;
+                queueTouchDown(x, y);
+                impl_->recorder.touchDown(tickCount(), x, y);
+            }
+            break;
+        }
+        case WindowEvent::MouseMove:
+            if (impl_->mouseTouch) {
+                int16_t x, y;
+                windowToDisplay(impl_->layout, zoom_, e.x, e.y, x, y); // clamped to the display
+                queueTouchMove(x, y);
+                impl_->recorder.touchMove(tickCount(), x, y);
+            }
+            break;
+        case WindowEvent::MouseUp:
+            if (impl_->mouseTouch) {
+                impl_->mouseTouch = false;
+                queueTouchUp();
+                impl_->recorder.touchUp(tickCount());
+            }
+            break;
+        }
+    }
+    return true;
+}
+
+void WindowHAL::present(const InvalidatedRegion& drawn)
+{
+    Impl& w = *impl_;
+    if (!backend_->isOpen()) {
+        saveFrameIfAsked();
+        return;
+    }
+    const FrameBuffer& fb = frameBuffer();
+    if (w.uploadAll) {
+        backend_->updateDisplay(fb, fb.bounds());
+        w.uploadAll = false;
+    } else {
+        for (const Rect& r : drawn) {
+            const Rect area = r & fb.bounds();
+            if (!area.isEmpty()) backend_->updateDisplay(fb, area);
+        }
+    }
+
+    // An unchanged frame leaves the window as it is; the performance
+    // overlay shows new figures now and then.
+    const double now = nowMs();
+    if (w.perfShown) {
+        w.perf.frame(now, lastRenderMs(), drawn.area(), int32_t(fb.width()) * fb.height());
+    }
+    const bool perfDue = w.perfShown && (!drawn.isEmpty() || w.perf.refreshDue(now));
+    const bool overlay = flashing_ && (w.flasher.count() > 0 || !drawn.isEmpty());
+    if (drawn.isEmpty() && !w.redraw && !overlay && !perfDue && windowShotPath_.empty()) {
+        saveFrameIfAsked();
+        return;
+    }
+    w.redraw = false;
+
+    const int scale = zoom_ * std::max(1, backend_->pixelDensity());
+    const Rect& d = w.layout.display;
+    backend_->drawWindow(Rect(int16_t(d.x * scale), int16_t(d.y * scale), int16_t(d.width * scale),
+                              int16_t(d.height * scale)));
+    if (flashing_) {
+        w.flasher.nextFrame(drawn);
+        for (int i = 0; i < w.flasher.count(); ++i) {
+            const Rect& r = w.flasher.area(i);
+            const Rect box(int16_t((d.x + r.x) * scale), int16_t((d.y + r.y) * scale), int16_t(r.width * scale),
+                           int16_t(r.height * scale));
+            backend_->fillRect(box, OverlayColor{255, 0, 255, uint8_t(w.flasher.alpha(i) / 2)});
+            backend_->outlineRect(box, OverlayColor{255, 0, 255, w.flasher.alpha(i)});
+        }
+    }
+    if (w.perfShown) {
+        // A translucent box and white text, font pixels of two window pixels at zoom 1.
+        Rect rects[PerfOverlay::MAX_RECTS];
+        const int n = w.perf.layout(4 * scale, 4 * scale, 2 * scale, rects, PerfOverlay::MAX_RECTS);
+        if (n > 0) backend_->fillRect(rects[0], OverlayColor{0, 0, 0, 192});
+        for (int i = 1; i < n; ++i) backend_->fillRect(rects[i], OverlayColor{255, 255, 255, 255});
+        w.perf.shown(now);
+    }
+    if (!windowShotPath_.empty()) {
+        saveWindowShot();
+    }
+    backend_->show();
+
+    saveFrameIfAsked();
+}
+
+void WindowHAL::saveFrameIfAsked()
+{
+    if (framesLeftToSave_ <= 0) {
+        return;
+    }
+    char number[16];
+    std::snprintf(number, sizeof number, "-%04d", ++savedFrameNumber_);
+    const std::string path = frameStem_ + number + ".png";
+    std::string error;
+    if (!saveScreenshot(frameBuffer(), path, error)) {
+        std::fprintf(stderr, "kit: saving frames stopped: %s\n", error.c_str());
+        framesLeftToSave_ = 0;
+    } else if (--framesLeftToSave_ == 0) {
+        std::printf("saved %d frames: %s-0001.png .. %s\n", savedFrameNumber_, frameStem_.c_str(), path.c_str());
+        std::fflush(stdout);
+    }
+}
+
+void WindowHAL::saveWindowShot()
+{
+    const std::string path = windowShotPath_;
+    windowShotPath_.clear();
+    Picture shot;
+    std::string error;
+    if (!backend_->readWindow(shot, error) || !writePng(path, shot, error)) {
+        std::fprintf(stderr, "kit: window screenshot %s failed: %s\n", path.c_str(), error.c_str());
+        return;
+    }
+    std::printf("window screenshot: %s\n", path.c_str());
+    std::fflush(stdout);
+}
+
+void WindowHAL::waitForVSync()
+{
+    if (backend_->pacesItself()) {
+        return;
+    }
+    Impl& w = *impl_;
+    const uint64_t frequency = backend_->clockFrequency();
+    const uint64_t period = uint64_t(double(getVSyncInterval()) * double(frequency) / 1000.0);
+    const uint64_t now = backend_->clockTicks();
+    if (w.nextVSync == 0 || now > w.nextVSync + period) {
+        // First frame, or far behind (a breakpoint, a slow frame): start afresh
+        // rather than racing to catch up.
+        w.nextVSync = now + period;
+    } else {
+        w.nextVSync += period;
+    }
+    // One sleep to the frame (rounded up to the millisecond), never a busy wait.
+    const uint32_t leftMs = millisecondsUntil(backend_->clockTicks(), w.nextVSync, frequency);
+    if (leftMs > 0) {
+        backend_->sleepMs(leftMs);
+    }
+}
+
+} // namespace kit
