@@ -34,7 +34,7 @@
 #include "AllocationCounter.h"
 #include "AppRun.h"
 #include "FillYardstick.h"
-#include "app/ReplyQueue.h"
+#include "wifi/ReplyQueue.h"
 #include "model/DeviceRecords.h"
 #include "model/SimulatedDevice.h"
 #include "model/TimeOfDay.h"

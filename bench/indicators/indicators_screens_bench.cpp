@@ -10,7 +10,7 @@
 
 #include "AllocationCounter.h"
 #include "app/FrontendHeap.h"
-#include "app/ReplyQueue.h"
+#include "wifi/ReplyQueue.h"
 #include "app/StartUp.h"
 #include "kit/FrameBuffer.h"
 #include "kit/InvalidatedRegion.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/ReplyQueue.h"
 #include "app/StateKeeper.h"
+#include "wifi/ReplyQueue.h"
 #include "model/DeviceRecords.h"
 #include "model/Model.h"
 #include "model/ModelListener.h"
@@ -17,6 +17,7 @@ FrontendApplication* g_application = nullptr;
 FrontendApplication::FrontendApplication(Model& m, FrontendHeap& heap) : FrontendApplicationBase(m, heap)
 {
     g_application = this;
+    set_navigation(this);
     // The display is 1024 x 600 landscape as the display layer creates it;
     // only the language is chosen here.
     if (settings.language >= 0 && settings.language < texts::language_count) texts::set_language(settings.language);
@@ -25,6 +26,7 @@ FrontendApplication::FrontendApplication(Model& m, FrontendHeap& heap) : Fronten
 FrontendApplication::~FrontendApplication()
 {
     if (g_application == this) g_application = nullptr;
+    if (navigation() == this) set_navigation(nullptr);
 }
 
 FrontendApplication* FrontendApplication::instance() { return g_application; }
@@ -69,10 +71,4 @@ void FrontendApplication::set_backlight_output(std::function<void(int percent)> 
 {
     backlight_ = std::move(output);
     shown_brightness_ = -1;
-}
-
-int32_t application_milliseconds()
-{
-    const FrontendApplication* app = FrontendApplication::instance();
-    return app ? app->milliseconds() : 0;
 }

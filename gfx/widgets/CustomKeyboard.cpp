@@ -1,6 +1,6 @@
 #include "widgets/CustomKeyboard.h"
 
-#include "app/FrontendApplication.h"
+#include "ui/navigation.h"
 #include "kit/Application.h"
 #include "kit/TextLayout.h"
 #include "kit/TypedText.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "app/FrontendApplication.h"
+#include "ui/navigation.h"
 #include "codes/Utf16Writer.h"
 #include "model/DeviceRecords.h"
 #include "model/Model.h"
@@ -131,7 +131,7 @@ void MainPresenter::refreshDetails()
 
 void MainPresenter::leaveHistory()
 {
-    if (FrontendApplication* app = FrontendApplication::instance()) app->goto_main_screen();
+    if (Navigation* nav = navigation()) nav->goto_main_screen();
 }
 
 void MainPresenter::testTypeClicked()

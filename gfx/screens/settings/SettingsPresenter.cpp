@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app/FrontendApplication.h"
-#include "codes/TestVolumes.h"
+#include "ui/navigation.h"
+#include "ui/test_volumes.h"
 #include "codes/TimeText.h"
 #include "codes/Utf16Writer.h"
 #include "model/DeviceRecords.h"
@@ -165,7 +165,7 @@ void SettingsPresenter::diagnostics_pressed()
     DeviceSettings& cfg = s();
     if (cfg.display_flags & display_diagnostics) {
         if (cfg.hw_options & hw_wrd6) {
-            if (FrontendApplication* app = FrontendApplication::instance()) app->goto_diagnostics_screen();
+            if (Navigation* nav = navigation()) nav->goto_diagnostics_screen();
         } else {
             cfg.display_flags &= ~display_diagnostics;
             notify_diagnostics_mode_changed();
@@ -276,7 +276,7 @@ void SettingsPresenter::slider_released(SettingsSlider slider)
 
 void SettingsPresenter::show_limits()
 {
-    if (FrontendApplication* app = FrontendApplication::instance()) app->goto_limits_screen();
+    if (Navigation* nav = navigation()) nav->goto_limits_screen();
 }
 
 void SettingsPresenter::erase_log() { model->erase_history(); }
@@ -336,7 +336,7 @@ void SettingsPresenter::password_entered()
     std::fill(std::begin(passwordEntry), std::end(passwordEntry), u'\0');
     notify_diagnostics_mode_changed();
     if (cfg.display_flags & display_diagnostics) {
-        if (FrontendApplication* app = FrontendApplication::instance()) app->goto_diagnostics_screen();
+        if (Navigation* nav = navigation()) nav->goto_diagnostics_screen();
     }
 }
 
@@ -566,7 +566,7 @@ bool SettingsPresenter::apply_language()
 void SettingsPresenter::notify_language_changed()
 {
     apply_language();
-    if (FrontendApplication* app = FrontendApplication::instance()) app->goto_settings_screen();
+    if (Navigation* nav = navigation()) nav->goto_settings_screen();
 }
 
 void SettingsPresenter::rebuild_summary()

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/FrontendApplication.h"
 #include "kit/TypedText.h"
 #include "kit/Unicode.h"
+#include "ui/navigation.h"
 #include "model/DeviceRecords.h"
 #include "model/Model.h"
 #include "screens/settings/SettingsPresenter.h"
@@ -49,7 +49,7 @@ void SettingsView::setupScreen()
 void SettingsView::handleKeyEvent(uint8_t key)
 {
     if (key != 1) return;
-    if (FrontendApplication* app = FrontendApplication::instance()) app->goto_wrd6_screen();
+    if (Navigation* nav = navigation()) nav->goto_wrd6_screen();
 }
 
 kit::Slider& SettingsView::slider(SettingsSlider which)

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "app/FrontendApplication.h"
+#include "ui/navigation.h"
 #include "codes/TimeText.h"
 #include "codes/Utf16Writer.h"
 #include "model/DeviceSettings.h"
@@ -78,5 +78,5 @@ void SplashView::update_calibration(int32_t due, int32_t now, int32_t utc_offset
 
 void SplashView::continueClicked()
 {
-    if (FrontendApplication* app = FrontendApplication::instance()) app->goto_home_screen();
+    if (Navigation* nav = navigation()) nav->goto_home_screen();
 }
