@@ -4,7 +4,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test test-asan monkey bench fuzz resources-preview screenshots readme-pictures windows web web-serve web-bench clean
+.PHONY: all deps build run test test-asan monkey bench fuzz resources-preview screenshots translation-review readme-pictures windows web web-serve web-bench clean
 
 all: build
 
@@ -61,11 +61,20 @@ resources-preview: build
 	cmake --build build -j$(JOBS) --target bitmaps-preview texts-preview
 	@echo "contact sheets in build/preview/"
 
-# Every screen and overlay in English, German, Chinese and Russian, from the
-# state scripts in tools/gallery/states: build/screenshots/<state>-<lang>.png
-# and build/screenshots/index.html (one row per state, one column per language).
+# Every screen and overlay in the eight languages, from the state scripts in
+# tools/gallery/states: build/screenshots/<state>-<lang>.png with its tree
+# dump (.jsonl) and build/screenshots/index.html (one row per state, one
+# column per language).
+LANGUAGES := en it fr de cn pt es ru
 screenshots: build
-	tools/gallery/gallery.sh build/bin/screen-emulator build/screenshots en de cn ru
+	tools/gallery/gallery.sh build/bin/screen-emulator build/screenshots $(LANGUAGES)
+
+# The translation review: build/translation-review/index.html, every state
+# in the eight languages side by side with the texts that do not fit their
+# box outlined, and the texts left as in English.
+translation-review: screenshots
+	tools/review/translation-review.sh build/screenshots tools/gallery/states gfx/resources/texts/texts.tsv \
+	  tools/review/departures.tsv build/translation-review
 
 # The README's three pictures (512 pixels wide) in docs/, from the gallery.
 README_PICTURES := 02-main-result 20-settings 05-main-bars

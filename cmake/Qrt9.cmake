@@ -69,3 +69,22 @@ function(qrt9_finish_unit_tests)
   endforeach()
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/benchmarks.txt CONTENT "${lines}")
 endfunction()
+
+# qrt9_layer(<target> <folder> [INTERFACE]): the one include root through
+# which the code of gfx/<folder> is reached ("<folder>/File.h"), public on
+# <target>. The root is a folder of the build tree that holds nothing but a
+# link to gfx/<folder>, so a library sees exactly the folders of the
+# libraries it links: a back-include (a widget including a screen, the model
+# a widget) does not compile.
+function(qrt9_layer target folder)
+  set(scope PUBLIC)
+  if(ARGN STREQUAL "INTERFACE")
+    set(scope INTERFACE)
+  endif()
+  set(root ${CMAKE_BINARY_DIR}/layers/${folder})
+  if(NOT EXISTS ${root}/${folder})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/gfx/${folder} ${root}/${folder} SYMBOLIC)
+  endif()
+  target_include_directories(${target} ${scope} ${root})
+endfunction()

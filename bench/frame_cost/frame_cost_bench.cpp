@@ -2,8 +2,11 @@
 // the screen that shows it, each in its busiest state, on the whole
 // application on a headless display. Three benchmarks a state:
 //  - FullRedraw/<state>: the whole display invalidated and drawn (no tick),
-//    with a continuous test running; counter "x_fill", the time as a
-//    multiple of one fill of the 1024 x 600 frame buffer (target 10 or less);
+//    with a continuous test running; counters "us", its processor time in
+//    microseconds, "frame_share", that time as a share of the 16.7 ms frame,
+//    and "x_memset", the time as a multiple of one memset of the 1024 x 600
+//    frame buffer measured in the same run (a yardstick that does not
+//    depend on how the kit's fill is compiled);
 //  - Tick/<state>: one application tick while the simulated instrument
 //    measures (a new result every 200 ticks), no drawing; counter "allocs",
 //    heap allocations per tick: the run stops with an error when a tick
@@ -31,7 +34,7 @@
 #include "AllocationCounter.h"
 #include "AppRun.h"
 #include "FillYardstick.h"
-#include "app/ReplyQueue.h"
+#include "wifi/ReplyQueue.h"
 #include "model/DeviceRecords.h"
 #include "model/SimulatedDevice.h"
 #include "model/TimeOfDay.h"
@@ -346,11 +349,14 @@ void full_redraw(benchmark::State& st, const ShownState& s)
         st.SkipWithError("the state was not reached");
         return;
     }
-    const double fill = bench::fill_ns();  // measured once, outside the counts
+    const double memset = bench::memset_ns();  // measured once, outside the counts
     const long before = bench::allocations();
     const double t0 = bench::cpu_ns();
     for (auto _ : st) run.full_redraw();
-    st.counters["x_fill"] = (bench::cpu_ns() - t0) / double(st.iterations()) / fill;
+    const double ns = (bench::cpu_ns() - t0) / double(st.iterations());
+    st.counters["us"] = ns / 1000.0;
+    st.counters["frame_share"] = ns / frame_budget_ns;
+    st.counters["x_memset"] = ns / memset;
     bench::count_allocations(st, before);
     if (const char* folder = std::getenv("QRT9_FRAME_SHOTS")) {
         std::string error;

@@ -10,7 +10,7 @@
 
 #include "AllocationCounter.h"
 #include "app/FrontendHeap.h"
-#include "app/ReplyQueue.h"
+#include "wifi/ReplyQueue.h"
 #include "app/StartUp.h"
 #include "kit/FrameBuffer.h"
 #include "kit/InvalidatedRegion.h"
@@ -45,12 +45,14 @@ struct Running {
         settings.display_flags |= display_diagnostics;
         switch (shown) {
         case Shown::splash_notice:
+            settings.calibration_due = state.clock + 39 * 86400 + 3600;  // 39 days: red, with the booking notice
             heap->app.goto_splash_screen();
-            hal.runFrames(50 * 20);  // countdown 39: red, with the booking notice
+            hal.runFrames(2);
             break;
         case Shown::splash_expired:
+            settings.calibration_due = state.clock - 86400;  // out of calibration, with the expired notice
             heap->app.goto_splash_screen();
-            hal.runFrames(50 * 61);  // out of calibration, with the expired notice
+            hal.runFrames(2);
             break;
         case Shown::standby_full:
             heap->app.goto_standby_screen();

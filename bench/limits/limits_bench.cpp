@@ -15,7 +15,7 @@
 #include "AllocationCounter.h"
 #include "AppRun.h"
 #include "FillYardstick.h"
-#include "app/ReplyQueue.h"
+#include "wifi/ReplyQueue.h"
 #include "kit/mvp/Presenter.h"
 #include "kit/mvp/View.h"
 #include "kit/widgets/Box.h"

@@ -13,7 +13,7 @@
 
 #include "AllocationCounter.h"
 #include "app/FrontendHeap.h"
-#include "app/ReplyQueue.h"
+#include "wifi/ReplyQueue.h"
 #include "app/StartUp.h"
 #include "kit/Callback.h"
 #include "kit/hal/HALHeadless.h"

@@ -14,7 +14,7 @@
 #include "AllocationCounter.h"
 #include "AppRun.h"
 #include "FillYardstick.h"
-#include "app/ReplyQueue.h"
+#include "wifi/ReplyQueue.h"
 #include "screens/settings/SettingsView.h"
 
 namespace {

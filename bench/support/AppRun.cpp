@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/ReplyQueue.h"
+#include "wifi/ReplyQueue.h"
 #include "app/StartUp.h"
 #include "kit/Container.h"
 #include "kit/InvalidatedRegion.h"

@@ -15,6 +15,11 @@ double cpu_ns();
 // (the mean of many, measured once per program).
 double fill_ns();
 
+// Nanoseconds of processor time of one memset of the 1024 x 600 x 2 bytes
+// of a frame buffer (the mean of many, measured once per program): a
+// yardstick that does not depend on how the kit's fill is compiled.
+double memset_ns();
+
 // The fill itself as a benchmark: one fill of a 1024 x 600 frame buffer.
 void fill_frame_buffer(benchmark::State& st);
 

@@ -1,7 +1,9 @@
 #include "app/FrontendApplication.h"
 
-#include "app/ReplyQueue.h"
+#include <utility>
+
 #include "app/StateKeeper.h"
+#include "wifi/ReplyQueue.h"
 #include "model/DeviceRecords.h"
 #include "model/Model.h"
 #include "model/ModelListener.h"
@@ -15,6 +17,7 @@ FrontendApplication* g_application = nullptr;
 FrontendApplication::FrontendApplication(Model& m, FrontendHeap& heap) : FrontendApplicationBase(m, heap)
 {
     g_application = this;
+    set_navigation(this);
     // The display is 1024 x 600 landscape as the display layer creates it;
     // only the language is chosen here.
     if (settings.language >= 0 && settings.language < texts::language_count) texts::set_language(settings.language);
@@ -23,6 +26,7 @@ FrontendApplication::FrontendApplication(Model& m, FrontendHeap& heap) : Fronten
 FrontendApplication::~FrontendApplication()
 {
     if (g_application == this) g_application = nullptr;
+    if (navigation() == this) set_navigation(nullptr);
 }
 
 FrontendApplication* FrontendApplication::instance() { return g_application; }
@@ -54,11 +58,17 @@ void FrontendApplication::handleTickEvent()
     model.remember_records();
     if (stateKeeper_) stateKeeper_->tick(milliseconds_);
 
+    // The side menu's brightness slider sets the display's backlight.
+    if (backlight_ && settings.brightness_percent != shown_brightness_) {
+        shown_brightness_ = settings.brightness_percent;
+        backlight_(shown_brightness_);
+    }
+
     MVPApplication::handleTickEvent();
 }
 
-int32_t application_milliseconds()
+void FrontendApplication::set_backlight_output(std::function<void(int percent)> output)
 {
-    const FrontendApplication* app = FrontendApplication::instance();
-    return app ? app->milliseconds() : 0;
+    backlight_ = std::move(output);
+    shown_brightness_ = -1;
 }

@@ -3,6 +3,7 @@
 // the tick handler that drives the simulated device, the application clock,
 // the deferred replies and the Model's change detection once per frame.
 #include <cstdint>
+#include <functional>
 
 #include "app/FrontendApplicationBase.h"
 
@@ -21,7 +22,7 @@ public:
 
     // The results screen of the product variant that `settings.hw_options`
     // selects at the moment of the request: WRD6 or main.
-    void goto_home_screen();
+    void goto_home_screen() override;
 
     // Once per frame, in this order: the simulated device and its manual
     // flush; at most one deferred reply; the millisecond counter (+20) and,
@@ -31,16 +32,18 @@ public:
     void handleTickEvent() override;
 
     // The application millisecond counter: 0 at start, +20 per tick.
-    int32_t milliseconds() const { return milliseconds_; }
+    int32_t milliseconds() const override { return milliseconds_; }
+
+    // Where the display's backlight goes (the display layer): given
+    // `settings.brightness_percent` at the first tick and at each change.
+    void set_backlight_output(std::function<void(int percent)> output);
 
     // The keeper of the state file, ticked after the Model's copy; null: none.
     void set_state_keeper(StateKeeper* keeper) { stateKeeper_ = keeper; }
 
 private:
     int32_t milliseconds_ = 0;
+    std::function<void(int)> backlight_;
+    int32_t shown_brightness_ = -1;
     StateKeeper* stateKeeper_ = nullptr;
 };
-
-// The millisecond counter of the running application; 0 while none runs.
-// Every time-out of the user interface is measured on it.
-int32_t application_milliseconds();

@@ -6,22 +6,23 @@
 #include "kit/Callback.h"
 #include "kit/mvp/MVPApplication.h"
 #include "kit/mvp/NoTransition.h"
+#include "ui/navigation.h"
 
 class FrontendHeap;
 class Model;
 
-class FrontendApplicationBase : public kit::MVPApplication {
+class FrontendApplicationBase : public kit::MVPApplication, public Navigation {
 public:
     FrontendApplicationBase(Model& m, FrontendHeap& heap);
 
-    void goto_splash_screen();
-    void goto_main_screen();
-    void goto_wrd6_screen();
-    void goto_settings_screen();
-    void goto_limits_screen();
-    void goto_diagnostics_screen();
-    void goto_standby_screen();
-    void goto_help_screen();
+    void goto_splash_screen() override;
+    void goto_main_screen() override;
+    void goto_wrd6_screen() override;
+    void goto_settings_screen() override;
+    void goto_limits_screen() override;
+    void goto_diagnostics_screen() override;
+    void goto_standby_screen() override;
+    void goto_help_screen() override;
 
     // The display layer asks for a first screen when none exists and none is
     // requested: the splash screen.

@@ -10,6 +10,7 @@
 #include "app/StateKeeper.h"
 #include "kit/BitmapDatabase.h"
 #include "kit/Simulator.h"
+#include "kit/hal/HAL.h"
 #include "kit/TypedTextDatabase.h"
 #include "kit/hal/WindowHAL.h"
 #include "model/DeviceRecords.h"
@@ -242,6 +243,8 @@ FrontendApplication* start_screen_emulator(kit::Simulator& simulator, const Star
     apply_start_options(options, heap.app);
     simulator.hal().setReplayOptions(start_options_text(options, start_clock));
     simulator.hal().setVSyncInterval(vsync_interval_ms);
+    kit::HAL& hal = simulator.hal();
+    heap.app.set_backlight_output([&hal](int percent) { hal.setBacklight(percent); });
     simulator.hal().resetAccumulatedFrameTime();
     simulator.setScriptExtension(instrument_script_extension());
     return &heap.app;

@@ -7,7 +7,7 @@
 struct MeasurementResult {
     int32_t timestamp = 0;                 // seconds since 1970 UTC
     int32_t test_number = 0;
-    std::array<char, 32> device_name{};    // low bytes of the settings' 16-bit name
+    std::array<char, 32> device_name{};    // the settings' label as UTF-8 (ResultLabel.h)
     std::array<int32_t, 8> counts{};       // particles per 100 ml, cumulative
     std::array<uint8_t, 64> code_limits{}; // signed 8-bit limits, 0x80 = none
     std::array<int16_t, 4> env_limits{};   // hundredths, -32768 = none

@@ -7,6 +7,7 @@
 #include "codes/ReportingFormat.h"
 #include "model/CrtRandom.h"
 #include "model/DeviceRecords.h"
+#include "model/ResultLabel.h"
 #include "model/SimulatedBattery.h"
 #include "model/SimulatedEnvironment.h"
 #include "model/TimeOfDay.h"
@@ -190,9 +191,7 @@ void build_result()
     MeasurementResult& r = state.current_result;
     r.timestamp = state.clock;
     r.test_number = state.test_number;
-    for (std::size_t i = 0; i < r.device_name.size(); ++i) {
-        r.device_name[i] = static_cast<char>(settings.device_name[i] & 0xFF);
-    }
+    store_result_label(r.device_name, settings.device_name.data(), settings.device_name.size());
     r.counts = state.counts;
     r.code_limits = settings.code_limits;
     r.env_limits = settings.env_limits;

@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "codes/AlarmState.h"
-#include "codes/CodeText.h"
 #include "ui/alarm_colour.h"
 #include "ui/humidity_text.h"
 #include "ui/temperature_text.h"
-#include "widgets/multicolour_text.h"
 
 namespace {
 
@@ -19,23 +17,6 @@ int16_t limit_value(int32_t x100) { return int16_t(std::clamp<int32_t>(x100, -32
 } // namespace
 
 bool result_shown(const MeasurementResult& r) { return (r.status & result_valid) != 0; }
-
-void fill_result_code_texts(multicolour_text& code, multicolour_text& cls, int32_t format,
-                            std::span<const uint8_t, 64> limits, const ContaminationCodes& codes, bool shown,
-                            bool letters)
-{
-    code.clear();
-    code.invalidate();
-    code_text(format, limits, codes, shown,
-              [&code](const char* text, code::alarmstate s) { code.add(text, code_state_colour(s)); });
-    code.invalidate();
-
-    cls.clear();
-    cls.invalidate();
-    class_text(limits, format, codes, shown, letters ? "BCDEF" : "ABCDEF",
-               [&cls](const char* text, code::alarmstate s) { cls.add(text, code_state_colour(s)); });
-    cls.invalidate();
-}
 
 std::array<kit::Color, 8> detail_colours(int32_t format, std::span<const uint8_t, 64> limits,
                                          const ContaminationCodes& codes)

@@ -1,6 +1,5 @@
 #pragma once
-// What the result screens (main and WRD6) show of one result: the code and
-// class texts in their alarm colours, the colours of the eight detail rows,
+// What the result screens (main and WRD6) show of one result: the colours of the eight detail rows,
 // and the humidity and temperature readings with the colour of their alarm
 // state. One rule for both screens.
 #include <array>
@@ -12,17 +11,8 @@
 #include "kit/Color.h"
 #include "model/MeasurementResult.h"
 
-class multicolour_text;
-
 // Is the result valid for display (status bit 0)?
 bool result_shown(const MeasurementResult& r);
-
-// Fills `code` and `cls` (cleared first) with the code text and the class
-// text of `codes` in `format`, each segment in the colour of its alarm state
-// against `limits`. `letters` leaves size class A out of the class text.
-void fill_result_code_texts(multicolour_text& code, multicolour_text& cls, int32_t format,
-                            std::span<const uint8_t, 64> limits, const ContaminationCodes& codes, bool shown,
-                            bool letters);
 
 // The colour of each of the eight detail rows (count table or graph bars).
 std::array<kit::Color, 8> detail_colours(int32_t format, std::span<const uint8_t, 64> limits,

@@ -1,6 +1,6 @@
 #include "widgets/CustomKeyboard.h"
 
-#include "app/FrontendApplication.h"
+#include "ui/navigation.h"
 #include "kit/Application.h"
 #include "kit/TextLayout.h"
 #include "kit/TypedText.h"
@@ -172,4 +172,10 @@ void CustomKeyboard::handleEditKey(kit::EditKey key)
         on_close_pressed();
         break;
     }
+}
+
+void CustomKeyboard::describe(kit::WidgetInfo& info) const
+{
+    info.addExtra("letters", letters_);
+    info.addExtra("upper_case", upper_case_);
 }

@@ -47,6 +47,9 @@ public:
     bool letters_mode() const { return letters_; }
     bool upper_case() const { return upper_case_; }
 
+    // The tree dump tells the mode and case the keys are labelled in.
+    void describe(kit::WidgetInfo& info) const override;
+
 protected:
     void on_shift_pressed() override;
     void on_backspace_pressed() override;

@@ -337,8 +337,10 @@ void Graph::drawBars()
         b.setLineWidth(kit::toQ5(50));
         b.setLineEndingStyle(kit::Line::BUTT_CAP_ENDING);
         b.setPainter(pointPainters[i]);
-        // A bar never reaches below the bottom line.
-        const float top_y = std::min(valueY(points[i].y), bottom);
+        // A bar stays inside the plot: never below the bottom line, never
+        // above the top line (a GOST class without a value stands at 18 on
+        // a scale of 17).
+        const float top_y = std::clamp(valueY(points[i].y), top, bottom);
         const float x = categoryX(i);
         b.setLine(q5(x), q5(bottom), q5(x), q5(top_y));
         add(b);

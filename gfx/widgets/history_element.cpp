@@ -9,6 +9,7 @@
 #include "kit/Unicode.h"
 #include "model/DeviceRecords.h"
 #include "model/Model.h"
+#include "model/ResultLabel.h"
 #include "model/SimulatedDevice.h"
 #include "ui/reporting_format.h"
 #include "ui/temperature_text.h"
@@ -93,9 +94,7 @@ void history_element::show(const MeasurementResult& result)
     dateText.setWidth(std::max<int16_t>(date_width, dateText.getTextWidth()));
     dateText.invalidate();
 
-    char name[33] = {};
-    std::copy_n(result.device_name.begin(), 32, name);
-    kit::unicode::fromLatin1(labelBuffer, label_buffer_size, name);
+    read_result_label(labelBuffer, label_buffer_size, result.device_name);
 
     const int32_t format = reporting_format_from_record(result.reporting_format);
     ContaminationCodes codes;

@@ -1,6 +1,6 @@
 #include "widgets/side_menu.h"
 
-#include "app/FrontendApplication.h"
+#include "ui/navigation.h"
 #include "kit/Application.h"
 #include "kit/TypedText.h"
 #include "model/DeviceRecords.h"
@@ -27,9 +27,9 @@ int clamp_brightness(int value)
     return value;
 }
 
-void request(void (FrontendApplicationBase::*go)())
+void request(void (Navigation::*go)())
 {
-    if (FrontendApplication* app = FrontendApplication::instance()) (app->*go)();
+    if (Navigation* nav = navigation()) (nav->*go)();
 }
 } // namespace
 
@@ -127,21 +127,21 @@ void side_menu::follow_diagnostics_mode()
 
 void side_menu::homeButtonClicked()
 {
-    if (FrontendApplication* app = FrontendApplication::instance()) app->goto_home_screen();
+    if (Navigation* nav = navigation()) nav->goto_home_screen();
 }
 
-void side_menu::settingsButtonClicked() { request(&FrontendApplicationBase::goto_settings_screen); }
-void side_menu::diagnosticsButtonClicked() { request(&FrontendApplicationBase::goto_diagnostics_screen); }
-void side_menu::limitsButtonClicked() { request(&FrontendApplicationBase::goto_limits_screen); }
-void side_menu::helpButtonClicked() { request(&FrontendApplicationBase::goto_help_screen); }
-void side_menu::standbyButtonClicked() { request(&FrontendApplicationBase::goto_standby_screen); }
+void side_menu::settingsButtonClicked() { request(&Navigation::goto_settings_screen); }
+void side_menu::diagnosticsButtonClicked() { request(&Navigation::goto_diagnostics_screen); }
+void side_menu::limitsButtonClicked() { request(&Navigation::goto_limits_screen); }
+void side_menu::helpButtonClicked() { request(&Navigation::goto_help_screen); }
+void side_menu::standbyButtonClicked() { request(&Navigation::goto_standby_screen); }
 
 void side_menu::variantSwitchClicked()
 {
     DeviceSettings& s = device_settings();
     s.hw_options ^= hw_wrd6;
     s.display_flags &= ~display_diagnostics;
-    request(&FrontendApplicationBase::goto_splash_screen);
+    request(&Navigation::goto_splash_screen);
 }
 
 void side_menu::brightnessChanged(int value) { device_settings().brightness_percent = clamp_brightness(value); }

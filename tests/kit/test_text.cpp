@@ -9,7 +9,10 @@
 #include "TestApp.h"
 #include "kit/Blend.h"
 #include "kit/Font.h"
+#include "kit/TextFit.h"
 #include "kit/TextLayout.h"
+#include "kit/widgets/Box.h"
+#include "kit/Container.h"
 #include "kit/widgets/ButtonWithLabel.h"
 #include "kit/widgets/TextArea.h"
 
@@ -373,4 +376,81 @@ TEST(ButtonWithLabel, LabelWiderThanTheButtonEndsWithTheEllipsis) {
     std::string base;
     for (int x = 0; x < 14; ++x) base += s.px(x, 4) == WHITE ? '#' : '.';
     EXPECT_EQ(base, ".###.###.###..");  // the shortened label (12 wide) centred
+}
+
+// The fit of a text in the box the user sees it in: its own area, narrowed
+// to the box, image, button or slider drawn under its start.
+TEST(TextFit, MeasuresAgainstTheFrameUnderTheText) {
+    struct Case {
+        const char* what;
+        int16_t frameX, frameW;  // a box drawn under the text (width 0: none)
+        Alignment align;
+        int16_t textW;           // the text area (at x 10); "AAAA" needs 16
+        int px;
+        int frameWidthSeen;      // the box's width (0: the area's own)
+    } cases[] = {
+        {"fits its own area", 0, 0, Alignment::Left, 20, 0, 0},
+        {"cut by its own area", 0, 0, Alignment::Left, 12, 4, 0},
+        {"centred and cut: both sides", 0, 0, Alignment::Center, 12, 4, 0},
+        {"runs out of the box it stands on", 5, 20, Alignment::Left, 40, 1, 15},
+        {"right-aligned past the box", 5, 40, Alignment::Right, 40, 5, 35},
+        {"the box ends right of the area", 5, 60, Alignment::Left, 20, 0, 0},
+        {"a box that does not hold its start", 30, 40, Alignment::Left, 40, 0, 0},
+    };
+    for (const Case& c : cases) {
+        TextScene s(80, 20);
+        kit::Box frame;
+        frame.setPosition(c.frameX, 0, c.frameW, 20);
+        frame.setColor(Color::hex(0x202020));
+        if (c.frameW > 0) s.screen.add(frame);
+        kit::TextArea t;
+        t.setTypedText(s.text(u"AAAA", c.align));
+        t.setWrapping(false);
+        t.setPosition(10, 2, c.textW, 6);
+        s.screen.add(t);
+        int seen = 0;
+        kit::TextFit fit;
+        kit::measureTextFits(s.screen.getRootContainer(), [&](const kit::TextArea& a, const kit::TextFit& f) {
+            if (&a == &t) fit = f, ++seen;
+        });
+        ASSERT_EQ(seen, 1) << c.what;
+        EXPECT_EQ(fit.overflowPx, c.px) << c.what;
+        EXPECT_EQ(fit.ink.width, 16) << c.what;
+        EXPECT_EQ(fit.box.width, c.frameWidthSeen ? c.frameWidthSeen : c.textW) << c.what;
+        EXPECT_EQ(fit.frame != nullptr, c.frameWidthSeen != 0) << c.what;
+    }
+}
+
+TEST(TextFit, CountsTheLinesTheHeightHidesAndSkipsHiddenTexts) {
+    TextScene s(40, 40);
+    kit::Container group;
+    group.setPosition(0, 0, 40, 40);
+    kit::TextArea shown, hidden;
+    shown.setTypedText(s.text(u"AA\nAA\nAA"));
+    shown.setPosition(0, 0, 20, 11);  // two lines show: baselines at 5 and 11
+    hidden.setTypedText(s.text(u"AAAAAAAAAA"));
+    hidden.setWrapping(false);
+    hidden.setPosition(0, 20, 4, 6);
+    group.add(shown);
+    group.add(hidden);
+    group.setVisible(true);
+    s.screen.add(group);
+    std::vector<const kit::TextArea*> seen;
+    int lines = -1;
+    const auto measure = [&] {
+        seen.clear();
+        kit::measureTextFits(s.screen.getRootContainer(), [&](const kit::TextArea& a, const kit::TextFit& f) {
+            seen.push_back(&a);
+            if (&a == &shown) lines = f.overflowLines;
+        });
+    };
+    measure();
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(seen.size(), 2u);
+    hidden.setVisible(false);
+    measure();
+    EXPECT_EQ(seen, (std::vector<const kit::TextArea*>{&shown}));
+    group.setVisible(false);  // a hidden parent hides its texts
+    measure();
+    EXPECT_TRUE(seen.empty());
 }

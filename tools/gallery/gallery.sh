@@ -2,21 +2,26 @@
 # The screenshot gallery: runs every state script of tools/gallery/states in
 # each language and writes OUT_DIR/<state>-<lang>.png and OUT_DIR/index.html
 # (one row per state, one column per language).
-#   gallery.sh SCREEN_EMULATOR OUT_DIR [LANG...]      (default languages: en de cn ru)
+#   gallery.sh SCREEN_EMULATOR OUT_DIR [LANG...]      (default: all eight languages)
 #
 # A state script is an input script (--script) with two header comments:
 #   # caption: the text under the row
 #   # start: the emulator's start options (--screen NAME, --variant ...)
 # It saves the state as `shot state.png`; where it opens the state from
 # another one it saves that first as `shot from.png`, which the gallery keeps
-# as OUT_DIR/from/<state>-<lang>.png for the checks.
+# as OUT_DIR/from/<state>-<lang>.png for the checks. The driver adds a tree
+# dump of the state (OUT_DIR/<state>-<lang>.jsonl) and checks it against the
+# script's claims of what the state shows:
+#   # shows: REGEX     some shown drawable's dump line matches (each line once)
+#   # hides: REGEX     no shown drawable's dump line matches
+# ("shown": visible, and every parent visible).
 set -u
 # The program by its absolute path: each state runs in a folder of its own.
 program="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 out="$2"
 shift 2
 langs=("$@")
-[ ${#langs[@]} -gt 0 ] || langs=(en de cn ru)
+[ ${#langs[@]} -gt 0 ] || langs=(en it fr de cn pt es ru)
 here="$(cd "$(dirname "$0")" && pwd)"
 states="$here/states"
 # One fixed device clock, so that the dates and times on the shots stay the
@@ -25,6 +30,28 @@ clock=1797413400
 unset DISPLAY WAYLAND_DISPLAY
 
 header() { sed -n "s/^# $1: *//p" "$2" | head -n 1; }
+# The dump lines of the drawables that show: visible, under visible parents.
+shown_lines() {
+  awk '{
+    match($0, /"depth":[0-9]+/); d = substr($0, RSTART + 8, RLENGTH - 8) + 0
+    v = index($0, "\"visible\":true") > 0
+    s = v && (d == 0 || shown[d - 1])
+    shown[d] = s
+    if (s) print
+  }' "$1"
+}
+# Checks the state's claims against its dump; prints each one that fails.
+check_claims() {
+  local script="$1" dump="$2" regex
+  local lines
+  lines="$(shown_lines "$dump")"
+  while IFS= read -r regex; do
+    grep -Eq -- "$regex" <<<"$lines" || echo "shows nothing matching: $regex"
+  done < <(sed -n 's/^# shows: *//p' "$script")
+  while IFS= read -r regex; do
+    ! grep -Eq -- "$regex" <<<"$lines" || echo "shows what it should not: $regex"
+  done < <(sed -n 's/^# hides: *//p' "$script")
+}
 html() { sed 's/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g' <<<"$1"; }
 
 mkdir -p "$out/from"
@@ -40,8 +67,9 @@ for script in "$states"/*.txt; do
   for lang in "${langs[@]}"; do
     dir="$work/$name-$lang"
     mkdir -p "$dir"
-    rm -f "$out/$name-$lang.png" "$out/from/$name-$lang.png"
-    if ! (cd "$dir" && "$program" --headless --clock "$clock" --language "$lang" "${start[@]}" --script "$script" \
+    rm -f "$out/$name-$lang.png" "$out/from/$name-$lang.png" "$out/$name-$lang.jsonl"
+    { cat "$script"; echo "dump state.jsonl"; } >"$dir/script.txt"
+    if ! (cd "$dir" && "$program" --headless --clock "$clock" --language "$lang" "${start[@]}" --script script.txt \
           >/dev/null 2>err.txt); then
       echo "gallery: $name ($lang) failed: $(cat "$dir/err.txt")" >&2
       failures=$((failures + 1))
@@ -50,7 +78,14 @@ for script in "$states"/*.txt; do
       failures=$((failures + 1))
     else
       mv "$dir/state.png" "$out/$name-$lang.png"
+      mv "$dir/state.jsonl" "$out/$name-$lang.jsonl"
       [ ! -f "$dir/from.png" ] || mv "$dir/from.png" "$out/from/$name-$lang.png"
+      claims="$(check_claims "$script" "$out/$name-$lang.jsonl")"
+      if [ -n "$claims" ]; then
+        echo "gallery: $name ($lang) does not show what its caption says:" >&2
+        sed 's/^/  /' <<<"$claims" >&2
+        failures=$((failures + 1))
+      fi
     fi
     cells+="<td><a href=\"$name-$lang.png\"><img src=\"$name-$lang.png\" width=\"512\" height=\"300\" alt=\"$name $lang\"></a></td>"
   done

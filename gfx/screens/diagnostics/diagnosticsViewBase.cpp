@@ -139,11 +139,11 @@ diagnosticsViewBase::diagnosticsViewBase()
     place_value(signalBox, maxDeviationText, 21, 124, 241, TextId::diag_max_deviation, "maxDeviationText");
     place_value(signalBox, ledLevelText, 21, 139, 241, TextId::diag_led_level, "ledLevelText");
     add(signalBox);
-    // The title is wider than the box in most languages: it may reach over
-    // the box's right edge up to the width of the boxes above.
+    // The title stands inside the box, 4 px from its left edge, so that the
+    // longest wording ("SIGNAL PROCESSING") has the box's whole width.
     signalTitle.setTypedText(kit::TypedText(TextId::diag_signal_title));
     signalTitle.setColor(white);
-    signalTitle.setPosition(22, 366, 526, title_height);
+    signalTitle.setPosition(18, 366, 14 + 269 - 18, title_height);
     signalTitle.setWrapping(false);
     signalTitle.setName("signalTitle");
     add(signalTitle);

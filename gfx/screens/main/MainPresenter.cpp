@@ -3,10 +3,11 @@
 #include <array>
 #include <span>
 
-#include "app/FrontendApplication.h"
+#include "ui/navigation.h"
 #include "codes/Utf16Writer.h"
 #include "model/DeviceRecords.h"
 #include "model/Model.h"
+#include "model/ResultLabel.h"
 #include "model/SimulatedDevice.h"
 #include "screens/main/MainView.h"
 #include "ui/date_text.h"
@@ -130,7 +131,7 @@ void MainPresenter::refreshDetails()
 
 void MainPresenter::leaveHistory()
 {
-    if (FrontendApplication* app = FrontendApplication::instance()) app->goto_main_screen();
+    if (Navigation* nav = navigation()) nav->goto_main_screen();
 }
 
 void MainPresenter::testTypeClicked()
@@ -238,11 +239,7 @@ void MainPresenter::showHistoryItem(int16_t index)
     notify_reporting_format_changed(current_->reporting_format);
     notify_pressure_changed();
 
-    std::size_t i = 0;
-    for (; i + 1 < history_label_size && i < current_->device_name.size() && current_->device_name[i] != 0; ++i) {
-        historyLabel_[i] = char16_t(static_cast<unsigned char>(current_->device_name[i]));
-    }
-    historyLabel_[i] = 0;
+    read_result_label(historyLabel_, history_label_size, current_->device_name);
     view.show_label(historyLabel_);
     mainView.refresh_history_rows();
 }

@@ -7,6 +7,7 @@
 #include "ui/bottle_dialogue.h"
 #include "ui/result_display.h"
 #include "texts/TextIds.h"
+#include "widgets/result_code_texts.h"
 
 namespace {
 bool pressed(const kit::ClickEvent& e) { return e.getType() == kit::ClickEvent::PRESSED; }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/FrontendApplication.h"
+#include "ui/navigation.h"
 #include "kit/TypedText.h"
 #include "screens/ScreenParts.h"
 #include "texts/TextIds.h"
@@ -175,7 +175,7 @@ void MainViewBase::buttonClicked(const kit::AbstractButton& source)
 void MainViewBase::historyCloseClicked(const kit::FlexButton& source)
 {
     if (&source != &historyCloseButton) return;
-    if (FrontendApplication* app = FrontendApplication::instance()) app->goto_main_screen();
+    if (Navigation* nav = navigation()) nav->goto_main_screen();
 }
 
 void MainViewBase::listUpdate(kit::DrawableListItemsInterface* items, int16_t row, int16_t itemIndex)

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "codes/CodeStandards.h"
-#include "codes/TestVolumes.h"
+#include "ui/test_volumes.h"
 #include "model/DeviceRecords.h"
 #include "model/Model.h"
 #include "model/SimulatedDevice.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app/FrontendApplication.h"
-#include "codes/TestVolumes.h"
+#include "ui/navigation.h"
+#include "ui/test_volumes.h"
 #include "codes/TimeText.h"
 #include "codes/Utf16Writer.h"
 #include "model/DeviceRecords.h"
@@ -13,6 +13,7 @@
 #include "screens/settings/SettingsView.h"
 #include "texts/TextIds.h"
 #include "texts/Texts.h"
+#include "ui/calibration_days.h"
 #include "ui/float_display.h"
 #include "ui/typed_number.h"
 #include "wifi/WifiModuleStatus.h"
@@ -25,7 +26,6 @@ constexpr int32_t sample_max_ml = 100;
 constexpr int32_t flush_min_s = 30;
 constexpr int32_t flush_max_s = 3600;
 constexpr int32_t wait_max_s = 3600;
-constexpr int32_t seconds_per_day = 86400;
 constexpr int device_name_length = 31;
 
 // The steps of the wait and repeat sliders: every value up to `single`,
@@ -165,7 +165,7 @@ void SettingsPresenter::diagnostics_pressed()
     DeviceSettings& cfg = s();
     if (cfg.display_flags & display_diagnostics) {
         if (cfg.hw_options & hw_wrd6) {
-            if (FrontendApplication* app = FrontendApplication::instance()) app->goto_diagnostics_screen();
+            if (Navigation* nav = navigation()) nav->goto_diagnostics_screen();
         } else {
             cfg.display_flags &= ~display_diagnostics;
             notify_diagnostics_mode_changed();
@@ -276,7 +276,7 @@ void SettingsPresenter::slider_released(SettingsSlider slider)
 
 void SettingsPresenter::show_limits()
 {
-    if (FrontendApplication* app = FrontendApplication::instance()) app->goto_limits_screen();
+    if (Navigation* nav = navigation()) nav->goto_limits_screen();
 }
 
 void SettingsPresenter::erase_log() { model->erase_history(); }
@@ -336,7 +336,7 @@ void SettingsPresenter::password_entered()
     std::fill(std::begin(passwordEntry), std::end(passwordEntry), u'\0');
     notify_diagnostics_mode_changed();
     if (cfg.display_flags & display_diagnostics) {
-        if (FrontendApplication* app = FrontendApplication::instance()) app->goto_diagnostics_screen();
+        if (Navigation* nav = navigation()) nav->goto_diagnostics_screen();
     }
 }
 
@@ -486,8 +486,10 @@ void SettingsPresenter::notify_clock_changed()
     two_digits(date, t.day);
     view.show_value(SettingsValue::date, dateText);
 
-    char16_t zone[10] = {};
-    format_utc_offset(zone, 10, cfg.utc_offset);
+    // Room for the longest zone text, "UTC -11.8h".
+    constexpr int zone_size = 12;
+    char16_t zone[zone_size] = {};
+    format_utc_offset(zone, zone_size, cfg.utc_offset);
     char16_t timeText[SettingsViewBase::time_size];
     Utf16Writer time(timeText, SettingsViewBase::time_size);
     if (t.hour < 10) time.put(u' ');
@@ -497,6 +499,10 @@ void SettingsPresenter::notify_clock_changed()
     two_digits(time, t.second);
     time.put(u' ').text(zone);
     view.show_value(SettingsValue::time, timeText);
+
+    // The days remaining follow the clock (a changed clock, or midnight of
+    // the due date passing).
+    notify_calibration_due_changed();
 }
 
 void SettingsPresenter::notify_reporting_format_changed(int format)
@@ -532,8 +538,7 @@ void SettingsPresenter::notify_calibration_due_changed()
         view.show_calibration(nullptr, false);
         return;
     }
-    // In 64 bits: a date far from the clock never wraps into the wrong sign.
-    const int64_t days = (int64_t(due) - int64_t(st().clock)) / seconds_per_day;
+    const int32_t days = calibration_days(due, st().clock);
     const CalendarTime d = split_time(due, s().utc_offset);
     char16_t text[SettingsViewBase::calibration_size];
     Utf16Writer w(text, SettingsViewBase::calibration_size);
@@ -541,7 +546,7 @@ void SettingsPresenter::notify_calibration_due_changed()
     two_digits(w, d.month);
     w.put(u'-');
     two_digits(w, d.day);
-    w.text(" : ").number(int32_t(std::clamp<int64_t>(days, 0, INT32_MAX)));
+    w.text(" : ").number(std::max(days, 0));
     view.show_calibration(text, days <= 0);
 }
 
@@ -561,7 +566,7 @@ bool SettingsPresenter::apply_language()
 void SettingsPresenter::notify_language_changed()
 {
     apply_language();
-    if (FrontendApplication* app = FrontendApplication::instance()) app->goto_settings_screen();
+    if (Navigation* nav = navigation()) nav->goto_settings_screen();
 }
 
 void SettingsPresenter::rebuild_summary()

@@ -1,10 +1,11 @@
 #include "screens/settings/SettingsView.h"
 
 #include <cstring>
+#include <string_view>
 
-#include "app/FrontendApplication.h"
 #include "kit/TypedText.h"
 #include "kit/Unicode.h"
+#include "ui/navigation.h"
 #include "model/DeviceRecords.h"
 #include "model/Model.h"
 #include "screens/settings/SettingsPresenter.h"
@@ -48,7 +49,7 @@ void SettingsView::setupScreen()
 void SettingsView::handleKeyEvent(uint8_t key)
 {
     if (key != 1) return;
-    if (FrontendApplication* app = FrontendApplication::instance()) app->goto_wrd6_screen();
+    if (Navigation* nav = navigation()) nav->goto_wrd6_screen();
 }
 
 kit::Slider& SettingsView::slider(SettingsSlider which)
@@ -137,6 +138,9 @@ void SettingsView::show_value(SettingsValue which, const char16_t* text)
         }
         return {timeText, timeBuffer, time_size};
     }();
+    // The clock refreshes the date and time every second: a line whose
+    // text stays the same is not drawn again.
+    if (std::u16string_view(slot.buffer) == std::u16string_view(text)) return;
     kit::unicode::copy(slot.buffer, slot.size, text);
     slot.text.invalidate();
 }
@@ -164,6 +168,13 @@ void SettingsView::show_firmware(const char16_t* version, const char16_t* serial
 
 void SettingsView::show_calibration(const char16_t* text, bool overdue)
 {
+    // Refreshed every second with the clock: drawn again only when it changes.
+    const kit::Color colour = overdue ? kit::Color::rgb(255, 0, 0) : kit::Color::rgb(0, 0, 0);
+    const bool same = text == nullptr ? uncalibratedText.isVisible() && !calibrationText.isVisible()
+                                      : calibrationText.isVisible() && !uncalibratedText.isVisible() &&
+                                            calibrationText.getColor() == colour &&
+                                            std::u16string_view(calibrationBuffer) == std::u16string_view(text);
+    if (same) return;
     calibrationText.invalidate();
     uncalibratedText.invalidate();
     calibrationText.setVisible(false);
@@ -174,7 +185,7 @@ void SettingsView::show_calibration(const char16_t* text, bool overdue)
         return;
     }
     kit::unicode::copy(calibrationBuffer, calibration_size, text);
-    calibrationText.setColor(overdue ? kit::Color::rgb(255, 0, 0) : kit::Color::rgb(0, 0, 0));
+    calibrationText.setColor(colour);
     calibrationText.setVisible(true);
     calibrationText.invalidate();
 }

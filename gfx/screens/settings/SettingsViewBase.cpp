@@ -127,7 +127,9 @@ SettingsViewBase::SettingsViewBase()
     text_box(dateText, 68, 0, 200, 29, TextId::settings_value, value_white, "dateText");
     dateText.setWildcard(dateBuffer);
     dateTimeRow.add(dateText);
-    text_box(timeText, 68, 29, 200, 29, TextId::settings_value, value_white, "timeText");
+    // The time line has the room of its row (380 wide), so the longest
+    // zone ("12:00:00 UTC -11.8h") shows whole.
+    text_box(timeText, 68, 29, 312, 29, TextId::settings_value, value_white, "timeText");
     timeText.setWildcard(timeBuffer);
     dateTimeRow.add(timeText);
     add(dateTimeRow);

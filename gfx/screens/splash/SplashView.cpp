@@ -1,11 +1,15 @@
 #include "screens/splash/SplashView.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
-#include "app/FrontendApplication.h"
+#include "ui/navigation.h"
 #include "codes/TimeText.h"
 #include "codes/Utf16Writer.h"
 #include "model/DeviceSettings.h"
+#include "ui/calibration_days.h"
 
 namespace {
 constexpr kit::Color due_red = kit::Color::rgb(255, 0, 0);
@@ -30,47 +34,49 @@ void SplashView::show_variant_title(bool wrd6)
 
 void SplashView::update_calibration(int32_t due, int32_t now, int32_t utc_offset)
 {
-    kit::TextArea* const status[] = {&dueText, &uncalibratedText, &outOfCalibrationText, &dueSoonNotice,
-                                     &expiredNotice};
-    for (kit::TextArea* t : status) {
-        t->invalidate();
-        t->setVisible(false);
+    const SplashCalibration c = splash_calibration(due, now);
+    char16_t text[due_text_size] = {};
+    if (!c.uncalibrated) {
+        const CalendarTime date = split_time(due, utc_offset);
+        Utf16Writer out(text, due_text_size);
+        // "%4d-%02d-%02d : %d"
+        for (int width = 1000; width > 1 && date.year < width; width /= 10) out.put(u' ');
+        out.number(date.year).put(u'-');
+        two_digits(out, date.month);
+        out.put(u'-');
+        two_digits(out, date.day);
+        out.text(" : ").number(c.days);
     }
-    if (due == no_date) {
-        uncalibratedText.setVisible(true);
-        return;
+    const kit::Color colour = c.colour == CalibrationColour::red      ? due_red
+                              : c.colour == CalibrationColour::orange ? due_orange
+                                                                      : due_green;
+    // Called once a second: only what changes is redrawn (usually nothing,
+    // or the blinking text).
+    if (std::u16string_view(text) != std::u16string_view(dueTextBuffer) || dueText.getColor() != colour) {
+        dueText.invalidate();
+        std::copy(std::begin(text), std::end(text), dueTextBuffer);
+        dueText.setColor(colour);
     }
-    const CalendarTime date = split_time(due, utc_offset);
-    if (countdown_ > INT32_MIN) --countdown_;
-    const int32_t n = countdown_;
-
-    Utf16Writer out(dueTextBuffer, due_text_size);
-    // "%4d-%02d-%02d : %d"
-    for (int width = 1000; width > 1 && date.year < width; width /= 10) out.put(u' ');
-    out.number(date.year).put(u'-');
-    two_digits(out, date.month);
-    out.put(u'-');
-    two_digits(out, date.day);
-    out.text(" : ").number(n);
-
-    const kit::Color color = n <= 40 ? due_red : (n <= 50 ? due_orange : due_green);
-    expired_ = n < 0;
-    dueSoon_ = n >= 0 && n < 25;
-    const bool notice = n >= 0 && n <= 40;
-    const bool odd_second = (now & 1) != 0;
-
-    if (expired_) {
-        outOfCalibrationText.setVisible(odd_second);
-        expiredNotice.setVisible(true);
-        dueSoonNotice.setVisible(false);
-    } else {
-        dueText.setColor(color);
-        dueText.setVisible(dueSoon_ ? odd_second : true);
-        dueSoonNotice.setVisible(notice);
+    const struct {
+        kit::TextArea& text;
+        bool visible;
+    } status[] = {
+        {dueText, c.due_text_visible},
+        {uncalibratedText, c.uncalibrated},
+        {outOfCalibrationText, c.out_of_calibration_visible},
+        {dueSoonNotice, c.due_soon_notice},
+        {expiredNotice, c.expired_notice},
+    };
+    for (const auto& s : status) {
+        if (s.text.isVisible() == s.visible) continue;
+        s.text.invalidate();
+        s.text.setVisible(s.visible);
+        s.text.invalidate();
     }
+    shown_ = c;
 }
 
 void SplashView::continueClicked()
 {
-    if (FrontendApplication* app = FrontendApplication::instance()) app->goto_home_screen();
+    if (Navigation* nav = navigation()) nav->goto_home_screen();
 }

@@ -1,6 +1,6 @@
 #include "screens/standby/standbyView.h"
 
-#include "app/FrontendApplication.h"
+#include "ui/navigation.h"
 
 void standbyView::show_charge(int16_t width, kit::Color color)
 {
@@ -12,16 +12,16 @@ void standbyView::show_charge(int16_t width, kit::Color color)
 void standbyView::handleKeyEvent(uint8_t key)
 {
     if (key != 1) return;
-    FrontendApplication* app = FrontendApplication::instance();
-    if (!app) return;
+    Navigation* nav = navigation();
+    if (!nav) return;
     // Only the last request takes effect: the standby screen is built anew.
-    app->goto_diagnostics_screen();
-    app->goto_settings_screen();
-    app->goto_help_screen();
-    app->goto_standby_screen();
+    nav->goto_diagnostics_screen();
+    nav->goto_settings_screen();
+    nav->goto_help_screen();
+    nav->goto_standby_screen();
 }
 
 void standbyView::wakeClicked()
 {
-    if (FrontendApplication* app = FrontendApplication::instance()) app->goto_main_screen();
+    if (Navigation* nav = navigation()) nav->goto_main_screen();
 }

@@ -1,9 +1,10 @@
 #include "screens/wrd6/WRD6View.h"
 
-#include "app/FrontendApplication.h"
+#include "ui/navigation.h"
 #include "screens/wrd6/WRD6Presenter.h"
 #include "ui/result_display.h"
 #include "texts/TextIds.h"
+#include "widgets/result_code_texts.h"
 
 namespace {
 
@@ -123,13 +124,13 @@ void WRD6View::textClicked(const kit::TextArea& source, const kit::ClickEvent& e
 void WRD6View::codesClicked(const multicolour_text&, const kit::ClickEvent& event)
 {
     if (!pressed(event)) return;
-    if (FrontendApplication* app = FrontendApplication::instance()) app->goto_limits_screen();
+    if (Navigation* nav = navigation()) nav->goto_limits_screen();
 }
 
 void WRD6View::countsClicked(const detailed_counts&, const kit::ClickEvent& event)
 {
     if (!pressed(event)) return;
-    if (FrontendApplication* app = FrontendApplication::instance()) app->goto_limits_screen();
+    if (Navigation* nav = navigation()) nav->goto_limits_screen();
 }
 
 void WRD6View::samplePortClicked(const sample_port_toggle&, const kit::ClickEvent& event)

@@ -1,6 +1,6 @@
 #include "screens/wrd6/WRD6ViewBase.h"
 
-#include "app/FrontendApplication.h"
+#include "ui/navigation.h"
 #include "kit/Application.h"
 #include "kit/TypedText.h"
 #include "screens/ScreenParts.h"
@@ -136,8 +136,8 @@ void WRD6ViewBase::buttonClicked(const kit::AbstractButton& source)
     } else if (&source == &continuousToggle) {
         continuousToggleClicked();
     } else if (&source == &settingsButton) {
-        if (FrontendApplication* app = FrontendApplication::instance()) app->goto_settings_screen();
+        if (Navigation* nav = navigation()) nav->goto_settings_screen();
     } else if (&source == &reloadButton) {
-        if (FrontendApplication* app = FrontendApplication::instance()) app->goto_wrd6_screen();
+        if (Navigation* nav = navigation()) nav->goto_wrd6_screen();
     }
 }

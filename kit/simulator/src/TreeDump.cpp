@@ -1,11 +1,14 @@
 #include "kit/TreeDump.h"
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "kit/Container.h"
 #include "kit/Screen.h"
+#include "kit/TextFit.h"
+#include "kit/widgets/TextArea.h"
 #include "kit/Unicode.h"
 
 namespace kit {
@@ -32,7 +35,14 @@ void appendJsonString(std::string& out, const char* s) {
     out += '"';
 }
 
-void dumpOne(const Drawable& d, int depth, int absX, int absY, std::ostream& out) {
+using Overflows = std::map<const Drawable*, TextFit>;
+
+std::string rectJson(const Rect& r) {
+    return "[" + std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.width) + "," +
+           std::to_string(r.height) + "]";
+}
+
+void dumpOne(const Drawable& d, int depth, int absX, int absY, const Overflows& overflows, std::ostream& out) {
     auto info = std::make_unique<WidgetInfo>();
     d.describe(*info);
     std::string line = "{\"name\":";
@@ -67,11 +77,16 @@ void dumpOne(const Drawable& d, int depth, int absX, int absY, std::ostream& out
         appendJsonString(line, utf8.c_str());
     }
     line += info->extra;
+    if (const auto o = overflows.find(&d); o != overflows.end()) {
+        const TextFit& f = o->second;
+        line += ",\"overflow\":{\"px\":" + std::to_string(f.overflowPx) + ",\"lines\":" +
+                std::to_string(f.overflowLines) + ",\"box\":" + rectJson(f.box) + ",\"ink\":" + rectJson(f.ink) + "}";
+    }
     line += "}\n";
     out << line;
     if (const auto* c = dynamic_cast<const Container*>(&d)) {
         for (const Drawable* child = c->getFirstChild(); child; child = child->getNextSibling()) {
-            dumpOne(*child, depth + 1, absX + child->getX(), absY + child->getY(), out);
+            dumpOne(*child, depth + 1, absX + child->getX(), absY + child->getY(), overflows, out);
         }
     }
 }
@@ -79,8 +94,14 @@ void dumpOne(const Drawable& d, int depth, int absX, int absY, std::ostream& out
 } // namespace
 
 void dumpTree(const Drawable& root, std::ostream& out) {
+    // Shown texts that do not fit the box they are seen in carry an
+    // "overflow" key: by how many pixels and lines, the box and the text.
+    Overflows overflows;
+    measureTextFits(root, [&](const TextArea& t, const TextFit& f) {
+        if (!f.fits()) overflows.emplace(&t, f);
+    });
     const Rect abs = root.getAbsoluteRect();
-    dumpOne(root, 0, abs.x, abs.y, out);
+    dumpOne(root, 0, abs.x, abs.y, overflows, out);
 }
 
 void dumpTree(const Screen& screen, std::ostream& out) { dumpTree(screen.getRootContainer(), out); }

@@ -1,6 +1,7 @@
 #include "kit/hal/WindowHAL.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -24,6 +25,7 @@ struct WindowHAL::Impl {
     std::string recordingPath;
     bool uploadAll = true;   // the window's copy of the display must be filled from the whole frame buffer
     bool redraw = true;      // the window must be drawn again though the display did not change
+    int backlight = 100;     // the backlight the window's display was last drawn with
     bool mouseTouch = false; // the left button pressed inside the display
     uint64_t nextVSync = 0;
 };
@@ -400,6 +402,10 @@ void WindowHAL::present(const InvalidatedRegion& drawn)
     if (w.perfShown) {
         w.perf.frame(now, lastRenderMs(), drawn.area(), int32_t(fb.width()) * fb.height());
     }
+    if (getBacklight() != w.backlight) {
+        w.backlight = getBacklight();
+        w.redraw = true;
+    }
     const bool perfDue = w.perfShown && (!drawn.isEmpty() || w.perf.refreshDue(now));
     if (sidePanel_ && sidePanel_->refresh()) w.redraw = true;
     const bool overlay = flashing_ && (w.flasher.count() > 0 || !drawn.isEmpty());
@@ -411,8 +417,16 @@ void WindowHAL::present(const InvalidatedRegion& drawn)
 
     const int scale = zoom_ * std::max(1, backend_->pixelDensity());
     const Rect& d = w.layout.display;
-    backend_->drawWindow(Rect(int16_t(d.x * scale), int16_t(d.y * scale), int16_t(d.width * scale),
-                              int16_t(d.height * scale)));
+    const Rect shown(int16_t(d.x * scale), int16_t(d.y * scale), int16_t(d.width * scale), int16_t(d.height * scale));
+    backend_->drawWindow(shown);
+    // The backlight dims the display as the window shows it, never the frame
+    // buffer: the light given off falls with the level, so the gamma-encoded
+    // colours are scaled by the level to the power 1/2.2 (black laid over
+    // them at the rest).
+    if (w.backlight < 100) {
+        const double light = std::pow(w.backlight / 100.0, 1.0 / 2.2);
+        backend_->fillRect(shown, OverlayColor{0, 0, 0, uint8_t(std::lround(255.0 * (1.0 - light)))});
+    }
     if (sidePanel_) {
         const Rect p = panelPlacement();
         const int density = std::max(1, backend_->pixelDensity());

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/FrontendHeap.h"
-#include "app/ReplyQueue.h"
+#include "wifi/ReplyQueue.h"
 #include "app/StartUp.h"
 #include "kit/Container.h"
 #include "kit/hal/HALHeadless.h"

@@ -108,4 +108,36 @@ TEST_F(TickTest, SimulatedDeviceRunsInsideTheTick)
     EXPECT_EQ(model().previous_state().activity, activity_sampling);
 }
 
+// The brightness setting reaches the display layer's backlight: once at the
+// first tick, then at each change, and the frame buffer keeps its colours.
+TEST_F(TickTest, BrightnessGoesToTheBacklightWhenItChanges)
+{
+    std::vector<int> sent;
+    app().set_backlight_output([&](int percent) {
+        sent.push_back(percent);
+        hal_.setBacklight(percent);
+    });
+    settings.brightness_percent = 60;
+    frames(3);
+    EXPECT_EQ(sent, std::vector<int>{60});
+    const uint16_t pixel = hal_.pixel(500, 300);
+    settings.brightness_percent = 30;
+    frames(3);
+    settings.brightness_percent = 100;
+    frames(1);
+    EXPECT_EQ(sent, (std::vector<int>{60, 30, 100}));
+    EXPECT_EQ(hal_.getBacklight(), 100);
+    settings.brightness_percent = 30;
+    frames(1);
+    EXPECT_EQ(hal_.getBacklight(), 30);
+    app().invalidate();  // the whole display drawn again at the dimmest light
+    frames(1);
+    EXPECT_EQ(hal_.pixel(500, 300), pixel);
+    // The display layer keeps its level within 0..100.
+    hal_.setBacklight(130);
+    EXPECT_EQ(hal_.getBacklight(), 100);
+    hal_.setBacklight(-5);
+    EXPECT_EQ(hal_.getBacklight(), 0);
+}
+
 } // namespace

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "codes/TestVolumes.h"
+#include "ui/test_volumes.h"
 #include "codes/TimeText.h"
 #include "model/DeviceSettings.h"
 

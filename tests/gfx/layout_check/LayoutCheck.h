@@ -66,7 +66,7 @@ struct LayoutRow {
     const char* color = nullptr;
     int alpha = ANY;
     int text_id = ANY;
-    ExpectedBitmaps bitmaps;
+    ExpectedBitmaps bitmaps{};
     const char* kind = nullptr;
 };
 

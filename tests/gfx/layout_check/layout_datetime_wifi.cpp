@@ -6,7 +6,7 @@
 
 #include "LayoutFixture.h"
 #include "app/FrontendApplication.h"
-#include "app/ReplyQueue.h"
+#include "wifi/ReplyQueue.h"
 #include "texts/Texts.h"
 #include "wifi/WifiModuleStatus.h"
 #include "texts/TextIds.h"

@@ -83,9 +83,8 @@ TEST_F(DiagnosticsLayout, FreshScreenHasTheTableLayout)
         {.path = "pumpBox/pumpButton", .x = 188, .y = 0, .color = "#00ff00", .text_id = TextId::button_start},
         {.path = "pumpBox/clearCycleButton", .x = 358, .y = 62, .w = 176, .h = 60, .text_id = TextId::diag_clear_cycle_counter},
         {.path = "/signalBox", .x = 14, .y = 364, .w = 269, .h = 154},
-        // A screen-level text over the box's top, wider than the box, so that
-        // the translated titles fit.
-        {.path = "/signalTitle", .x = 22, .y = 366, .text_id = TextId::diag_signal_title},
+        // A screen-level text over the box's top, inside the box.
+        {.path = "/signalTitle", .x = 18, .y = 366, .w = 265, .text_id = TextId::diag_signal_title},
         {.path = "/rhSensorText", .x = 22, .y = 527, .w = 261, .h = 15, .text_id = TextId::diag_rh_sensor},
         {.path = "/yesNoDialog", .x = 0, .y = 0, .visible = 0},
     };

@@ -23,7 +23,7 @@ const char* const lower_cells[8] = {"lowerCell0", "lowerCell1", "lowerCell2", "l
 const char* const headers[8] = {"positionHeader0", "positionHeader1", "positionHeader2", "positionHeader3",
                                 "positionHeader4", "positionHeader5", "positionHeader6", "positionHeader7"};
 
-// Every cell: a 60 x 60 button over the cell bitmap, its value in text 249
+// Every cell: a 60 x 60 button over the cell bitmap, its value in text limits_cell_value
 // (the limits' own centred value text rather than a wildcard of its own).
 std::vector<LayoutRow> cell_rows()
 {

@@ -150,8 +150,8 @@ TEST_F(MainLayout, FreshScreenHasTheTableLayout)
         {.path = "/backgroundTile", .x = 0, .y = 0, .w = 1024, .h = 600, .bitmaps = {BitmapId::background_tile}},
         // Shown: the printer option (bit 10) is set at start-up.
         {.path = "/printButton", .x = 272, .y = 540, .w = 60, .h = 60, .visible = 1, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::print, BitmapId::print}},
-        // The device is idle at start: the flush rule shows text 170 in yellow
-        // in place of the layout's text 169.
+        // The device is idle at start: the flush rule shows text manual_flush in yellow
+        // in place of the layout's text main_manual_flush.
         {.path = "/flushButton", .x = 422, .y = 540, .w = 230, .h = 60, .color = "#ffff00", .text_id = TextId::manual_flush,
          .bitmaps = {BitmapId::button_wide, BitmapId::button_wide_pressed}},
         {.path = "/testContainer", .x = 678, .y = 488, .w = 250, .h = 112},

@@ -303,7 +303,7 @@ TEST_F(OverlaysLayout, YesNoDialogAsksBeforeTheLogIsErased)
         {.path = "/yesNoDialog/shade", .x = 0, .y = 0, .w = 1024, .h = 600, .color = "#000000", .alpha = 204},
         {.path = "/yesNoDialog/panelFrame", .x = 221, .y = 94, .w = 580, .h = 420, .color = "#ffffff"},
         {.path = "/yesNoDialog/panel", .x = 222, .y = 95, .w = 578, .h = 418, .color = "#000000"},
-        // The erase question in place of the dialog's own text 226.
+        // The erase question in place of the dialog's own text yes_no_question.
         {.path = "/yesNoDialog/message", .x = 236, .y = 114, .w = 559, .visible = 1, .color = "#ffffff",
          .text_id = TextId::erase_log_question},
         {.path = "/yesNoDialog/secondText", .x = 236, .y = 149, .w = 559, .h = 243, .visible = 0,

@@ -43,8 +43,8 @@ TEST_F(Wrd6Layout, FreshScreenHasTheTableLayout)
     const std::vector<LayoutRow> rows = {
         {.path = "/background", .x = 0, .y = 0, .w = 1024, .h = 600, .color = "#000000"},
         {.path = "/backgroundTile", .x = 0, .y = 0, .w = 1024, .h = 600, .bitmaps = {BitmapId::background_tile}},
-        // The device is idle at start: the flush rule shows text 170 in yellow
-        // in place of the layout's text 386.
+        // The device is idle at start: the flush rule shows text manual_flush in yellow
+        // in place of the layout's text wrd6_manual_flush.
         {.path = "/flushButton", .x = 784, .y = 392, .w = 230, .h = 60, .visible = 1, .color = "#ffff00",
          .text_id = TextId::manual_flush, .bitmaps = {BitmapId::button_wide, BitmapId::button_wide_pressed}},
         {.path = "/testContainer", .x = 774, .y = 488, .w = 250, .h = 112},
@@ -92,7 +92,7 @@ TEST_F(Wrd6Layout, FreshScreenHasTheTableLayout)
         {.path = "codePanel/classText", .x = 0, .y = 100, .w = 388, .h = 50},
         {.path = "codePanel/codeText", .x = 0, .y = 50, .w = 388, .h = 50},
         // The presenter names the format in use (ISO 4406 at start) in place
-        // of the layout's text 154.
+        // of the layout's text format_as_4059e_table_2.
         {.path = "codePanel/formatTitle", .x = 0, .y = 11, .color = "#ffffff", .text_id = TextId::format_iso_4406},
         {.path = "/settingsButton", .x = 10, .y = 530, .w = 60, .h = 60, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::settings, BitmapId::settings}},
         {.path = "/usbIndicator", .x = 394, .y = 520, .w = 80, .h = 80},

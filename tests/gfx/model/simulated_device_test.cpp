@@ -324,7 +324,7 @@ TEST_F(SimulatedDeviceTest, FluidRequired)
 TEST_F(SimulatedDeviceTest, BuildResultTakesItsFields)
 {
     set_device_name(settings.device_name, "AB");
-    settings.device_name[2] = u'\u0416';  // non-Latin: only its low byte is kept
+    settings.device_name[2] = u'\u0416';  // non-Latin: kept as UTF-8
     settings.device_name[3] = u'\0';
     settings.env_limits = {4000, 1000, 6000, 5000};
     settings.ui_flags = 0x1F40;
@@ -336,8 +336,8 @@ TEST_F(SimulatedDeviceTest, BuildResultTakesItsFields)
     build_result();
     const MeasurementResult& r = state.current_result;
     EXPECT_EQ(r.device_name[0], 'A');
-    EXPECT_EQ(r.device_name[2], '\x16');
-    EXPECT_EQ(r.device_name[3], '\0');
+    EXPECT_EQ(std::string(r.device_name.data()), "AB\xD0\x96");
+    EXPECT_EQ(r.device_name[4], '\0');
     EXPECT_EQ(r.env_limits, settings.env_limits);
     EXPECT_EQ(r.ui_flags, 0x1F40u);
     EXPECT_EQ(r.flow_ml_min, 12);

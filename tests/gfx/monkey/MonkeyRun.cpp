@@ -16,7 +16,7 @@
 #include "MonkeyRandom.h"
 #include "app/FrontendHeap.h"
 #include "app/InstrumentScriptCommands.h"
-#include "app/ReplyQueue.h"
+#include "wifi/ReplyQueue.h"
 #include "app/StartUp.h"
 #include "kit/Container.h"
 #include "kit/hal/HALHeadless.h"

@@ -155,6 +155,23 @@ TEST_F(FontCoverage, KeyboardCharactersAreInTheKeyFontAndWhereTypedTextShows)
     }
 }
 
+// A label typed on a computer keyboard in a Latin, Greek or Cyrillic
+// script shows in every place a result label is shown, as it shows where
+// it was typed (the history rows keep it as UTF-8).
+TEST_F(FontCoverage, LabelsInOtherScriptsShowWhereverALabelIsShown)
+{
+    const char16_t* const labels[] = {
+        u"Бак 7 ЁЖЩЪЭЮЯ ёжщъэюя",
+        u"Ölbehälter ß Łódź Čech ÅØÆ ñ ç",
+        u"ΔΕΞΠΣΩ αβγλμπσω",
+    };
+    for (const char16_t* label : labels) {
+        for (uint16_t text : {129, 132, 120, 220}) {
+            EXPECT_EQ(missing(fontOfText(text), u"\u0002", label), "") << "label in text " << text;
+        }
+    }
+}
+
 // A missing character takes the place and the picture of the font's "?".
 TEST(FontFallback, MissingCharacterIsDrawnAsQuestionMark)
 {

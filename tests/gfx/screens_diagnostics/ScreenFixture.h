@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/FrontendHeap.h"
-#include "app/ReplyQueue.h"
+#include "wifi/ReplyQueue.h"
 #include "app/StartUp.h"
 #include "kit/Container.h"
 #include "kit/hal/HALHeadless.h"

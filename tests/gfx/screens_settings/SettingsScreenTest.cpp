@@ -10,6 +10,7 @@
 
 #include "AppFixture.h"
 #include "app/FrontendApplication.h"
+#include "codes/TimeText.h"
 #include "kit/widgets/ScrollList.h"
 #include "kit/widgets/Slider.h"
 #include "kit/widgets/TextArea.h"
@@ -602,6 +603,47 @@ TEST_F(SettingsScreenTest, TheCalibrationHeaderCountsTheDaysLeft)
         if (c.uncalibrated) continue;
         EXPECT_EQ(wildcard("calibrationText"), u16(c.text));
         EXPECT_EQ(widget<kit::TextArea>("calibrationText").getColor() == kit::Color::rgb(255, 0, 0), c.red);
+    }
+}
+
+// The header follows the device clock: moved past the due date (as the date
+// setter does), it reads 0 in red at once, and back again without leaving
+// the screen.
+TEST_F(SettingsScreenTest, TheCalibrationHeaderFollowsTheClock)
+{
+    const int32_t now = 1700000000;  // 2023-11-14 22:13:20 UTC
+    settings.calibration_due = now + 90 * 86400 + 60;
+    settings.utc_offset = 0;
+    state.clock = now;
+    open(0);
+    EXPECT_EQ(wildcard("calibrationText"), u"2024-02-12 : 90");
+    state.clock = now + 91 * 86400;
+    frames(2);
+    EXPECT_EQ(wildcard("calibrationText"), u"2024-02-12 : 0");
+    EXPECT_EQ(widget<kit::TextArea>("calibrationText").getColor(), kit::Color::rgb(255, 0, 0));
+    state.clock = now + 30 * 86400;
+    frames(2);
+    EXPECT_EQ(wildcard("calibrationText"), u"2024-02-12 : 60");
+    EXPECT_EQ(widget<kit::TextArea>("calibrationText").getColor(), kit::Color::rgb(0, 0, 0));
+}
+
+// Every zone shows whole on the time line: its buffer holds the longest
+// zone text and the line has the room of its row.
+TEST_F(SettingsScreenTest, TheTimeLineShowsEveryZoneWhole)
+{
+    open(0);
+    state.clock = 1700000000;
+    for (int32_t offset : {0, 3600, -42480, 45000, -43200, 50400}) {
+        settings.utc_offset = offset;
+        ++state.clock;
+        frames(2);
+        const std::u16string time = wildcard("timeText");
+        char16_t zone[16] = {};
+        format_utc_offset(zone, 16, offset);
+        ASSERT_GT(time.size(), 9u);
+        EXPECT_EQ(time.substr(9), zone) << offset;
+        const auto& line = widget<kit::TextArea>("timeText");
+        EXPECT_LE(line.getTextWidth(), line.getWidth()) << offset;
     }
 }
 

@@ -1,7 +1,7 @@
-// The splash screen: the calibration notice counted down once per simulated
-// second with its colours, blinking and notices, the date of the due text,
-// the screen without a calibration date, and the continue button of each
-// variant.
+// The splash screen: the days until the calibration due date with their
+// colours, blinking and notices, following the device clock; the date of
+// the due text, the screen without a calibration date, and the continue
+// button of each variant.
 #include <string>
 
 #include "AppFixture.h"
@@ -60,63 +60,88 @@ protected:
     kit::Color due_color() const { return dynamic_cast<const kit::TextArea*>(find("dueText"))->getColor(); }
 };
 
-TEST_F(SplashTest, CountdownColoursBlinkingAndNotices)
+// The number is the whole days from the device clock to the due date, as
+// the settings header shows them; time on the splash screen does not count
+// it down.
+TEST_F(SplashTest, ShowsTheDaysUntilTheDueDateWithTheirColourAndNotice)
 {
-    struct Step {
-        int seconds;  // since the screen came up
-        int32_t count;
+    struct Case {
+        int32_t ahead;  // due date - device clock, seconds
+        const char16_t* number;
         kit::Color color;
-        bool blinking;     // the due text shows on odd seconds only
-        bool due_notice;
-        bool expired;
-    } const steps[] = {
-        {0, 59, green, false, false, false},   {8, 51, green, false, false, false},
-        {9, 50, orange, false, false, false},  {10, 49, orange, false, false, false},
-        {19, 40, red, false, true, false},     {20, 39, red, false, true, false},
-        {34, 25, red, false, true, false},     {35, 24, red, true, true, false},
-        {59, 0, red, true, true, false},       {60, -1, red, false, false, true},
-        {61, -2, red, false, false, true},
+        bool notice;
+    } const cases[] = {
+        {90 * 86400 + 3600, u"90", green, false},
+        {45 * 86400 + 3600, u"45", orange, false},
+        {30 * 86400 + 3600, u"30", red, true},
     };
-    enter_splash(due_2026_03_16);
-    int elapsed = 0;
-    for (const Step& s : steps) {
-        run_seconds(s.seconds - elapsed);
-        elapsed = s.seconds;
-        const bool odd = (state.clock & 1) != 0;
-        const std::string at = "after " + std::to_string(s.seconds) + " s";
-        ASSERT_EQ(view()->countdown(), s.count) << at;
-        const std::string count = std::to_string(s.count);
-        EXPECT_EQ(due_text(), u"2026-03-16 : " + std::u16string(count.begin(), count.end())) << at;
-        EXPECT_FALSE(shown("uncalibratedText")) << at;
-        EXPECT_EQ(shown("dueSoonNotice"), s.due_notice) << at;
-        EXPECT_EQ(shown("expiredNotice"), s.expired) << at;
-        if (s.expired) {
-            EXPECT_FALSE(shown("dueText")) << at;
-            EXPECT_EQ(shown("outOfCalibrationText"), odd) << at;
-        } else {
-            EXPECT_EQ(due_color(), s.color) << at;
-            EXPECT_EQ(shown("dueText"), !s.blinking || odd) << at;
-            EXPECT_FALSE(shown("outOfCalibrationText")) << at;
+    for (const Case& c : cases) {
+        enter_splash(state.clock + c.ahead);
+        const std::u16string expected = due_text();
+        for (int seconds : {0, 25}) {
+            run_seconds(seconds);
+            EXPECT_EQ(due_text().substr(due_text().find(u':')), std::u16string(u": ") + c.number) << c.ahead;
+            EXPECT_EQ(due_text(), expected);
+            EXPECT_EQ(due_color(), c.color) << c.ahead;
+            EXPECT_TRUE(shown("dueText")) << c.ahead;
+            EXPECT_EQ(shown("dueSoonNotice"), c.notice) << c.ahead;
+            EXPECT_FALSE(shown("expiredNotice") || shown("outOfCalibrationText") || shown("uncalibratedText"));
         }
     }
-    // Both phases of the blinking show up within two seconds.
-    bool seen_on = false, seen_off = false;
-    for (int i = 0; i < 2; ++i) {
-        run_seconds(1);
-        (shown("outOfCalibrationText") ? seen_on : seen_off) = true;
+}
+
+TEST_F(SplashTest, OverdueAndDueSoonBlinkWithTheSeconds)
+{
+    for (const bool overdue : {false, true}) {
+        enter_splash(overdue ? state.clock - 10 * 86400 : state.clock + 10 * 86400);
+        bool seen_on = false, seen_off = false;
+        for (int i = 0; i < 3; ++i) {
+            const char* blinking = overdue ? "outOfCalibrationText" : "dueText";
+            EXPECT_EQ(shown(blinking), (state.clock & 1) != 0) << overdue;
+            (shown(blinking) ? seen_on : seen_off) = true;
+            EXPECT_EQ(shown("expiredNotice"), overdue);
+            EXPECT_EQ(shown("dueSoonNotice"), !overdue);
+            if (overdue) {
+                EXPECT_FALSE(shown("dueText"));
+            }
+            run_seconds(1);
+        }
+        EXPECT_TRUE(seen_on && seen_off) << overdue;
     }
-    EXPECT_TRUE(seen_on && seen_off);
+    // An overdue date never reads as days remaining.
+    EXPECT_EQ(due_text().substr(due_text().find(u':')), u": 0");
+}
+
+// Setting the clock past the due date (the date setter, or a clock that
+// jumps) turns the screen to "OUT OF CALIBRATION" on the next tick; back
+// before it, the days show again.
+TEST_F(SplashTest, FollowsAClockChange)
+{
+    const int32_t due = state.clock + 90 * 86400 + 3600;
+    enter_splash(due);
+    state.clock = (due + 3600) | 1;  // odd: the blinking text shows
+    frames(1);
+    EXPECT_TRUE(shown("outOfCalibrationText"));
+    EXPECT_TRUE(shown("expiredNotice"));
+    EXPECT_FALSE(shown("dueText"));
+    state.clock = (due - 20 * 86400 - 100) | 1;  // 20 days, an odd second
+    frames(1);
+    EXPECT_TRUE(shown("dueText"));
+    EXPECT_EQ(due_text().substr(due_text().find(u':')), u": 20");
+    EXPECT_EQ(due_color(), red);
+    EXPECT_FALSE(shown("expiredNotice"));
+    EXPECT_TRUE(shown("dueSoonNotice"));
 }
 
 TEST_F(SplashTest, DueDateIsTheLocalDate)
 {
     struct Case {
         int32_t offset;
-        const char16_t* text;
-    } const cases[] = {{0, u"2026-03-16 : 59"}, {-3600, u"2026-03-15 : 59"}, {86400, u"2026-03-17 : 59"}};
+        const char16_t* date;
+    } const cases[] = {{0, u"2026-03-16"}, {-3600, u"2026-03-15"}, {86400, u"2026-03-17"}};
     for (const auto& c : cases) {
         enter_splash(due_2026_03_16, c.offset);
-        EXPECT_EQ(due_text(), c.text) << c.offset;
+        EXPECT_EQ(due_text().substr(0, 10), c.date) << c.offset;
     }
 }
 
@@ -130,7 +155,6 @@ TEST_F(SplashTest, WithoutADateOnlyUncalibratedShows)
             EXPECT_FALSE(shown(name)) << name << " after " << seconds << " s";
         }
     }
-    EXPECT_EQ(view()->countdown(), SplashView::countdown_start);
     // In each language the word stands inside the band, beside the logo.
     for (int language : {0, 3, 4, 7}) {
         texts::set_language(language);
@@ -143,15 +167,6 @@ TEST_F(SplashTest, WithoutADateOnlyUncalibratedShows)
         save_display(hal_, "splash-uncalibrated-" + std::to_string(language));
     }
     texts::set_language(0);
-}
-
-TEST_F(SplashTest, CountdownStartsAgainOnEachVisit)
-{
-    enter_splash(due_2026_03_16);
-    run_seconds(5);
-    EXPECT_EQ(view()->countdown(), 54);
-    enter_splash(due_2026_03_16);
-    EXPECT_EQ(view()->countdown(), 59);
 }
 
 TEST_F(SplashTest, ContinueLeadsToTheResultsScreenOfTheVariant)

@@ -22,6 +22,9 @@ struct Box {
     int height;
     bool wraps;
     const char* where;
+    // Only the wildcard values of this use ("what" of wildcard_values.tsv);
+    // null: every value of the text.
+    const char* values = nullptr;
 };
 
 const Box kBoxes[] = {
@@ -63,12 +66,13 @@ Fit layOut(const kit::FontData& font, const char16_t* text, const char16_t* w1, 
     return f;
 }
 
-// The wildcard values of a text; one empty pair for a text without any.
-std::vector<const texts::data::WildcardValue*> valuesOf(uint16_t id)
+// The wildcard values of a text in a box; one empty pair for a text without any.
+std::vector<const texts::data::WildcardValue*> valuesOf(const Box& box)
 {
     std::vector<const texts::data::WildcardValue*> out;
     for (int i = 0; i < texts::data::wildcard_value_count; ++i) {
-        if (texts::data::wildcard_values[i].id == id) {
+        const texts::data::WildcardValue& v = texts::data::wildcard_values[i];
+        if (v.id == box.id && (box.values == nullptr || std::string(v.what) == box.values)) {
             out.push_back(&texts::data::wildcard_values[i]);
         }
     }
@@ -87,7 +91,7 @@ TEST_F(TextFit, EveryTextFitsItsBoxInEveryLanguage)
     for (const Box& box : kBoxes) {
         ASSERT_LT(box.id, texts::text_count) << box.where;
         const kit::FontData& font = *qrt9::font_of_index(texts::get_font(box.id));
-        const std::vector<const texts::data::WildcardValue*> values = valuesOf(box.id);
+        const std::vector<const texts::data::WildcardValue*> values = valuesOf(box);
         for (int language = 0; language < texts::language_count; ++language) {
             texts::set_language(language);
             const char16_t* text = texts::get_text(box.id);

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/FrontendHeap.h"
-#include "app/ReplyQueue.h"
+#include "wifi/ReplyQueue.h"
 #include "app/StartUp.h"
 #include "kit/Callback.h"
 #include "kit/Color.h"

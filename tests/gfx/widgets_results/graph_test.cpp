@@ -90,7 +90,8 @@ TEST(Graph, BarTopsFollowTheCodes)
         {2, {15, 0x8000, 15, 6, 3, 0, -1, -2}, 0, 50},       // above class 12
         {2, {15, 0x8000, 15, 6, 3, 0, -1, -2}, 3, 300},      // class 0: no bar
         {9, {5, 17, 0x8000, 0, 0, 0, 0, 0}, 0, 50},          // top class 17
-        {9, {5, 17, 0x8000, 0, 0, 0, 0, 0}, 1, 35},          // no class: drawn as 18
+        {9, {5, 17, 0x8000, 0, 0, 0, 0, 0}, 1, 50},          // no class: up to the top of the plot
+        {0, {28, 16, 13, 0, 0, 0, 0, 0}, 0, 50},             // above the scale: the same
     };
     DetailArea d;
     for (const auto& c : cases) {
@@ -104,9 +105,11 @@ TEST(Graph, BarTopsFollowTheCodes)
         EXPECT_FALSE(d.barAt(c.bar, c.top_row - 1));
         EXPECT_EQ(d.graph.bar(c.bar).getLineWidth(), kit::toQ5(50));
     }
-    // The missing GOST class reaches 300 - 250 x 18 / 17.
+    // The missing GOST class (plotted as 18 on a scale of 17) stops at the
+    // top line of the plot instead of running above it.
     d.show({5, 17, 0x8000, 0, 0, 0, 0, 0}, 9, false);
-    EXPECT_NEAR(kit::fromQ5(d.graph.bar(1).getEndY()), 300.0 - 250.0 * 18 / 17, 0.05);
+    EXPECT_EQ(d.graph.bar(1).getEndY(), kit::toQ5(50));
+    for (int y = 30; y < 49; ++y) EXPECT_FALSE(d.barAt(1, y)) << y;
 }
 
 TEST(Graph, BarsOfClassesBelowZeroStopAtTheBottomLine)

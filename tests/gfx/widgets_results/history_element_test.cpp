@@ -98,6 +98,16 @@ TEST_F(HistoryElementTest, ShowsAStoredResult)
     EXPECT_EQ(row_.temperature().getTypedText().getId(), TextId::history_celsius);
 }
 
+// A label typed in another script is kept as UTF-8 and shown as typed.
+TEST_F(HistoryElementTest, ShowsALabelInAnyScript)
+{
+    MeasurementResult r = stored(4599, 2549, {none, none, none, none});
+    std::strcpy(r.device_name.data(), "\xD0\x91\xD0\xB0\xD0\xBA 7 \xE6\xB2\xB9");  // "Бак 7 油"
+    store({r});
+    row_.update(0);
+    EXPECT_EQ(utf8(row_.label().getWildcard()), "\xD0\x91\xD0\xB0\xD0\xBA 7 \xE6\xB2\xB9");
+}
+
 TEST_F(HistoryElementTest, ReadingsTakeTheColoursOfTheirLimits)
 {
     const struct {

@@ -50,6 +50,12 @@ public:
     // A short name for messages ("headless", "window").
     virtual const char* name() const = 0;
 
+    // The light of the display in percent (0..100, 100 at start), as a
+    // backlight gives it: a window shows the frame dimmed by it; the frame
+    // buffer, screenshots and tree dumps keep the colours the screens drew.
+    void setBacklight(int percent) { backlight_ = percent < 0 ? 0 : (percent > 100 ? 100 : percent); }
+    int getBacklight() const { return backlight_; }
+
     // Simulated vertical sync: the time between frames, in milliseconds.
     void setVSyncInterval(float ms) { vsyncMs_ = ms; }
     float getVSyncInterval() const { return vsyncMs_; }
@@ -117,6 +123,7 @@ private:
     FrameBuffer fb_;
     Application* app_ = nullptr;
     float vsyncMs_ = 16.6667f;
+    int backlight_ = 100;
     double accumulatedMs_ = 0;
     InputEvent queue_[INPUT_QUEUE_SIZE] = {};
     int queued_ = 0;

@@ -1,4 +1,4 @@
-#include "codes/TestVolumes.h"
+#include "ui/test_volumes.h"
 
 #include "codes/Utf16Writer.h"
 #include "model/DeviceSettings.h"

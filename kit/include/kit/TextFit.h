@@ -1,0 +1,32 @@
+#pragma once
+// Whether the texts of a tree fit the box the user sees each of them in:
+// the text area's own rectangle, narrowed to the drawable it is drawn on
+// where there is one (the topmost opaque box, image, button or slider drawn
+// before it that holds the start of its first line and at least half of
+// the text). A text fits when its whole
+// laid-out width stands inside that box and all its lines show in the
+// area's height; a text cut with the ellipsis does not fit.
+#include <functional>
+
+#include "kit/Rect.h"
+
+namespace kit {
+
+class Drawable;
+class TextArea;
+
+struct TextFit {
+    Rect box;                 // on the display: where the text can show
+    Rect ink;                 // on the display: the whole laid-out text, aligned as drawn
+    int overflowPx = 0;       // how far the text runs out of the box, left and right together
+    int overflowLines = 0;    // lines that the area's height does not show
+    const Drawable* frame = nullptr;  // the drawable the box was narrowed to, if any
+
+    bool fits() const { return overflowPx == 0 && overflowLines == 0; }
+};
+
+// Every shown, unrotated text area of the tree under `root` with its fit, in
+// drawing order.
+void measureTextFits(const Drawable& root, const std::function<void(const TextArea&, const TextFit&)>& each);
+
+} // namespace kit
