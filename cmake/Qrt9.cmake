@@ -70,6 +70,9 @@ function(qrt9_finish_unit_tests)
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/benchmarks.txt CONTENT "${lines}")
 endfunction()
 
+# This folder, for the functions below (called from anywhere).
+set(QRT9_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
 # qrt9_layer(<target> <folder> [INTERFACE]): the one include root through
 # which the code of gfx/<folder> is reached ("<folder>/File.h"), public on
 # <target>. The root is a folder of the build tree that holds nothing but a
@@ -84,7 +87,8 @@ function(qrt9_layer target folder)
   set(root ${CMAKE_BINARY_DIR}/layers/${folder})
   if(NOT EXISTS ${root}/${folder})
     file(MAKE_DIRECTORY ${root})
-    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/gfx/${folder} ${root}/${folder} SYMBOLIC)
+    # gfx/ beside this file: the cross builds have a project folder of their own.
+    file(CREATE_LINK ${QRT9_CMAKE_DIR}/../gfx/${folder} ${root}/${folder} SYMBOLIC)
   endif()
   target_include_directories(${target} ${scope} ${root})
 endfunction()

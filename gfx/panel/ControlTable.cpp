@@ -40,21 +40,42 @@ std::string slider_value_text(const QuantityInfo& q, int32_t value)
 
 std::string control_table_json()
 {
-    // Names, units and choices of the table are plain ASCII words: no escaping needed.
+    // Names, units and choices of the table are plain ASCII words: no escaping
+    // needed. Appended piece by piece (MinGW GCC 12's -Wrestrict trips on
+    // chains of string additions).
     std::string out = "[";
     for (const QuantityInfo& q : instrument_quantities()) {
         const QuantityControls c = quantity_controls(q);
         if (out.size() > 1) out += ",";
-        out += std::string("{\"name\":\"") + q.name + "\",\"unit\":\"" + q.unit + "\",\"scale\":" +
-               std::to_string(q.scale) + ",\"slider\":";
-        out += c.slider ? "[" + std::to_string(c.min) + "," + std::to_string(c.max) + "]" : "null";
-        out += std::string(",\"toggle\":") + (c.toggle ? "true" : "false") + ",\"choices\":[";
+        out += "{\"name\":\"";
+        out += q.name;
+        out += "\",\"unit\":\"";
+        out += q.unit;
+        out += "\",\"scale\":";
+        out += std::to_string(q.scale);
+        out += ",\"slider\":";
+        if (c.slider) {
+            out += "[";
+            out += std::to_string(c.min);
+            out += ",";
+            out += std::to_string(c.max);
+            out += "]";
+        } else {
+            out += "null";
+        }
+        out += ",\"toggle\":";
+        out += c.toggle ? "true" : "false";
+        out += ",\"choices\":[";
         if (c.toggle || c.chooser) {
             for (size_t i = 0; i < q.choices.size(); ++i) {
-                out += std::string(i ? "," : "") + "\"" + q.choices[i] + "\"";
+                if (i) out += ",";
+                out += "\"";
+                out += q.choices[i];
+                out += "\"";
             }
         }
         out += "]}";
     }
-    return out + "]";
+    out += "]";
+    return out;
 }

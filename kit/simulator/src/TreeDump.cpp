@@ -38,8 +38,17 @@ void appendJsonString(std::string& out, const char* s) {
 using Overflows = std::map<const Drawable*, TextFit>;
 
 std::string rectJson(const Rect& r) {
-    return "[" + std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.width) + "," +
-           std::to_string(r.height) + "]";
+    // Appended piece by piece: "[" + std::string trips MinGW GCC 12's -Wrestrict.
+    std::string out = "[";
+    out += std::to_string(r.x);
+    out += ",";
+    out += std::to_string(r.y);
+    out += ",";
+    out += std::to_string(r.width);
+    out += ",";
+    out += std::to_string(r.height);
+    out += "]";
+    return out;
 }
 
 void dumpOne(const Drawable& d, int depth, int absX, int absY, const Overflows& overflows, std::ostream& out) {
