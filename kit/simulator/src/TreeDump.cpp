@@ -38,8 +38,9 @@ void appendJsonString(std::string& out, const char* s) {
 using Overflows = std::map<const Drawable*, TextFit>;
 
 std::string rectJson(const Rect& r) {
-    return "[" + std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.width) + "," +
-           std::to_string(r.height) + "]";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "[%d,%d,%d,%d]", int(r.x), int(r.y), int(r.width), int(r.height));
+    return buf;
 }
 
 void dumpOne(const Drawable& d, int depth, int absX, int absY, const Overflows& overflows, std::ostream& out) {
