@@ -1,5 +1,8 @@
 # Small helpers shared by every folder's CMakeLists.txt.
 
+# This file's folder, for helpers that find the sources from it.
+set(_QRT9_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
 # qrt9_add_subdirs(DIR): adds DIR when it has a CMakeLists.txt, else every
 # immediate child of DIR that has one (in name order). Lets each area own its
 # own CMakeLists.txt without editing a shared list.
@@ -70,9 +73,6 @@ function(qrt9_finish_unit_tests)
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/benchmarks.txt CONTENT "${lines}")
 endfunction()
 
-# This folder, for the functions below (called from anywhere).
-set(QRT9_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
-
 # qrt9_layer(<target> <folder> [INTERFACE]): the one include root through
 # which the code of gfx/<folder> is reached ("<folder>/File.h"), public on
 # <target>. The root is a folder of the build tree that holds nothing but a
@@ -85,10 +85,13 @@ function(qrt9_layer target folder)
     set(scope INTERFACE)
   endif()
   set(root ${CMAKE_BINARY_DIR}/layers/${folder})
+  # The gfx folder beside this file's folder: the same for the native build and
+  # the cross builds, whose projects start elsewhere in the tree.
+  get_filename_component(gfx ${_QRT9_CMAKE_DIR}/../gfx ABSOLUTE)
   if(NOT EXISTS ${root}/${folder})
+    file(REMOVE ${root}/${folder})
     file(MAKE_DIRECTORY ${root})
-    # gfx/ beside this file: the cross builds have a project folder of their own.
-    file(CREATE_LINK ${QRT9_CMAKE_DIR}/../gfx/${folder} ${root}/${folder} SYMBOLIC)
+    file(CREATE_LINK ${gfx}/${folder} ${root}/${folder} SYMBOLIC)
   endif()
   target_include_directories(${target} ${scope} ${root})
 endfunction()

@@ -38,17 +38,9 @@ void appendJsonString(std::string& out, const char* s) {
 using Overflows = std::map<const Drawable*, TextFit>;
 
 std::string rectJson(const Rect& r) {
-    // Appended piece by piece: "[" + std::string trips MinGW GCC 12's -Wrestrict.
-    std::string out = "[";
-    out += std::to_string(r.x);
-    out += ",";
-    out += std::to_string(r.y);
-    out += ",";
-    out += std::to_string(r.width);
-    out += ",";
-    out += std::to_string(r.height);
-    out += "]";
-    return out;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "[%d,%d,%d,%d]", int(r.x), int(r.y), int(r.width), int(r.height));
+    return buf;
 }
 
 void dumpOne(const Drawable& d, int depth, int absX, int absY, const Overflows& overflows, std::ostream& out) {
