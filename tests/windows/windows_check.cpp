@@ -10,6 +10,7 @@
 //       pixels differ (a screen whose clock text moved on)
 //   windows-check size A.png
 //       prints "WIDTH HEIGHT"
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -70,11 +71,26 @@ bool readXwd(const std::string& path, kit::Picture& out, std::string& error)
     return true;
 }
 
-bool matchesAt(const kit::Picture& screen, const kit::Picture& sub, int ox, int oy)
+// A display pixel as the window shows it at a backlight level: black laid
+// over it at the alpha the window uses, so the light given off follows the
+// level (colours scaled by the level to the power 1/2.2).
+uint32_t backlit(uint32_t argb, int backlightPercent)
+{
+    if (backlightPercent >= 100) return rgb(argb);
+    const double light = std::pow(backlightPercent / 100.0, 1.0 / 2.2);
+    const unsigned na = 255 - unsigned(std::lround(255.0 * (1.0 - light)));
+    const unsigned r = (((argb >> 16) & 0xFF) * na + 127) / 255;
+    const unsigned g = (((argb >> 8) & 0xFF) * na + 127) / 255;
+    const unsigned b = ((argb & 0xFF) * na + 127) / 255;
+    return (r << 16) | (g << 8) | b;
+}
+
+bool matchesAt(const kit::Picture& screen, const kit::Picture& sub, int ox, int oy, int backlightPercent)
 {
     for (int y = 0; y < sub.height; ++y) {
         for (int x = 0; x < sub.width; ++x) {
-            if (rgb(screen.argb[size_t(oy + y) * screen.width + ox + x]) != rgb(sub.argb[size_t(y) * sub.width + x])) {
+            if (rgb(screen.argb[size_t(oy + y) * screen.width + ox + x]) !=
+                backlit(sub.argb[size_t(y) * sub.width + x], backlightPercent)) {
                 return false;
             }
         }
@@ -104,7 +120,7 @@ int compare(const char* a, const char* b, double percent)
     return 0;
 }
 
-int window(const char* screenPath, const char* displayPath, const char* skinPath)
+int window(const char* screenPath, const char* displayPath, const char* skinPath, int backlightPercent)
 {
     kit::Picture screen, display, skin;
     std::string error;
@@ -116,7 +132,7 @@ int window(const char* screenPath, const char* displayPath, const char* skinPath
     int foundX = -1, foundY = -1;
     for (int y = 0; y + display.height <= screen.height && foundX < 0; ++y) {
         for (int x = 0; x + display.width <= screen.width; ++x) {
-            if (matchesAt(screen, display, x, y)) {
+            if (matchesAt(screen, display, x, y, backlightPercent)) {
                 foundX = x;
                 foundY = y;
                 break;
@@ -169,9 +185,11 @@ int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "same") == 0) return compare(argv[2], argv[3], 0);
     if (argc == 5 && std::strcmp(argv[1], "near") == 0) return compare(argv[2], argv[3], std::atof(argv[4]));
-    if (argc == 5 && std::strcmp(argv[1], "window") == 0) return window(argv[2], argv[3], argv[4]);
+    if ((argc == 5 || argc == 6) && std::strcmp(argv[1], "window") == 0) {
+        return window(argv[2], argv[3], argv[4], argc == 6 ? std::atoi(argv[5]) : 100);
+    }
     if (argc == 3 && std::strcmp(argv[1], "size") == 0) return size(argv[2]);
-    std::fprintf(stderr, "usage: windows-check same A.png B.png | near A.png B.png PERCENT | window SCREEN.xwd DISPLAY.png SKIN.png |\n"
+    std::fprintf(stderr, "usage: windows-check same A.png B.png | near A.png B.png PERCENT | window SCREEN.xwd DISPLAY.png SKIN.png [BACKLIGHT-PERCENT] |\n"
                  "       size A.png\n");
     return 2;
 }

@@ -135,7 +135,9 @@ echo "ok: F12 saved $shot"
 # The splash as on Linux, but for its calibration countdown, which moves on with the ticks.
 "$check" near "$shot" "$work/splash.png" 3 || { echo "FAIL: the window does not show the splash"; exit 1; }
 xwd -root -silent >screen.xwd
-place="$("$check" window screen.xwd "$shot" "$work/bin/resources/landscape.png")" ||
+# The window shows the display at the instrument's backlight, 50 % at start
+# (the frame buffer and F12 keep the undimmed colours).
+place="$("$check" window screen.xwd "$shot" "$work/bin/resources/landscape.png" 50)" ||
   { echo "FAIL: the X screen does not show the skin with the display in it: $place"; exit 1; }
 echo "ok: the skin and the splash on the X screen, the display at $place"
 xdotool key F9
