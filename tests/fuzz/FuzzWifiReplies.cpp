@@ -192,6 +192,9 @@ void check_request(const char* data, size_t size)
 {
     const std::string request(data, size);
     pending_replies().clear();
+    // Each input starts from the module's canned link: a join started by an
+    // earlier input ("config.set") must not change this input's status reply.
+    reset_simulated_link();
     const bool accepted = wifi_send_request(request.c_str(), record_reply, 7);
     const auto length = static_cast<int32_t>(std::strlen(request.c_str()));
     char method[100];
