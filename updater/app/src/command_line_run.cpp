@@ -11,6 +11,7 @@
 #include "updater/flash_session.h"
 #include "updater/image_info.h"
 #include "updater/parallel_run.h"
+#include "updater/port_job.h"
 #include "updater/port_list.h"
 #include "updater/run_log.h"
 
@@ -69,7 +70,7 @@ int run_command_line(const Edition& edition, const FlasherOptions& options, cons
     install_interrupt_handlers();
     out.line(std::string("Now switch the QRT9 off and on (power button on the side) to start the update") +
              (options.has_timeout ? "." : "; waiting for it as long as it takes (Ctrl+C stops)."));
-    const uint32_t timeout_ms = options.has_timeout ? static_cast<uint32_t>(options.timeout_s * 1000.0) : 0;
+    const uint32_t timeout_ms = run_timeout_ms(options);
     outcome = run_port(session, timeout_ms, g_interrupted,
                        [&out](FlashSession& s, uint32_t program_ms) { out.draw(s, program_ms); });
   }

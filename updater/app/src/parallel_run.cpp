@@ -70,18 +70,15 @@ int run_parallel(const Edition& edition, const FlasherOptions& options, const st
                  const std::string& image_file) {
   std::mutex screen;
   const RunImage run_image{edition, image, image_file, describe_image(image_name(edition, image_file), image)};
-  std::vector<std::unique_ptr<PortJob>> jobs;
-  std::vector<PortJob*> shown;
-  for (const auto& port : options.ports) {
-    jobs.push_back(std::make_unique<PortJob>(port, screen, options));
-    shown.push_back(jobs.back().get());
-  }
+  PortJobs port_jobs = make_port_jobs(options, screen);
+  auto& jobs = port_jobs.owned;
+  auto& shown = port_jobs.shown;
   install_interrupt_handlers();
   if (!options.quiet) {
     std::fprintf(stderr, "Updating %zu instrument%s: now switch each QRT9 off and on (power button on the side).\n",
                  jobs.size(), jobs.size() == 1 ? "" : "s");
   }
-  const uint32_t timeout_ms = options.has_timeout ? static_cast<uint32_t>(options.timeout_s * 1000.0) : 0;
+  const uint32_t timeout_ms = run_timeout_ms(options);
   std::vector<PortOutcome> outcomes(jobs.size());
   std::vector<std::thread> threads;
   std::atomic<size_t> running{jobs.size()};

@@ -114,6 +114,19 @@ PortOutcome PortJob::run(const RunImage& image, uint32_t timeout_ms, int line_co
   return outcome;
 }
 
+PortJobs make_port_jobs(const FlasherOptions& options, std::mutex& screen) {
+  PortJobs jobs;
+  for (const auto& port : options.ports) {
+    jobs.owned.push_back(std::make_unique<PortJob>(port, screen, options));
+    jobs.shown.push_back(jobs.owned.back().get());
+  }
+  return jobs;
+}
+
+uint32_t run_timeout_ms(const FlasherOptions& options) {
+  return options.has_timeout ? static_cast<uint32_t>(options.timeout_s * 1000.0) : 0;
+}
+
 int port_line_columns(const std::vector<std::string>& ports, int columns) {
   size_t width = 0;
   for (const auto& port : ports) width = std::max(width, port.size());

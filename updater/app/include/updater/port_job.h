@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -60,6 +61,17 @@ class PortJob : public JobOutput {
   PortView view_;
   std::string last_json_;
 };
+
+// One job per port of the options, all sharing one screen lock: `owned`
+// keeps them, `shown` lists them in port order for the live lines.
+struct PortJobs {
+  std::vector<std::unique_ptr<PortJob>> owned;
+  std::vector<PortJob*> shown;
+};
+PortJobs make_port_jobs(const FlasherOptions& options, std::mutex& screen);
+
+// The run's time limit from --timeout, in ms; 0 when none was given.
+uint32_t run_timeout_ms(const FlasherOptions& options);
 
 // The columns left for a port's live line on a terminal of `columns`, once
 // the longest port name and its gap are in front.
