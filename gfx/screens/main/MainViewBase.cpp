@@ -96,7 +96,7 @@ MainViewBase::MainViewBase()
     historyList.setPadding(0, 0);
     historyList.setSwipeAcceleration(10);
     historyList.setDragAcceleration(10);
-    historyList.setEasingEquation(&kit::ScrollList::cubicEaseOut);
+    historyList.setEasingEquation(&kit::Fling::cubicEaseOut);
     historyList.setDrawables(historyListItems, listUpdateCallback);
     historyList.setName("historyList");
     add(historyList);

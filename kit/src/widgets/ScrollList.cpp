@@ -3,18 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "kit/Application.h"
 
 namespace kit {
 
 namespace {
-// Fling physics: a swipe of v pixels per frame travels v * (FLING_BASE + |v|)
-// pixels at swipe acceleration 10, so slow swipes move a little and fast ones
-// a lot, like a phone list. The animation lasts longer for longer distances.
-constexpr int32_t FLING_BASE = 8;
-constexpr int16_t FLING_MIN_FRAMES = 10;
-constexpr int16_t FLING_MAX_FRAMES = 40;
-constexpr int32_t FLING_PIXELS_PER_FRAME = 16;
 // Settling onto the nearest item after a drag.
 constexpr int16_t SETTLE_FRAMES = 8;
 
@@ -24,16 +16,7 @@ int32_t divFloor(int32_t a, int32_t b) {
 }
 } // namespace
 
-float ScrollList::cubicEaseOut(float t) {
-    if (t <= 0.0f) return 0.0f;
-    if (t >= 1.0f) return 1.0f;
-    const float u = 1.0f - t;
-    return 1.0f - u * u * u;
-}
-
-float ScrollList::linearEasing(float t) { return std::clamp(t, 0.0f, 1.0f); }
-
-ScrollList::ScrollList() {
+ScrollList::ScrollList() : fling_(*this) {
     setTouchable(true);
     std::fill(std::begin(bound_), std::end(bound_), int16_t(-1));
 }
@@ -57,7 +40,7 @@ void ScrollList::setDrawables(DrawableListItemsInterface& items, UpdateItemCallb
 
 void ScrollList::setNumberOfItems(int16_t n) {
     itemCount_ = n < 0 ? 0 : n;
-    stopAnimation();
+    fling_.stop();
     offset_ = clampOffset(offset_);
     layout(true);
     invalidate();
@@ -197,27 +180,11 @@ void ScrollList::layout(bool rebindAll) {
 void ScrollList::startAnimation(int32_t target, int16_t frames) {
     target = clampOffset(target);
     if (target == offset_ || frames <= 0) {
-        stopAnimation();
+        fling_.stop();
         setOffset(target);
         return;
     }
-    animStart_ = offset_;
-    animTarget_ = target;
-    animFrame_ = 0;
-    animFrames_ = frames;
-    animating_ = true;
-    // Without a place in the application's timer list the list jumps to the target.
-    Application* app = Application::getInstance();
-    if (app && !app->registerTimerWidget(*this)) {
-        animating_ = false;
-        setOffset(target);
-    }
-}
-
-void ScrollList::stopAnimation() {
-    if (!animating_) return;
-    animating_ = false;
-    if (Application* app = Application::getInstance()) app->unregisterTimerWidget(*this);
+    if (!fling_.start(offset_, target, frames)) setOffset(target);
 }
 
 void ScrollList::animateToItem(int16_t item, int16_t frames) {
@@ -225,19 +192,7 @@ void ScrollList::animateToItem(int16_t item, int16_t frames) {
 }
 
 void ScrollList::handleTickEvent() {
-    if (!animating_) return;
-    ++animFrame_;
-    if (animFrame_ >= animFrames_) {
-        const int32_t target = animTarget_;
-        stopAnimation();
-        setOffset(target);
-        return;
-    }
-    const float p = easing_(float(animFrame_) / float(animFrames_));
-    const float pos = float(animStart_) + float(animTarget_ - animStart_) * p;
-    // Never past the target nor the ends, whatever the easing curve does.
-    const int32_t lo = std::min(animStart_, animTarget_), hi = std::max(animStart_, animTarget_);
-    setOffset(std::clamp(int32_t(pos < 0 ? pos - 0.5f : pos + 0.5f), lo, hi));
+    if (fling_.isRunning()) setOffset(fling_.tick(easing_));
 }
 
 Drawable* ScrollList::findTouchTarget(int16_t x, int16_t y) {
@@ -251,8 +206,8 @@ void ScrollList::handleClickEvent(const ClickEvent& event) {
         touching_ = true;
         dragged_ = false;
         dragRemainder_ = 0;
-        stoppedAnimation_ = animating_;
-        stopAnimation();
+        stoppedAnimation_ = fling_.isRunning();
+        fling_.stop();
         break;
     case ClickEvent::RELEASED:
     case ClickEvent::CANCEL: {
@@ -264,7 +219,7 @@ void ScrollList::handleClickEvent(const ClickEvent& event) {
             if (item >= 0 && itemSelected_ && itemSelected_->isValid()) itemSelected_->execute(item);
         }
         // A list left between items settles on the nearest one (a fling is already under way).
-        if (!animating_) startAnimation(snapOffset(offset_), SETTLE_FRAMES);
+        if (!fling_.isRunning()) startAnimation(snapOffset(offset_), SETTLE_FRAMES);
         break;
     }
     }
@@ -285,17 +240,14 @@ void ScrollList::handleGestureEvent(const GestureEvent& event) {
     if (event.getType() != GestureEvent::SWIPE_VERTICAL || itemCount_ == 0) return;
     dragged_ = true;
     const int32_t v = event.getVelocity();
-    const int32_t distance = v * (FLING_BASE + std::abs(v)) * int32_t(swipeAcceleration_) / 10;
-    int32_t target = snapOffset(offset_ + distance);
+    int32_t target = snapOffset(offset_ + Fling::swipeDistance(v, swipeAcceleration_));
     if (maxSwipeItems_ > 0) {
         const int32_t step = getItemStep();
         const int32_t startItem = divFloor(-offset_ + step / 2, step);
         const int32_t lo = -(startItem + maxSwipeItems_) * step, hi = -(startItem - maxSwipeItems_) * step;
         target = clampOffset(std::clamp(target, lo, hi));
     }
-    const int32_t frames = std::clamp<int32_t>(FLING_MIN_FRAMES + std::abs(target - offset_) / FLING_PIXELS_PER_FRAME,
-                                               FLING_MIN_FRAMES, FLING_MAX_FRAMES);
-    startAnimation(target, int16_t(frames));
+    startAnimation(target, Fling::framesFor(target - offset_));
 }
 
 void ScrollList::describe(WidgetInfo& info) const {
@@ -303,7 +255,7 @@ void ScrollList::describe(WidgetInfo& info) const {
     info.addExtra("first_visible_item", long(getFirstVisibleItem()));
     info.addExtra("offset", long(offset_));
     info.addExtra("item_size", long(itemSize_));
-    info.addExtra("animating", animating_);
+    info.addExtra("animating", fling_.isRunning());
 }
 
 } // namespace kit

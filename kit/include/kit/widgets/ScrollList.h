@@ -20,15 +20,13 @@
 #include "kit/Callback.h"
 #include "kit/Container.h"
 #include "kit/widgets/DrawableList.h"
+#include "kit/widgets/Fling.h"
 
 namespace kit {
 
 class ScrollList : public Container {
 public:
-    // An easing curve: progress 0..1 of the time to progress 0..1 of the distance.
-    using EasingFunction = float (*)(float);
-    static float cubicEaseOut(float t);
-    static float linearEasing(float t);
+    using EasingFunction = Fling::EasingFunction;
 
     using UpdateItemCallback = GenericCallback<DrawableListItemsInterface*, int16_t, int16_t>;
 
@@ -62,7 +60,7 @@ public:
     // 0: no limit.
     void setMaxSwipeItems(uint16_t items) { maxSwipeItems_ = items; }
     uint16_t getMaxSwipeItems() const { return maxSwipeItems_; }
-    void setEasingEquation(EasingFunction easing) { easing_ = easing ? easing : &cubicEaseOut; }
+    void setEasingEquation(EasingFunction easing) { easing_ = easing ? easing : &Fling::cubicEaseOut; }
 
     // Places the drawables and binds every visible one; the owner calls it
     // once the list is set up (the drawables' own initialisation is the owner's).
@@ -87,7 +85,7 @@ public:
     // Scrolls to show `item` at the top (or as close as the ends allow),
     // animated over `frames` ticks (0: at once).
     void animateToItem(int16_t item, int16_t frames = 12);
-    bool isAnimating() const { return animating_; }
+    bool isAnimating() const { return fling_.isRunning(); }
 
     void setWidth(int16_t w) override;
     void setHeight(int16_t h) override;
@@ -108,7 +106,6 @@ private:
     // The nearest resting offset (an item boundary, or the end) to `offset`.
     int32_t snapOffset(int32_t offset) const;
     void startAnimation(int32_t target, int16_t frames);
-    void stopAnimation();
     // Places the drawables for the current offset; rebinds those whose item
     // changed (all of them when `rebindAll`).
     void layout(bool rebindAll);
@@ -128,7 +125,7 @@ private:
     uint16_t dragAcceleration_ = 10;
     uint16_t swipeAcceleration_ = 10;
     uint16_t maxSwipeItems_ = 0;
-    EasingFunction easing_ = &cubicEaseOut;
+    EasingFunction easing_ = &Fling::cubicEaseOut;
 
     int32_t offset_ = 0;
     int32_t dragRemainder_ = 0;  // tenths of a pixel left over by the drag acceleration
@@ -138,11 +135,7 @@ private:
     bool dragged_ = false;
     bool stoppedAnimation_ = false;
 
-    bool animating_ = false;
-    int32_t animStart_ = 0;
-    int32_t animTarget_ = 0;
-    int16_t animFrame_ = 0;
-    int16_t animFrames_ = 0;
+    Fling fling_;
 };
 
 } // namespace kit

@@ -12,6 +12,7 @@
 
 #include "kit/Color.h"
 #include "kit/Container.h"
+#include "kit/widgets/Fling.h"
 
 namespace kit {
 
@@ -39,7 +40,7 @@ public:
     void scrollTo(int32_t position);
     // Moves the content by `dy` pixels (positive: content moves down), clamped.
     void scrollBy(int32_t dy);
-    bool isAnimating() const { return animating_; }
+    bool isAnimating() const { return fling_.isRunning(); }
 
     // The indicator's rectangle (relative), empty when it is not shown.
     Rect getIndicatorRect() const;
@@ -55,18 +56,13 @@ public:
 
 private:
     void moveContent(int32_t newScrollY);
-    void stopAnimation();
 
     int32_t scrollY_ = 0;  // the content's vertical shift (<= 0)
     Color indicatorColor_ = Color{0, 0, 0};
     uint8_t indicatorAlpha_ = 255;
     bool indicatorVisible_ = true;
 
-    bool animating_ = false;
-    int32_t animStart_ = 0;
-    int32_t animTarget_ = 0;
-    int16_t animFrame_ = 0;
-    int16_t animFrames_ = 0;
+    Fling fling_;
 };
 
 } // namespace kit
