@@ -22,22 +22,6 @@ constexpr int size_class_channels[6] = {0, 1, 2, 3, 5, 7};
 // Plotted value of a purity class without value: just above the top class.
 constexpr float purity_no_class_value = 18.0f;
 
-bool is_differential(int32_t f)
-{
-    return f == format_nas1638 || f == format_as4059e_table1 || f == format_iso11218 ||
-           f == format_as4059f_table1;
-}
-
-bool is_cumulative(int32_t f)
-{
-    return f == format_as4059e_table2 || f == format_as4059f_table2 || f == format_gjb420b;
-}
-
-bool is_scale_number(int32_t f)
-{
-    return f == format_iso4406 || f == format_gbt14039;
-}
-
 void set_label(kit::Unicode* buffer, const char* text)
 {
     kit::unicode::fromLatin1(buffer, Graph::label_buffer_size, text);
@@ -147,13 +131,14 @@ void Graph::showCodes(const ContaminationCodes& codes, int32_t format, bool curv
 {
     invalidate();
     const int32_t f = reporting_format_from_record(format);
+    const CodeFamily family = code_family(uint32_t(f));
     // Only the scale-number formats have a value for every channel, and only
     // their sizes are plotted on the logarithmic axis.
-    const bool drawCurve = curve && is_scale_number(f);
+    const bool drawCurve = curve && family == CodeFamily::scale_numbers;
 
     setXAxisTitle(f == format_nas1638 || f == format_gost17216 ? TextId::graph_size_range_title : TextId::graph_particle_size);
 
-    if (is_scale_number(f)) {
+    if (family == CodeFamily::scale_numbers) {
         setYAxisTitle(TextId::graph_scale_number);
         yMin = 0.0f;
         yMax = 25.0f;
@@ -165,7 +150,7 @@ void Graph::showCodes(const ContaminationCodes& codes, int32_t format, bool curv
             pointPainters[i].setColor(colours[i]);
             set_label(xLabelBuffers[i], range_label(f, i));
         }
-    } else if (is_differential(f)) {
+    } else if (family == CodeFamily::differential_classes) {
         setYAxisTitle(TextId::graph_class_title);
         yMin = 0.0f;
         yMax = 15.0f;
@@ -177,7 +162,7 @@ void Graph::showCodes(const ContaminationCodes& codes, int32_t format, bool curv
             pointPainters[i].setColor(colours[i + 2]);
             set_label(xLabelBuffers[i], range_label(f, i));
         }
-    } else if (is_cumulative(f)) {
+    } else if (family == CodeFamily::cumulative_size_classes) {
         setYAxisTitle(TextId::graph_class_title);
         yMin = 0.0f;
         yMax = 15.0f;

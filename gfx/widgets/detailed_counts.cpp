@@ -18,21 +18,10 @@ constexpr kit::TypedTextId range_labels[5] = {TextId::counts_size_6_14, TextId::
 // 1-2, 2-5, 5-10, 10-25, 25-50, 50-100, 100-200
 constexpr kit::TypedTextId gost_labels[7] = {TextId::counts_size_1_2, TextId::counts_size_2_5, TextId::counts_size_5_10, TextId::counts_size_10_25, TextId::counts_size_25_50, TextId::counts_size_50_100, TextId::counts_size_100_200};
 
-bool is_differential(int32_t f)
-{
-    return f == format_nas1638 || f == format_as4059e_table1 || f == format_iso11218 ||
-           f == format_as4059f_table1;
-}
-
-bool is_cumulative(int32_t f)
-{
-    return f == format_as4059e_table2 || f == format_as4059f_table2 || f == format_gjb420b;
-}
-
 int rows_of(int32_t f)
 {
     if (f == format_gost17216) return 7;
-    if (is_differential(f)) return 5;
+    if (code_family(uint32_t(f)) == CodeFamily::differential_classes) return 5;
     return 8;
 }
 
@@ -95,7 +84,7 @@ void detailed_counts::updateHeaders()
             id = gost_labels[row];
         } else if (format_ == format_nas1638) {
             id = nas_labels[row];
-        } else if (is_differential(format_)) {
+        } else if (code_family(uint32_t(format_)) == CodeFamily::differential_classes) {
             id = range_labels[row];
         }
         sizeLabels[row].setTypedText(kit::TypedText(id));
@@ -123,10 +112,10 @@ kit::Color detailed_counts::rowColour(int row) const
     if (format_ == format_gost17216) {
         return row < 7 ? colours_[row + 1] : white;
     }
-    if (is_differential(format_)) {
+    if (code_family(uint32_t(format_)) == CodeFamily::differential_classes) {
         return row < 5 ? colours_[row + 2] : white;
     }
-    if (is_cumulative(format_)) {
+    if (code_family(uint32_t(format_)) == CodeFamily::cumulative_size_classes) {
         // Rows 0..3 are sizes A..D, row 5 size E, row 7 size F; the >25 and
         // >50 channels belong to no size.
         switch (row) {
@@ -146,7 +135,7 @@ void detailed_counts::updateCounts()
         int64_t value = c[row];
         if (format_ == format_gost17216) {
             value = row < 7 ? gost_range_count(c, row) : 0;
-        } else if (is_differential(format_)) {
+        } else if (code_family(uint32_t(format_)) == CodeFamily::differential_classes) {
             switch (row) {
             case 0: value = int64_t(c[1]) - c[2]; break;
             case 1: value = int64_t(c[2]) - c[3]; break;
