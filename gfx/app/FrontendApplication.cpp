@@ -20,7 +20,7 @@ FrontendApplication::FrontendApplication(Model& m, FrontendHeap& heap) : Fronten
     set_navigation(this);
     // The display is 1024 x 600 landscape as the display layer creates it;
     // only the language is chosen here.
-    if (settings.language >= 0 && settings.language < texts::language_count) texts::set_language(settings.language);
+    if (texts::is_language(settings.language)) texts::set_language(settings.language);
 }
 
 FrontendApplication::~FrontendApplication()

@@ -39,9 +39,6 @@ constexpr StartScreen start_screens[] = {
     {"help", &FrontendApplicationBase::goto_help_screen},
 };
 
-// In the order of the language numbers.
-constexpr const char* language_codes[texts::language_count] = {"en", "it", "fr", "de", "cn", "pt", "es", "ru"};
-
 const StartScreen* find_screen(const char* name)
 {
     for (const StartScreen& s : start_screens) {
@@ -69,7 +66,7 @@ bool parse_clock(const char* text, int32_t& clock)
 int find_language(const char* code)
 {
     for (int i = 0; i < texts::language_count; ++i) {
-        if (std::strcmp(language_codes[i], code) == 0) return i;
+        if (std::strcmp(texts::language_code(i), code) == 0) return i;
     }
     return -1;
 }
@@ -181,8 +178,8 @@ const char* start_options_usage()
 std::string start_options_text(const StartOptions& options, int32_t clock)
 {
     std::string text = std::string("--screen ") + options.screen;
-    if (options.language >= 0 && options.language < texts::language_count) {
-        text += std::string(" --language ") + language_codes[options.language];
+    if (texts::is_language(options.language)) {
+        text += std::string(" --language ") + texts::language_code(options.language);
     }
     if (options.variant_wrd6 >= 0) text += options.variant_wrd6 ? " --variant wrd6" : " --variant qrt9";
     if (options.diagnostics) text += " --diagnostics";
@@ -202,7 +199,7 @@ void register_resources()
 
 void apply_language_option(const StartOptions& options)
 {
-    if (options.language >= 0 && options.language < texts::language_count) {
+    if (texts::is_language(options.language)) {
         settings.language = options.language;
         texts::set_language(options.language);
     }
@@ -234,7 +231,7 @@ FrontendApplication* start_screen_emulator(kit::Simulator& simulator, const Star
             return nullptr;
         }
         // The stored language, unless --language chose one.
-        if (options.language < 0 && settings.language >= 0 && settings.language < texts::language_count) {
+        if (options.language < 0 && texts::is_language(settings.language)) {
             texts::set_language(settings.language);
         }
         apply_language_option(options);

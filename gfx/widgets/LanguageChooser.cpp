@@ -4,8 +4,8 @@
 
 LanguageChooser::LanguageChooser()
 {
-    const int32_t current = (settings.language >= 1 && settings.language < language_count) ? settings.language : 0;
-    for (int i = 0; i < language_count; ++i) radios[i].forceSelected(i == current);
+    const int32_t current = texts::is_language(settings.language) ? settings.language : 0;
+    for (int i = 0; i < option_count; ++i) radios[i].forceSelected(i == current);
 }
 
 void LanguageChooser::show()
@@ -22,5 +22,5 @@ void LanguageChooser::hide()
 
 void LanguageChooser::optionSelected(int32_t language)
 {
-    if (language >= 0 && language < language_count) settings.language = language;
+    if (texts::is_language(language)) settings.language = language;
 }

@@ -11,7 +11,7 @@
 class LanguageChooser : public LanguageChooserBase {
 public:
     // Selects the button of the current language (English for a number
-    // outside 1..7) without writing the setting.
+    // outside 0..7) without writing the setting.
     LanguageChooser();
 
     void show();

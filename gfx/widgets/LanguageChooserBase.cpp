@@ -16,7 +16,7 @@ constexpr RadioChooserLayout layout = {
     .close_in_list = true,
 };
 
-constexpr RadioChooserRow rows[LanguageChooserBase::language_count] = {
+constexpr RadioChooserRow rows[texts::language_count] = {
     {12, 12, TextId::language_english, true, "radioEnglish", "labelEnglish"},
     {55, 55, TextId::language_italian, true, "radioItalian", "labelItalian"},
     {99, 99, TextId::language_french, true, "radioFrench", "labelFrench"},

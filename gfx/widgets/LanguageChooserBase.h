@@ -5,12 +5,11 @@
 // list.
 #include <cstdint>
 
+#include "texts/Texts.h"
 #include "widgets/RadioChooserBase.h"
 
-class LanguageChooserBase : public RadioChooserBase<8> {
+class LanguageChooserBase : public RadioChooserBase<texts::language_count> {
 public:
-    static constexpr int16_t language_count = 8;
-
     LanguageChooserBase();
     const char* kind() const override { return "LanguageChooser"; }
 };

@@ -27,10 +27,15 @@ public:
 
 const InstrumentTextDatabase g_database;
 
+// In the order of the language numbers.
+constexpr const char* kLanguageCodes[language_count] = {"en", "it", "fr", "de", "cn", "pt", "es", "ru"};
+
 } // namespace
 
+const char* language_code(int language) { return is_language(language) ? kLanguageCodes[language] : nullptr; }
+
 void set_language(int language) {
-    if (language < 0 || language >= language_count) return;
+    if (!is_language(language)) return;
     g_state.pool = data::pool;
     g_state.index = data::index[language];
     g_state.typed_texts = data::typed_texts;

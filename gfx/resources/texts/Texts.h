@@ -21,6 +21,12 @@ struct TextDatabaseState {
     int language;
 };
 
+// Whether `language` is a language number (0-7).
+constexpr bool is_language(int language) { return language >= 0 && language < language_count; }
+// The code of a language in the start options and file names: "en", "it",
+// "fr", "de", "cn", "pt", "es", "ru"; null for a number outside 0-7.
+const char* language_code(int language);
+
 // Switches to `language` (0-7); any other number changes nothing.
 void set_language(int language);
 int current_language();

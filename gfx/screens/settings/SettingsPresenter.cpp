@@ -558,7 +558,7 @@ void SettingsPresenter::notify_printer_option_changed()
 bool SettingsPresenter::apply_language()
 {
     const int32_t language = s().language;
-    if (language < 0 || language >= texts::language_count) return false;
+    if (!texts::is_language(language)) return false;
     texts::set_language(language);
     return true;
 }

@@ -2,7 +2,10 @@
 // the table, the language switch and the kit's view of it.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <climits>
 #include <set>
+#include <string>
 
 #include "TextTable.h"
 #include "kit/TypedText.h"
@@ -61,6 +64,22 @@ TEST_F(TextDatabase, TheLanguageCodeTextFollowsTheLanguage) {
         texts::set_language(lang);
         EXPECT_EQ(std::u16string(texts::get_text(243)), codes[lang]) << lang;
         EXPECT_EQ(std::u16string(texts::get_text(11)), u"\u0002") << "text 11 is a bare wildcard, language " << lang;
+    }
+}
+
+// The codes of the start options and file names are the languages' own code texts.
+TEST_F(TextDatabase, LanguageNumbersAndCodesFollowTheTable) {
+    for (int lang = 0; lang < texts::language_count; ++lang) {
+        ASSERT_TRUE(texts::is_language(lang));
+        ASSERT_NE(texts::language_code(lang), nullptr);
+        std::u16string upper;
+        for (const char* c = texts::language_code(lang); *c; ++c) upper += char16_t(std::toupper(*c));
+        texts::set_language(lang);
+        EXPECT_EQ(upper, texts::get_text(243)) << lang;
+    }
+    for (int wrong : {-1, 8, 255, INT_MIN}) {
+        EXPECT_FALSE(texts::is_language(wrong)) << wrong;
+        EXPECT_EQ(texts::language_code(wrong), nullptr) << wrong;
     }
 }
 

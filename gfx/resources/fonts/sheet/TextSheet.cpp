@@ -21,8 +21,6 @@
 
 namespace {
 
-const char* const kCodes[texts::language_count] = {"en", "it", "fr", "de", "cn", "pt", "es", "ru"};
-
 constexpr int kWidth = 1024;
 constexpr int kHeight = 600;
 constexpr int kLabelWidth = 64;   // id and font index
@@ -38,7 +36,7 @@ const kit::Color kLabel = kit::Color::rgb(150, 170, 190);
 int parse_language(const std::string& arg)
 {
     for (int i = 0; i < texts::language_count; ++i) {
-        if (arg == kCodes[i] || arg == std::to_string(i)) {
+        if (arg == texts::language_code(i) || arg == std::to_string(i)) {
             return i;
         }
     }
@@ -164,7 +162,7 @@ private:
     {
         ++page_;
         char name[64];
-        std::snprintf(name, sizeof name, "texts-%s-%02d.png", kCodes[language_], page_);
+        std::snprintf(name, sizeof name, "texts-%s-%02d.png", texts::language_code(language_), page_);
         const std::filesystem::path path = dir_ / name;
         std::string error;
         if (!hal_.saveScreenshot(path.string(), error)) {
@@ -211,7 +209,7 @@ int main(int argc, char** argv)
         return 1;
     }
     // The pages of an earlier run may be more than this run writes.
-    const std::string prefix = std::string("texts-") + kCodes[language] + "-";
+    const std::string prefix = std::string("texts-") + texts::language_code(language) + "-";
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind(prefix, 0) == 0 && entry.path().extension() == ".png") {
@@ -246,6 +244,6 @@ int main(int argc, char** argv)
     if (!sheet.finish()) {
         return 1;
     }
-    std::printf("text-sheet: %d page(s) of %s texts in %s\n", sheet.pages(), kCodes[language], dir.string().c_str());
+    std::printf("text-sheet: %d page(s) of %s texts in %s\n", sheet.pages(), texts::language_code(language), dir.string().c_str());
     return 0;
 }
