@@ -232,7 +232,7 @@ const ShownState states[] = {
      [](AppRun& r) { open_wrd6(r); wrd6_presenter(r).formatTitleClicked(); r.hal.runFrames(1); },
      [](AppRun& r) { return on<WRD6View>(r) && wrd6_view(r).formatChooser.isVisible(); }},
     {"wrd6+test_type_chooser", true,
-     [](AppRun& r) { open_wrd6(r); wrd6_view(r).testTypeChooser.show(); r.hal.runFrames(1); },
+     [](AppRun& r) { open_wrd6(r); wrd6_view(r).testTypeChooser.show(settings.test_type); r.hal.runFrames(1); },
      [](AppRun& r) { return on<WRD6View>(r) && wrd6_view(r).testTypeChooser.isVisible(); }},
     {"wrd6+yes_no_dialog", true,
      [](AppRun& r) { open_wrd6(r); wrd6_view(r).start_bottle_confirmation(250.0f); r.hal.runFrames(1); },
@@ -305,7 +305,7 @@ const ShownState states[] = {
     {"limits+format_chooser", false,
      [](AppRun& r) {
          open_limits(r);
-         limits_view(r).format_chooser().show_for(&settings.reporting_format);
+         limits_view(r).open_format_chooser(settings.reporting_format);
          r.hal.runFrames(1);
      },
      [](AppRun& r) { return on<limitsView>(r) && limits_view(r).format_chooser().isVisible(); }},

@@ -108,10 +108,9 @@ void BM_KeyboardFullRedraw(benchmark::State& st)
 void BM_FormatChooserFullRedraw(benchmark::State& st)
 {
     Scene scene;
-    int32_t format = 6;
     ReportingFormatChooser chooser;
     scene.add(chooser);
-    chooser.show_for(&format);
+    chooser.show(6);
     measure_redraw(st, scene);
 }
 

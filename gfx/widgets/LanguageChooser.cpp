@@ -1,10 +1,8 @@
 #include "widgets/LanguageChooser.h"
 
-#include "model/DeviceRecords.h"
-
-LanguageChooser::LanguageChooser()
+void LanguageChooser::select_language(int32_t language)
 {
-    const int32_t current = texts::is_language(settings.language) ? settings.language : 0;
+    const int32_t current = texts::is_language(language) ? language : 0;
     for (int i = 0; i < option_count; ++i) radios[i].forceSelected(i == current);
 }
 
@@ -18,9 +16,4 @@ void LanguageChooser::hide()
 {
     invalidate();
     setVisible(false);
-}
-
-void LanguageChooser::optionSelected(int32_t language)
-{
-    if (texts::is_language(language)) settings.language = language;
 }

@@ -4,6 +4,9 @@
 // button (in the list or on the overlay). Each chooser gives its own panel,
 // rows and positions as constant data; selecting a button (by a touch or in
 // code) and the close button lead to the virtual handlers.
+//
+// A chooser writes no value itself: it reports each choice (the option's
+// number) to its choice action, and the owner's presenter stores it.
 #include <cstdint>
 
 #include "kit/Callback.h"
@@ -47,6 +50,9 @@ public:
     static constexpr int16_t option_count = N;
     static constexpr int16_t label_height = 29;
 
+    // Where the chooser reports its choices; without one they go nowhere.
+    void setChoiceAction(kit::GenericCallback<int32_t>& action) { choiceAction = &action; }
+
 protected:
     RadioChooserBase(const RadioChooserLayout& layout, const RadioChooserRow (&rows)[N])
     {
@@ -83,6 +89,11 @@ protected:
     // The radio button of option `index` (0..N-1) became selected.
     virtual void optionSelected(int32_t index) { (void)index; }
     virtual void closeButtonClicked() {}
+    // Reports `option` to the choice action.
+    void report_choice(int32_t option)
+    {
+        if (choiceAction && choiceAction->isValid()) choiceAction->execute(option);
+    }
 
     Dialog_Shade shade;
     kit::Box panelFrame;
@@ -102,6 +113,8 @@ private:
         }
     }
     void closeClicked(const kit::AbstractButton&) { closeButtonClicked(); }
+
+    kit::GenericCallback<int32_t>* choiceAction = nullptr;
 
     kit::Callback<RadioChooserBase, const kit::AbstractButton&> selectedCallback{this,
                                                                                  &RadioChooserBase::radioSelected};

@@ -1,20 +1,16 @@
 #include "widgets/TestTypeChooser.h"
 
-#include "model/DeviceRecords.h"
-
-TestTypeChooser::TestTypeChooser() : chosen_(settings.test_type) {}
-
 void TestTypeChooser::select_type(int32_t type)
 {
     if (type < 0 || type >= type_count) return;
     group.setSelected(int16_t(type));
 }
 
-void TestTypeChooser::show()
+void TestTypeChooser::show(int32_t type)
 {
-    // Selected while still hidden: the selection writes the same type again.
-    select_type(settings.test_type);
-    chosen_ = settings.test_type;
+    // Selected while still hidden: the selection reports the same type again.
+    select_type(type);
+    chosen_ = type;
     setVisible(true);
     invalidate();
 }
@@ -29,11 +25,11 @@ void TestTypeChooser::optionSelected(int32_t type)
 {
     chosen_ = type;
     hide();
-    settings.test_type = type;
+    report_choice(type);
 }
 
 void TestTypeChooser::closeButtonClicked()
 {
     hide();
-    settings.test_type = chosen_;
+    if (chosen_ >= 0) report_choice(chosen_);
 }

@@ -56,6 +56,10 @@ void limitsPresenter::limit_entered(int row, int position, const char16_t* text)
 
 void limitsPresenter::switch_temperature_unit() { settings.display_flags ^= display_fahrenheit; }
 
+void limitsPresenter::edit_format() { view.open_format_chooser(settings.reporting_format); }
+
+void limitsPresenter::choose_format(int32_t format) { settings.reporting_format = format; }
+
 void limitsPresenter::refresh_code_cell(int row, int position)
 {
     char16_t text[text_size];

@@ -29,6 +29,10 @@ public:
     // Switches the temperature between degrees Celsius and Fahrenheit; the
     // Model reports the change on its next tick.
     void switch_temperature_unit();
+    // Opens the format chooser on the settings' format.
+    void edit_format();
+    // Stores the format chosen in the chooser; the Model reports it on its next tick.
+    void choose_format(int32_t format);
 
 protected:
     limitsView& view;

@@ -1,6 +1,5 @@
 #include "screens/limits/limitsView.h"
 
-#include "model/DeviceRecords.h"
 #include "screens/limits/LimitHeaders.h"
 #include "screens/limits/limitsPresenter.h"
 #include "texts/Texts.h"
@@ -86,7 +85,17 @@ void limitsView::cellClicked(int row, int position)
     if (presenter_ != nullptr) presenter_->edit_limit(row, position);
 }
 
-void limitsView::formatTitleClicked() { formatChooser.show_for(&settings.reporting_format); }
+void limitsView::open_format_chooser(int32_t format) { formatChooser.show(format); }
+
+void limitsView::formatTitleClicked()
+{
+    if (presenter_ != nullptr) presenter_->edit_format();
+}
+
+void limitsView::formatChosen(int32_t format)
+{
+    if (presenter_ != nullptr) presenter_->choose_format(format);
+}
 
 void limitsView::unitButtonClicked()
 {

@@ -140,7 +140,7 @@ void MainPresenter::testTypeClicked()
         leaveHistory();
         return;
     }
-    mainView.open_test_type_chooser();
+    mainView.open_test_type_chooser(settings_().test_type);
 }
 
 void MainPresenter::labelClicked()

@@ -46,7 +46,7 @@ public:
     void hide_details();
     void show_graph(const ContaminationCodes& codes, int32_t format, bool curve,
                     const std::array<kit::Color, 8>& colours);
-    void open_test_type_chooser() { testTypeChooser.show(); }
+    void open_test_type_chooser(int32_t type) { testTypeChooser.show(type); }
     // The history list with `count` stored results.
     void show_history_count(int16_t count);
     // The rows of the history list bound again (the selection or a unit changed).

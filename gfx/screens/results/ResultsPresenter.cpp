@@ -159,7 +159,18 @@ void ResultsPresenter::notify_displayed_format_changed()
 
 // ---- click areas and buttons
 
-void ResultsPresenter::formatTitleClicked() { view.open_format_chooser(&shownFormatRecord()); }
+void ResultsPresenter::formatTitleClicked()
+{
+    chooserFormatRecord_ = &shownFormatRecord();
+    view.open_format_chooser(*chooserFormatRecord_);
+}
+
+void ResultsPresenter::formatChosen(int32_t format)
+{
+    if (chooserFormatRecord_) *chooserFormatRecord_ = format;
+}
+
+void ResultsPresenter::testTypeChosen(int32_t type) { settings_().test_type = type; }
 
 void ResultsPresenter::labelClicked()
 {

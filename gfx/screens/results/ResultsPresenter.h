@@ -62,6 +62,11 @@ public:
     virtual void flushButtonPressed();
     // The last "yes" of the bottle confirmation: the test starts.
     void bottleTestConfirmed();
+    // The choices of the format chooser (stored in the format record it was
+    // opened on) and of the test type chooser; the Model reports them on its
+    // next tick.
+    void formatChosen(int32_t format);
+    void testTypeChosen(int32_t type);
 
     const MeasurementResult& currentResult() const { return *current_; }
     const ContaminationCodes& codeValues() const { return codes_; }
@@ -108,4 +113,6 @@ private:
     void labelEntered();
 
     const bool drainStates_;
+    // The format record the format chooser was opened on.
+    int32_t* chooserFormatRecord_ = nullptr;
 };

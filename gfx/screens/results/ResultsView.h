@@ -46,8 +46,9 @@ public:
     virtual void show_print_button(bool visible) = 0;
     // The assertion dialog with `text`, once the screen is set up.
     virtual void show_assert_message(const char* text) = 0;
-    // The format chooser, writing its choice into `format`.
-    virtual void open_format_chooser(int32_t* format) = 0;
+    // The format chooser on `format`; its choices come back as the
+    // presenter's formatChosen().
+    virtual void open_format_chooser(int32_t format) = 0;
     // The keyboard with `title` and `initial` text; `done` takes the entry.
     virtual void open_keyboard(kit::TypedTextId title, kit::GenericCallback<>& done, const char16_t* initial) = 0;
     virtual const char16_t* keyboard_text() const = 0;

@@ -27,6 +27,8 @@ void ResultsViewParts::wire_shared_clicks()
     formatTitle.setClickAction(formatTitleCallback);
     temperatureContainer.setClickAction(temperatureCallback);
     assertDialog.set_callback(assertionAcknowledgeCallback);
+    formatChooser.setChoiceAction(formatChosenCallback);
+    testTypeChooser.setChoiceAction(testTypeChosenCallback);
 }
 
 bool ResultsViewParts::test_button_clicked(const kit::AbstractButton& source)
@@ -69,6 +71,16 @@ void ResultsViewParts::formatTitlePressed(const kit::TextArea&, const kit::Click
 {
     ResultsPresenter* presenter = results_presenter();
     if (pressed(event) && presenter != nullptr) presenter->formatTitleClicked();
+}
+
+void ResultsViewParts::formatChosen(int32_t format)
+{
+    if (ResultsPresenter* presenter = results_presenter()) presenter->formatChosen(format);
+}
+
+void ResultsViewParts::testTypeChosen(int32_t type)
+{
+    if (ResultsPresenter* presenter = results_presenter()) presenter->testTypeChosen(type);
 }
 
 void ResultsViewParts::temperaturePressed(const kit::Container&, const kit::ClickEvent& event)
@@ -249,7 +261,7 @@ void ResultsViewParts::show_assert_message(const char* text)
     if (setupDone_) assertDialog.show_message(text);
 }
 
-void ResultsViewParts::open_format_chooser(int32_t* format) { formatChooser.show_for(format); }
+void ResultsViewParts::open_format_chooser(int32_t format) { formatChooser.show(format); }
 
 void ResultsViewParts::open_keyboard(kit::TypedTextId title, kit::GenericCallback<>& done, const char16_t* initial)
 {

@@ -46,7 +46,7 @@ public:
     void show_counts(const std::array<int32_t, 8>& counts, const std::array<kit::Color, 8>& colours) override;
     void show_print_button(bool visible) override;
     void show_assert_message(const char* text) override;
-    void open_format_chooser(int32_t* format) override;
+    void open_format_chooser(int32_t format) override;
     void open_keyboard(kit::TypedTextId title, kit::GenericCallback<>& done, const char16_t* initial) override;
     const char16_t* keyboard_text() const override { return keyboard.buffer(); }
     void close_keyboard() override { keyboard.hide(); }
@@ -93,8 +93,9 @@ protected:
     // The screen's presenter as the results core (null while none is bound).
     virtual ResultsPresenter* results_presenter() = 0;
     // Sends the label, the format title and the temperature reading to the
-    // presenter, each once per touch, on its press; the assertion dialog's
-    // button just closes it.
+    // presenter, each once per touch, on its press, and the choices of the
+    // format and the test type chooser; the assertion dialog's button just
+    // closes it.
     void wire_shared_clicks();
     // Sends a click of the start or the flush button to the presenter;
     // false for any other button.
@@ -134,6 +135,8 @@ private:
     void formatTitlePressed(const kit::TextArea& source, const kit::ClickEvent& event);
     void temperaturePressed(const kit::Container& source, const kit::ClickEvent& event);
     void acknowledgeAssertion() {}
+    void formatChosen(int32_t format);
+    void testTypeChosen(int32_t type);
 
     kit::Callback<ResultsViewParts, const kit::TextAreaWithOneWildcard&, const kit::ClickEvent&> labelCallback{
         this, &ResultsViewParts::labelPressed};
@@ -142,4 +145,6 @@ private:
     kit::Callback<ResultsViewParts, const kit::Container&, const kit::ClickEvent&> temperatureCallback{
         this, &ResultsViewParts::temperaturePressed};
     kit::Callback<ResultsViewParts> assertionAcknowledgeCallback{this, &ResultsViewParts::acknowledgeAssertion};
+    kit::Callback<ResultsViewParts, int32_t> formatChosenCallback{this, &ResultsViewParts::formatChosen};
+    kit::Callback<ResultsViewParts, int32_t> testTypeChosenCallback{this, &ResultsViewParts::testTypeChosen};
 };

@@ -281,6 +281,12 @@ void SettingsPresenter::show_limits()
 
 void SettingsPresenter::erase_log() { model->erase_history(); }
 
+void SettingsPresenter::choose_format(int32_t format) { s().reporting_format = format; }
+
+void SettingsPresenter::choose_test_type(int32_t type) { s().test_type = type; }
+
+void SettingsPresenter::choose_language(int32_t language) { s().language = language; }
+
 // ---- keyboard completions ---------------------------------------------------
 
 void SettingsPresenter::device_name_entered()

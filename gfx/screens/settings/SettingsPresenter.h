@@ -59,6 +59,11 @@ public:
     void show_limits();
     // YES to "Erase Log": the stored results are erased.
     void erase_log();
+    // The choosers' choices: stored at once, shown when the Model reports
+    // them on its next tick (a language then builds the screen again).
+    void choose_format(int32_t format);
+    void choose_test_type(int32_t type);
+    void choose_language(int32_t language);
 
     // Keyboard completions (each takes the keyboard's text and hides it).
     void device_name_entered();

@@ -38,9 +38,13 @@ SettingsView::SettingsView()
 void SettingsView::setupScreen()
 {
     SettingsViewBase::setupScreen();
-    // The test type chooser opens on the current type (selecting it writes
+    formatChooser.setChoiceAction(formatChosenCallback);
+    testTypeChooser.setChoiceAction(testTypeChosenCallback);
+    languageChooser.setChoiceAction(languageChosenCallback);
+    // The test type chooser opens on the current type (selecting it stores
     // the same type and leaves the chooser hidden).
     testTypeChooser.select_type(current_settings().test_type);
+    languageChooser.select_language(current_settings().language);
     keyboard.setPosition(0, 0, 945, 600);
     keyboard.setName("keyboard");
     add(keyboard);
@@ -283,14 +287,13 @@ void SettingsView::dateTimeRowClicked()
 
 void SettingsView::resultFormatClicked()
 {
-    Model* m = Model::instance();
-    formatChooser.show_for(m ? &m->device_settings().reporting_format : &settings.reporting_format);
+    formatChooser.show(current_settings().reporting_format);
     formatChooser.invalidate();
 }
 
 void SettingsView::testTypeClicked()
 {
-    testTypeChooser.show();
+    testTypeChooser.show(current_settings().test_type);
     testTypeChooser.invalidate();
 }
 
@@ -298,6 +301,21 @@ void SettingsView::languageClicked()
 {
     languageChooser.show();
     languageChooser.invalidate();
+}
+
+void SettingsView::formatChosen(int32_t format)
+{
+    if (presenter_) presenter_->choose_format(format);
+}
+
+void SettingsView::testTypeChosen(int32_t type)
+{
+    if (presenter_) presenter_->choose_test_type(type);
+}
+
+void SettingsView::languageChosen(int32_t language)
+{
+    if (presenter_) presenter_->choose_language(language);
 }
 
 void SettingsView::printingClicked()

@@ -95,4 +95,11 @@ private:
     // YES to the erase-log question erases the stored results.
     void eraseAnswered(bool yes);
     kit::Callback<SettingsView, bool> eraseAnswerCallback{this, &SettingsView::eraseAnswered};
+    // The choosers' choices, to the presenter.
+    void formatChosen(int32_t format);
+    void testTypeChosen(int32_t type);
+    void languageChosen(int32_t language);
+    kit::Callback<SettingsView, int32_t> formatChosenCallback{this, &SettingsView::formatChosen};
+    kit::Callback<SettingsView, int32_t> testTypeChosenCallback{this, &SettingsView::testTypeChosen};
+    kit::Callback<SettingsView, int32_t> languageChosenCallback{this, &SettingsView::languageChosen};
 };

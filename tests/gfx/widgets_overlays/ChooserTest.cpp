@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "OverlayFixture.h"
 #include "kit/Callback.h"
@@ -75,136 +76,159 @@ protected:
         return *dynamic_cast<const kit::Container*>(find_in(overlay, "list"));
     }
 
+    // The choices a chooser reports, in order.
+    struct Choices : kit::GenericCallback<int32_t> {
+        std::vector<int32_t> seen;
+        void execute(int32_t option) override { seen.push_back(option); }
+        bool isValid() const override { return true; }
+    } choices_;
+
     std::unique_ptr<kit::Drawable> overlay_;
 };
 
-TEST_F(ChooserTest, ReportingFormatChoiceWritesTheBoundValueAndStaysOpen)
+TEST_F(ChooserTest, ReportingFormatChoiceIsReportedAndTheChooserStaysOpen)
 {
-    int32_t bound = 0;
     auto& chooser = make<ReportingFormatChooser>();
-    chooser.show_for(&bound);
+    chooser.setChoiceAction(choices_);
+    chooser.show(0);
     hal_.runFrames(1);
     EXPECT_EQ(visible_selection(list_of(chooser)), "radioIso4406");
 
     tap(format_radio_x, format_radio_y(6));  // "AS 4059F Table 1"
-    EXPECT_EQ(bound, 6);
     EXPECT_TRUE(chooser.isVisible());
     EXPECT_EQ(visible_selection(list_of(chooser)), "radioAs4059fTable1");
     tap(format_radio_x, format_radio_y(9));
-    EXPECT_EQ(bound, 9);
-    EXPECT_EQ(settings.reporting_format, 0) << "only the bound value changes";
+    EXPECT_EQ(choices_.seen, (std::vector<int32_t>{6, 9}));
+    EXPECT_EQ(settings.reporting_format, 0) << "the chooser writes no setting itself";
 
     tap(format_close_x, format_close_y);
     EXPECT_FALSE(chooser.isVisible());
-    EXPECT_EQ(bound, 9);
+    EXPECT_EQ(choices_.seen, (std::vector<int32_t>{6, 9})) << "closing reports nothing";
     EXPECT_EQ(behind_presses(), 0);
 }
 
-TEST_F(ChooserTest, ReportingFormatShowingSelectsTheBoundValueAndWritesNothing)
+TEST_F(ChooserTest, ReportingFormatShowingSelectsTheFormatAndReportsNothing)
 {
     auto& chooser = make<ReportingFormatChooser>();
+    chooser.setChoiceAction(choices_);
     struct Case {
         int32_t value;
         int selected;
     };
     for (const Case c : {Case{3, 3}, Case{9, 9}, Case{10, -1}, Case{-1, -1}, Case{32768, -1}, Case{0, 0}}) {
         SCOPED_TRACE(c.value);
-        int32_t bound = c.value;
-        chooser.show_for(&bound);
+        chooser.show(c.value);
         EXPECT_EQ(chooser.selected(), c.selected);
-        EXPECT_EQ(bound, c.value);
         chooser.hide();
     }
-    // Bound to nothing: a choice writes nowhere and does not crash.
-    chooser.show_for(nullptr);
+    EXPECT_TRUE(choices_.seen.empty());
+    // Without a choice action a choice goes nowhere and does not crash.
+    auto& bare = make<ReportingFormatChooser>();
+    bare.show(0);
     hal_.runFrames(1);
     tap(format_radio_x, format_radio_y(2));
-    EXPECT_EQ(chooser.selected(), 2);
+    EXPECT_EQ(bare.selected(), 2);
 }
 
-TEST_F(ChooserTest, TestTypeChoiceWritesTheSettingAndCloses)
+TEST_F(ChooserTest, TestTypeChoiceIsReportedAndCloses)
 {
+    const int32_t setting = settings.test_type;
     auto& chooser = make<TestTypeChooser>();
-    chooser.show();
+    chooser.setChoiceAction(choices_);
+    chooser.show(0);
     hal_.runFrames(1);
     tap(type_radio_x, type_radio_y(2));  // "BOTTLE"
-    EXPECT_EQ(settings.test_type, 2);
+    EXPECT_EQ(choices_.seen.back(), 2);
     EXPECT_FALSE(chooser.isVisible());
 
-    chooser.show();
+    chooser.show(1);
     hal_.runFrames(1);
-    EXPECT_EQ(visible_selection(list_of(chooser)), "radioBottle") << "the selection is kept between showings";
+    EXPECT_EQ(visible_selection(list_of(chooser)), "radioOnlineContinuous");
     tap(type_radio_x, type_radio_y(0));
-    EXPECT_EQ(settings.test_type, 0);
+    EXPECT_EQ(choices_.seen.back(), 0);
     EXPECT_FALSE(chooser.isVisible());
+    EXPECT_EQ(settings.test_type, setting) << "the chooser writes no setting itself";
     EXPECT_EQ(behind_presses(), 0);
 }
 
-TEST_F(ChooserTest, TestTypeCloseWritesTheTypeItWasOpenedWith)
+TEST_F(ChooserTest, TestTypeCloseReportsTheTypeItWasOpenedWith)
 {
-    settings.test_type = 1;
-    auto& chooser = make<TestTypeChooser>();  // nothing selected yet
-    chooser.show();
-    hal_.runFrames(1);
+    auto& chooser = make<TestTypeChooser>();
+    chooser.setChoiceAction(choices_);
+    for (int32_t opened : {1, 2}) {
+        SCOPED_TRACE(opened);
+        chooser.show(opened);
+        hal_.runFrames(1);
+        EXPECT_EQ(chooser.selected(), opened);
+        choices_.seen.clear();
+        tap(type_close_x, type_close_y);
+        EXPECT_FALSE(chooser.isVisible());
+        EXPECT_EQ(choices_.seen, std::vector<int32_t>{opened}) << "not the first row's 0";
+    }
+    // Opened on a type it does not offer: the last choice stays selected and
+    // the close button reports the type it was opened with.
+    chooser.show(5);
+    EXPECT_EQ(chooser.selected(), 2);
+    choices_.seen.clear();
+    chooser.hide();
     tap(type_close_x, type_close_y);
-    EXPECT_FALSE(chooser.isVisible());
-    EXPECT_EQ(settings.test_type, 1) << "not the first row's 0";
-
-    settings.test_type = 2;  // changed elsewhere between showings
-    chooser.show();
-    hal_.runFrames(1);
-    tap(type_close_x, type_close_y);
-    EXPECT_EQ(settings.test_type, 2);
+    EXPECT_TRUE(choices_.seen.empty()) << "a hidden chooser takes no touch";
 }
 
 TEST_F(ChooserTest, SelectTypeActsAsATouchAndIgnoresTypesOutOfRange)
 {
     auto& chooser = make<TestTypeChooser>();
-    chooser.show();
+    chooser.setChoiceAction(choices_);
+    chooser.show(0);
     chooser.select_type(2);
-    EXPECT_EQ(settings.test_type, 2);
+    EXPECT_EQ(choices_.seen.back(), 2);
     EXPECT_FALSE(chooser.isVisible());
     for (int32_t bad : {3, -1, 1000}) {
-        chooser.show();
+        chooser.show(2);
+        choices_.seen.clear();
         chooser.select_type(bad);
-        EXPECT_EQ(settings.test_type, 2);
+        EXPECT_TRUE(choices_.seen.empty());
         EXPECT_TRUE(chooser.isVisible());
         EXPECT_EQ(chooser.chosen_type(), 2);
     }
 }
 
-TEST_F(ChooserTest, LanguageChoiceWritesTheSettingAndStaysOpen)
+TEST_F(ChooserTest, LanguageChoiceIsReportedAndTheChooserStaysOpen)
 {
     auto& chooser = make<LanguageChooser>();
+    chooser.setChoiceAction(choices_);
+    chooser.select_language(0);
     chooser.show();
     hal_.runFrames(1);
     EXPECT_EQ(visible_selection(list_of(chooser)), "radioEnglish");
     tap(language_radio_x, 100 + 143 + 22);  // "DE - Deutsch"
-    EXPECT_EQ(settings.language, 3);
+    EXPECT_EQ(choices_.seen, std::vector<int32_t>{3});
     EXPECT_TRUE(chooser.isVisible());
     // The rows of Portuguese, Spanish and Russian take no touch.
     tap(language_radio_x, 100 + 231 + 22);
     tap(language_radio_x, 100 + 319 + 22);
-    EXPECT_EQ(settings.language, 3);
+    EXPECT_EQ(choices_.seen, std::vector<int32_t>{3});
+    EXPECT_EQ(settings.language, 0) << "the chooser writes no setting itself";
     EXPECT_EQ(behind_presses(), 0);
     tap(format_close_x, format_close_y);  // the same place as the format chooser's close
     EXPECT_FALSE(chooser.isVisible());
 }
 
-TEST_F(ChooserTest, LanguageChooserShowsTheCurrentLanguageOnlyWhenItIsOffered)
+TEST_F(ChooserTest, LanguageChooserShowsTheLanguageOnlyWhenItIsOffered)
 {
+    auto& chooser = make<LanguageChooser>();
+    chooser.setChoiceAction(choices_);
     struct Case {
         int32_t language;
         const char* visible_selected;
     };
-    for (const Case c : {Case{4, "radioChinese"}, Case{6, ""}, Case{7, ""}, Case{9, "radioEnglish"},
-                         Case{-3, "radioEnglish"}}) {
+    for (const Case c : {Case{4, "radioChinese"}, Case{6, ""}, Case{7, ""}, Case{0, "radioEnglish"}, Case{8, "radioEnglish"},
+                         Case{-3, "radioEnglish"}, Case{1, "radioItalian"}}) {
         SCOPED_TRACE(c.language);
-        settings.language = c.language;
-        auto& chooser = make<LanguageChooser>();
+        chooser.select_language(c.language);
         EXPECT_EQ(visible_selection(list_of(chooser)), c.visible_selected);
-        EXPECT_EQ(settings.language, c.language) << "building the chooser writes nothing";
     }
+    EXPECT_TRUE(choices_.seen.empty()) << "selecting the shown language reports nothing";
 }
 
 TEST_F(ChooserTest, AssertMessageShowsTheTextCutToItsBufferWithTheVersion)
@@ -260,15 +284,14 @@ TEST_F(ChooserTest, AShownOverlayBlocksTheScreenBehindAndAHiddenOneDoesNot)
         std::function<kit::Drawable&(ChooserTest&)> build_and_show;
         std::function<void(kit::Drawable&)> hide;
     };
-    static int32_t bound = 0;
     static struct NoClient : kit::GenericCallback<> {
         void execute() override {}
         bool isValid() const override { return true; }
     } no_client;
     const Case cases[] = {
-        {"format chooser", [](ChooserTest& t) -> kit::Drawable& { auto& c = t.make<ReportingFormatChooser>(); c.show_for(&bound); return c; },
+        {"format chooser", [](ChooserTest& t) -> kit::Drawable& { auto& c = t.make<ReportingFormatChooser>(); c.show(0); return c; },
          [](kit::Drawable& d) { static_cast<ReportingFormatChooser&>(d).hide(); }},
-        {"test type chooser", [](ChooserTest& t) -> kit::Drawable& { auto& c = t.make<TestTypeChooser>(); c.show(); return c; },
+        {"test type chooser", [](ChooserTest& t) -> kit::Drawable& { auto& c = t.make<TestTypeChooser>(); c.show(0); return c; },
          [](kit::Drawable& d) { static_cast<TestTypeChooser&>(d).hide(); }},
         {"language chooser", [](ChooserTest& t) -> kit::Drawable& { auto& c = t.make<LanguageChooser>(); c.show(); return c; },
          [](kit::Drawable& d) { static_cast<LanguageChooser&>(d).hide(); }},

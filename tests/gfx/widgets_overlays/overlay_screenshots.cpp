@@ -79,10 +79,9 @@ int main(int argc, char** argv)
         s.hal.runFrames(1);
 
         {
-            int32_t format = 6;
             ReportingFormatChooser chooser;
             s.root().add(chooser);
-            chooser.show_for(&format);
+            chooser.show(6);
             s.shot("format_chooser");
             s.root().remove(chooser);
             s.root().invalidate();
@@ -90,9 +89,9 @@ int main(int argc, char** argv)
         {
             TestTypeChooser chooser;
             s.root().add(chooser);
-            chooser.show();
+            chooser.show(settings.test_type);
             chooser.select_type(1);
-            chooser.show();
+            chooser.show(1);
             s.shot("test_type_chooser");
             s.root().remove(chooser);
             s.root().invalidate();
@@ -100,6 +99,7 @@ int main(int argc, char** argv)
         {
             LanguageChooser chooser;
             s.root().add(chooser);
+            chooser.select_language(settings.language);
             chooser.show();
             s.shot("language_chooser");
             s.root().remove(chooser);
