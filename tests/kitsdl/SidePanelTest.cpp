@@ -46,6 +46,7 @@ struct MemoryBackend : kit::WindowBackend {
     }
     void updateDisplay(const kit::FrameBuffer&, const kit::Rect&) override {}
     void drawWindow(const kit::Rect&) override {}
+    void drawWindowArea(const kit::Rect&, const kit::Rect&) override {}
     void drawSurface(const kit::FrameBuffer&, const kit::Rect& area) override { surfaces.push_back(area); }
     void fillRect(const kit::Rect&, kit::OverlayColor) override {}
     void outlineRect(const kit::Rect&, kit::OverlayColor) override {}

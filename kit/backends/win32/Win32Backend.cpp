@@ -224,6 +224,8 @@ void Win32Backend::updateDisplay(const FrameBuffer& fb, const Rect& area) { pict
 
 void Win32Backend::drawWindow(const Rect& display) { picture_.draw(display); }
 
+void Win32Backend::drawWindowArea(const Rect& display, const Rect& area) { picture_.drawArea(display, area); }
+
 void Win32Backend::drawSurface(const FrameBuffer& surface, const Rect& area) { picture_.drawSurface(surface, area); }
 
 void Win32Backend::fillRect(const Rect& area, OverlayColor color) { picture_.fillRect(area, color); }
@@ -257,6 +259,7 @@ void Win32Backend::show()
     const HDC dc = GetDC(HWND(window_));
     blit(dc);
     ReleaseDC(HWND(window_), dc);
+    picture_.clearChanges();
 }
 
 uint64_t Win32Backend::clockTicks() const

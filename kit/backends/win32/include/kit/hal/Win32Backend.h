@@ -31,6 +31,7 @@ public:
     bool pollEvent(WindowEvent& event) override;
     void updateDisplay(const FrameBuffer& fb, const Rect& area) override;
     void drawWindow(const Rect& display) override;
+    void drawWindowArea(const Rect& display, const Rect& area) override;
     void drawSurface(const FrameBuffer& surface, const Rect& area) override;
     void fillRect(const Rect& area, OverlayColor color) override;
     void outlineRect(const Rect& area, OverlayColor color) override;
