@@ -78,16 +78,18 @@ bool SDL2Backend::open(int width, int height, const std::string& title, const Pi
     // Without a window system SDL falls back to a driver that shows nothing;
     // a window there would run unseen and never end. Only a user who asked for
     // such a driver by name gets it.
-    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && showsNothing(driver) && !videoDriverRequested()) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && showsNothing(driver) && !videoDriverRequested()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         error = std::string("no display available (SDL's \"") + driver + "\" video driver shows nothing)";
         return false;
     }
     videoStarted_ = true;
-    // The window's surface straight from the window system (shared memory
-    // under X11), not through a texture of a renderer: a frame that changed
-    // a few small areas sends only those.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Under X11 the window's surface comes straight from the window system
+    // (shared memory), not through a renderer's texture: a frame that
+    // changed a few small areas sends only those. Drivers without such a
+    // surface keep SDL's texture.
+    if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
     picture_.setUp(width, height, skin, displayWidth, displayHeight);
     if (!window_ || !SDL_GetWindowSurface(window_) || !wrapPicture()) {
