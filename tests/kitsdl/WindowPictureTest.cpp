@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,60 +15,11 @@
 #include "kit/FrameBuffer.h"
 #include "kit/Screen.h"
 #include "kit/hal/WindowHAL.h"
-#include "kit/hal/WindowPicture.h"
 #include "kit/widgets/Box.h"
 
+#include "MemoryBackend.h"
+
 namespace {
-
-// A window whose picture is a WindowPicture, as the SDL and Win32 windows
-// have it; show() keeps the areas it would have sent to the screen.
-struct PictureBackend : kit::WindowBackend {
-    kit::WindowPicture picture;
-    std::deque<kit::WindowEvent> events;
-    std::vector<kit::Rect> sent;  // the areas of the last show()
-    bool opened = false;
-
-    bool open(int w, int h, const std::string&, const kit::Picture* skin, int displayWidth, int displayHeight,
-              std::string&) override
-    {
-        picture.setUp(w, h, skin, displayWidth, displayHeight);
-        opened = true;
-        return true;
-    }
-    bool isOpen() const override { return opened; }
-    void setTitle(const std::string&) override {}
-    void resize(int w, int h) override { picture.resize(w, h); }
-    bool usableScreenArea(int&, int&) const override { return false; }
-    bool pollEvent(kit::WindowEvent& e) override
-    {
-        if (events.empty()) return false;
-        e = events.front();
-        events.pop_front();
-        return true;
-    }
-    void updateDisplay(const kit::FrameBuffer& fb, const kit::Rect& area) override { picture.updateDisplay(fb, area); }
-    void drawWindow(const kit::Rect& display) override { picture.draw(display); }
-    void drawWindowArea(const kit::Rect& display, const kit::Rect& area) override { picture.drawArea(display, area); }
-    void drawSurface(const kit::FrameBuffer& s, const kit::Rect& area) override { picture.drawSurface(s, area); }
-    void fillRect(const kit::Rect& area, kit::OverlayColor c) override { picture.fillRect(area, c); }
-    void outlineRect(const kit::Rect& area, kit::OverlayColor c) override { picture.outlineRect(area, c); }
-    bool readWindow(kit::Picture& out, std::string&) override
-    {
-        picture.read(out);
-        return true;
-    }
-    void show() override
-    {
-        sent.assign(picture.changes().begin(), picture.changes().end());
-        picture.clearChanges();
-    }
-    uint64_t clockTicks() const override { return 0; }
-    uint64_t clockFrequency() const override { return 1000; }
-    void sleepMs(uint32_t) override {}
-    bool pacesItself() const override { return true; }
-    std::string programFolder() const override { return "/nonexistent/"; }
-    std::string programPath() const override { return "/nonexistent/demo"; }
-};
 
 // A display of 64 x 40: a background and a small box that the test recolours.
 struct BoxScreen : kit::Screen {
@@ -122,8 +72,8 @@ TEST(WindowPicture, APartialFrameSendsOnlyTheChangedAreaAndMatchesAWholeRedraw)
     ASSERT_FALSE(skinPath.empty());
     for (const Case c : {Case{1, 100}, Case{1, 50}, Case{2, 50}, Case{3, 5}}) {
         SCOPED_TRACE("zoom " + std::to_string(c.zoom) + ", backlight " + std::to_string(c.backlight));
-        auto owned = std::make_unique<PictureBackend>();
-        PictureBackend& backend = *owned;
+        auto owned = std::make_unique<MemoryBackend>();
+        MemoryBackend& backend = *owned;
         kit::WindowHAL window(64, 40, std::move(owned));
         BoxApplication app;
         window.setApplication(app);
@@ -137,7 +87,7 @@ TEST(WindowPicture, APartialFrameSendsOnlyTheChangedAreaAndMatchesAWholeRedraw)
         backend.sent.clear();
         window.runFrame();  // nothing changed: nothing drawn, nothing sent
         EXPECT_TRUE(backend.sent.empty());
-        EXPECT_TRUE(backend.picture.changes().isEmpty());
+        EXPECT_TRUE(backend.picture().changes().isEmpty());
 
         app.screen.box.setColor(kit::Color::hex(0x20c040));
         app.screen.box.invalidate();
@@ -147,14 +97,14 @@ TEST(WindowPicture, APartialFrameSendsOnlyTheChangedAreaAndMatchesAWholeRedraw)
         ASSERT_EQ(backend.sent.size(), 1u);
         EXPECT_EQ(backend.sent[0], boxShown);
         kit::Picture partial;
-        backend.picture.read(partial);
+        backend.picture().read(partial);
 
         backend.events.push_back(kit::WindowEvent{});  // exposed: the whole window drawn anew
         window.runFrame();
         ASSERT_EQ(backend.sent.size(), 1u);
         EXPECT_EQ(backend.sent[0], kit::Rect(0, 0, int16_t(80 * z), int16_t(56 * z)));
         kit::Picture whole;
-        backend.picture.read(whole);
+        backend.picture().read(whole);
 
         ASSERT_EQ(partial.argb.size(), whole.argb.size());
         int differing = 0;

@@ -185,24 +185,6 @@ bool SDL2Backend::pollEvent(WindowEvent& out)
     return false;
 }
 
-void SDL2Backend::updateDisplay(const FrameBuffer& fb, const Rect& area) { picture_.updateDisplay(fb, area); }
-
-void SDL2Backend::drawWindow(const Rect& display) { picture_.draw(display); }
-
-void SDL2Backend::drawWindowArea(const Rect& display, const Rect& area) { picture_.drawArea(display, area); }
-
-void SDL2Backend::drawSurface(const FrameBuffer& surface, const Rect& area) { picture_.drawSurface(surface, area); }
-
-void SDL2Backend::fillRect(const Rect& area, OverlayColor color) { picture_.fillRect(area, color); }
-
-void SDL2Backend::outlineRect(const Rect& area, OverlayColor color) { picture_.outlineRect(area, color); }
-
-bool SDL2Backend::readWindow(Picture& picture, std::string&)
-{
-    picture_.read(picture);
-    return true;
-}
-
 void SDL2Backend::show()
 {
     const InvalidatedRegion& changes = picture_.changes();

@@ -7,8 +7,7 @@
 
 #include <SDL2/SDL_keycode.h>
 
-#include "kit/hal/WindowBackend.h"
-#include "kit/hal/WindowPicture.h"
+#include "kit/hal/PictureBackend.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -19,7 +18,7 @@ namespace kit {
 // keypad alike, Enter and keypad Enter alike); Other for keys it does not know.
 WindowKey windowKeyOf(SDL_Keycode key);
 
-class SDL2Backend : public WindowBackend {
+class SDL2Backend : public PictureBackend {
 public:
     SDL2Backend();
     ~SDL2Backend() override;
@@ -31,13 +30,6 @@ public:
     void resize(int width, int height) override;
     bool usableScreenArea(int& width, int& height) const override;
     bool pollEvent(WindowEvent& event) override;
-    void updateDisplay(const FrameBuffer& fb, const Rect& area) override;
-    void drawWindow(const Rect& display) override;
-    void drawWindowArea(const Rect& display, const Rect& area) override;
-    void drawSurface(const FrameBuffer& surface, const Rect& area) override;
-    void fillRect(const Rect& area, OverlayColor color) override;
-    void outlineRect(const Rect& area, OverlayColor color) override;
-    bool readWindow(Picture& picture, std::string& error) override;
     void show() override;
     uint64_t clockTicks() const override;
     uint64_t clockFrequency() const override;
@@ -53,7 +45,6 @@ private:
     bool wrapPicture();
 
     SDL_Window* window_ = nullptr;
-    WindowPicture picture_;
     SDL_Surface* pictureSurface_ = nullptr;
     bool videoStarted_ = false;
     Unicode text_[TEXT_SIZE] = {};  // units of a typed text not yet handed over
