@@ -1,8 +1,12 @@
 // The cost of composing one frame of the window's picture in memory, which a
-// back end that shows a finished picture (the Win32 window) pays on every
-// drawn frame before copying it to the screen: the changed part of the
-// display converted from RGB565, the skin, the display scaled into its place.
-// Full: the whole display changed; partial: a button's area (230 x 60).
+// back end that shows a finished picture (the SDL and Win32 windows) pays on
+// every drawn frame before copying it to the screen: the changed part of the
+// display converted from RGB565, the skin, the display scaled into its place,
+// dimmed by a backlight below full.
+// Full: the whole display changed and the whole window is drawn; partial: a
+// button's area (230 x 60) changed, yet the whole window is drawn; changed
+// area: only that area of the window is drawn again, as the window does when
+// nothing but the display changed.
 #include <benchmark/benchmark.h>
 
 #include "kit/FrameBuffer.h"
@@ -27,7 +31,12 @@ kit::Picture makeSkin()
     return skin;
 }
 
-void composeFrames(benchmark::State& state, const kit::Rect& changed)
+constexpr kit::OverlayColor DIMMING{0, 0, 0, 69};  // a backlight of 50 %
+const kit::Rect BUTTON(772, 484, 230, 60);
+
+enum class Drawn { WholeWindow, ChangedArea };
+
+void composeFrames(benchmark::State& state, const kit::Rect& changed, Drawn drawn)
 {
     const int zoom = int(state.range(0));
     const kit::Picture skin = makeSkin();
@@ -38,18 +47,33 @@ void composeFrames(benchmark::State& state, const kit::Rect& changed)
     kit::WindowPicture picture;
     picture.setUp(SKIN_WIDTH * zoom, SKIN_HEIGHT * zoom, &skin, DISPLAY_WIDTH, DISPLAY_HEIGHT);
     const kit::Rect display(DISPLAY_X * zoom, DISPLAY_Y * zoom, DISPLAY_WIDTH * zoom, DISPLAY_HEIGHT * zoom);
+    const kit::Rect area = drawn == Drawn::WholeWindow
+                               ? display
+                               : kit::Rect(int16_t(display.x + changed.x * zoom), int16_t(display.y + changed.y * zoom),
+                                           int16_t(changed.width * zoom), int16_t(changed.height * zoom));
     for (auto _ : state) {
         picture.updateDisplay(fb, changed);
-        picture.draw(display);
+        if (drawn == Drawn::WholeWindow) {
+            picture.draw(display);
+        } else {
+            picture.drawArea(display, area);
+        }
+        picture.fillRect(area, DIMMING);
+        picture.clearChanges();
         benchmark::DoNotOptimize(picture.pixels());
     }
     state.counters["window_px"] = double(picture.width()) * picture.height();
 }
 
-void BM_FullFrame(benchmark::State& state) { composeFrames(state, kit::Rect(0, 0, DISPLAY_WIDTH, DISPLAY_HEIGHT)); }
-void BM_PartialFrame(benchmark::State& state) { composeFrames(state, kit::Rect(772, 484, 230, 60)); }
+void BM_FullFrame(benchmark::State& state)
+{
+    composeFrames(state, kit::Rect(0, 0, DISPLAY_WIDTH, DISPLAY_HEIGHT), Drawn::WholeWindow);
+}
+void BM_PartialFrame(benchmark::State& state) { composeFrames(state, BUTTON, Drawn::WholeWindow); }
+void BM_ChangedAreaOnly(benchmark::State& state) { composeFrames(state, BUTTON, Drawn::ChangedArea); }
 
 BENCHMARK(BM_FullFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartialFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChangedAreaOnly)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -4,7 +4,6 @@
 // right of the display, the skin keeping its shape.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -14,50 +13,9 @@
 #include "kit/hal/WindowHAL.h"
 #include "kit/hal/WindowPicture.h"
 
+#include "MemoryBackend.h"
+
 namespace {
-
-struct MemoryBackend : kit::WindowBackend {
-    std::deque<kit::WindowEvent> events;
-    int width = 0, height = 0;
-    std::vector<kit::Rect> surfaces;  // where each drawSurface went
-    bool opened = false;
-
-    bool open(int w, int h, const std::string&, const kit::Picture*, int, int, std::string&) override
-    {
-        width = w;
-        height = h;
-        opened = true;
-        return true;
-    }
-    bool isOpen() const override { return opened; }
-    void setTitle(const std::string&) override {}
-    void resize(int w, int h) override
-    {
-        width = w;
-        height = h;
-    }
-    bool usableScreenArea(int&, int&) const override { return false; }
-    bool pollEvent(kit::WindowEvent& e) override
-    {
-        if (events.empty()) return false;
-        e = events.front();
-        events.pop_front();
-        return true;
-    }
-    void updateDisplay(const kit::FrameBuffer&, const kit::Rect&) override {}
-    void drawWindow(const kit::Rect&) override {}
-    void drawSurface(const kit::FrameBuffer&, const kit::Rect& area) override { surfaces.push_back(area); }
-    void fillRect(const kit::Rect&, kit::OverlayColor) override {}
-    void outlineRect(const kit::Rect&, kit::OverlayColor) override {}
-    bool readWindow(kit::Picture&, std::string&) override { return false; }
-    void show() override {}
-    uint64_t clockTicks() const override { return 0; }
-    uint64_t clockFrequency() const override { return 1000; }
-    void sleepMs(uint32_t) override {}
-    bool pacesItself() const override { return true; }
-    std::string programFolder() const override { return "/nonexistent/"; }
-    std::string programPath() const override { return "/nonexistent/demo"; }
-};
 
 struct RecordingPanel : kit::SidePanel {
     kit::FrameBuffer fb{40, 30};

@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -61,14 +60,9 @@ SDL2Backend::~SDL2Backend() { close(); }
 
 void SDL2Backend::close()
 {
-    if (skin_) SDL_DestroyTexture(skin_);
-    if (display_) SDL_DestroyTexture(display_);
-    if (surface_) SDL_DestroyTexture(surface_);
-    surface_ = nullptr;
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (pictureSurface_) SDL_FreeSurface(pictureSurface_);
+    pictureSurface_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
-    skin_ = display_ = nullptr;
-    renderer_ = nullptr;
     window_ = nullptr;
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoStarted_ = false;
@@ -84,47 +78,35 @@ bool SDL2Backend::open(int width, int height, const std::string& title, const Pi
     // Without a window system SDL falls back to a driver that shows nothing;
     // a window there would run unseen and never end. Only a user who asked for
     // such a driver by name gets it.
-    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && showsNothing(driver) && !videoDriverRequested()) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && showsNothing(driver) && !videoDriverRequested()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         error = std::string("no display available (SDL's \"") + driver + "\" video driver shows nothing)";
         return false;
     }
     videoStarted_ = true;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) {
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (renderer_) {
-        display_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, displayWidth,
-                                     displayHeight);
-    }
-    if (!display_) {
+    // Under X11 the window's surface comes straight from the window system
+    // (shared memory), not through a renderer's texture: a frame that
+    // changed a few small areas sends only those. Drivers without such a
+    // surface keep SDL's texture.
+    if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+    picture_.setUp(width, height, skin, displayWidth, displayHeight);
+    if (!window_ || !SDL_GetWindowSurface(window_) || !wrapPicture()) {
         error = std::string("cannot open a window (") + SDL_GetError() + ")";
         close();
         return false;
     }
-    width_ = width;
-    height_ = height;
-    SDL_SetTextureScaleMode(display_, SDL_ScaleModeNearest);
-    if (skin) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<uint32_t*>(skin->argb.data()), skin->width, skin->height, 32, skin->width * 4,
-            SDL_PIXELFORMAT_ARGB8888);
-        if (surface) {
-            skin_ = SDL_CreateTextureFromSurface(renderer_, surface);
-            SDL_FreeSurface(surface);
-        }
-        skinWidth_ = skin->width;
-        skinHeight_ = skin->height;
-        if (skin_) {
-            SDL_SetTextureScaleMode(skin_, SDL_ScaleModeNearest);
-            SDL_SetTextureBlendMode(skin_, SDL_BLENDMODE_BLEND);
-        }
-    }
     return true;
+}
+
+bool SDL2Backend::wrapPicture()
+{
+    if (pictureSurface_) SDL_FreeSurface(pictureSurface_);
+    pictureSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture_.pixels()), picture_.width(),
+                                                         picture_.height(), 32, picture_.width() * 4,
+                                                         SDL_PIXELFORMAT_RGB888);
+    return pictureSurface_ != nullptr;
 }
 
 void SDL2Backend::setTitle(const std::string& title)
@@ -134,8 +116,8 @@ void SDL2Backend::setTitle(const std::string& title)
 
 void SDL2Backend::resize(int width, int height)
 {
-    width_ = width;
-    height_ = height;
+    picture_.resize(width, height);
+    wrapPicture();
     if (window_) SDL_SetWindowSize(window_, width, height);
 }
 
@@ -147,15 +129,6 @@ bool SDL2Backend::usableScreenArea(int& width, int& height) const
     width = usable.w;
     height = usable.h;
     return true;
-}
-
-int SDL2Backend::pixelDensity() const
-{
-    if (!window_ || !renderer_) return 1;
-    int windowWidth = 1, windowHeight = 1, outputWidth = 1, outputHeight = 1;
-    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-    return std::max(1, outputWidth / std::max(1, windowWidth));
 }
 
 bool SDL2Backend::nextTextUnit(WindowEvent& out)
@@ -212,77 +185,28 @@ bool SDL2Backend::pollEvent(WindowEvent& out)
     return false;
 }
 
-void SDL2Backend::updateDisplay(const FrameBuffer& fb, const Rect& area)
+void SDL2Backend::show()
 {
-    if (!display_) return;
-    const int pitch = fb.stride() * int(sizeof(uint16_t));
-    const SDL_Rect dst = sdlRect(area);
-    SDL_UpdateTexture(display_, &dst, fb.row(area.y) + area.x, pitch);
-}
-
-void SDL2Backend::drawWindow(const Rect& display)
-{
-    const int scale = pixelDensity();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    if (skin_) {
-        // The skin keeps its shape when a side panel widens the window.
-        const int skinWidth = skinHeight_ > 0 ? std::min(width_, skinWidth_ * height_ / skinHeight_) : width_;
-        const SDL_Rect all{0, 0, skinWidth * scale, height_ * scale};
-        SDL_RenderCopy(renderer_, skin_, nullptr, &all);
+    const InvalidatedRegion& changes = picture_.changes();
+    SDL_Surface* screen = window_ && pictureSurface_ ? SDL_GetWindowSurface(window_) : nullptr;
+    if (!screen || changes.isEmpty()) return;
+    if (screen->w != picture_.width() || screen->h != picture_.height()) {
+        // The window system has not given the window its new size yet (or
+        // gives it more pixels than asked for): the whole picture, scaled.
+        SDL_BlitScaled(pictureSurface_, nullptr, screen, nullptr);
+        SDL_UpdateWindowSurface(window_);
+    } else {
+        SDL_Rect areas[InvalidatedRegion::CAPACITY];
+        int count = 0;
+        for (const Rect& r : changes) {
+            SDL_Rect from = sdlRect(r), to = sdlRect(r);
+            SDL_BlitSurface(pictureSurface_, &from, screen, &to);
+            areas[count++] = sdlRect(r);
+        }
+        SDL_UpdateWindowSurfaceRects(window_, areas, count);
     }
-    const SDL_Rect displayRect = sdlRect(display);
-    SDL_RenderCopy(renderer_, display_, nullptr, &displayRect);
+    picture_.clearChanges();
 }
-
-void SDL2Backend::drawSurface(const FrameBuffer& surface, const Rect& area)
-{
-    if (!renderer_) return;
-    if (!surface_ || surfaceWidth_ != surface.width() || surfaceHeight_ != surface.height()) {
-        if (surface_) SDL_DestroyTexture(surface_);
-        surface_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, surface.width(),
-                                     surface.height());
-        if (!surface_) return;
-        SDL_SetTextureScaleMode(surface_, SDL_ScaleModeNearest);
-        surfaceWidth_ = surface.width();
-        surfaceHeight_ = surface.height();
-    }
-    SDL_UpdateTexture(surface_, nullptr, surface.pixels(), surface.stride() * int(sizeof(uint16_t)));
-    const SDL_Rect dst = sdlRect(area);
-    SDL_RenderCopy(renderer_, surface_, nullptr, &dst);
-}
-
-void SDL2Backend::fillRect(const Rect& area, OverlayColor color)
-{
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    const SDL_Rect box = sdlRect(area);
-    SDL_RenderFillRect(renderer_, &box);
-}
-
-void SDL2Backend::outlineRect(const Rect& area, OverlayColor color)
-{
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    const SDL_Rect box = sdlRect(area);
-    SDL_RenderDrawRect(renderer_, &box);
-}
-
-bool SDL2Backend::readWindow(Picture& picture, std::string& error)
-{
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    picture.width = width;
-    picture.height = height;
-    picture.argb.assign(size_t(width) * size_t(height), 0);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, picture.argb.data(), width * 4) != 0) {
-        error = SDL_GetError();
-        return false;
-    }
-    return true;
-}
-
-void SDL2Backend::show() { SDL_RenderPresent(renderer_); }
 
 uint64_t SDL2Backend::clockTicks() const { return SDL_GetPerformanceCounter(); }
 

@@ -220,22 +220,6 @@ bool Win32Backend::pollEvent(WindowEvent& event)
     return true;
 }
 
-void Win32Backend::updateDisplay(const FrameBuffer& fb, const Rect& area) { picture_.updateDisplay(fb, area); }
-
-void Win32Backend::drawWindow(const Rect& display) { picture_.draw(display); }
-
-void Win32Backend::drawSurface(const FrameBuffer& surface, const Rect& area) { picture_.drawSurface(surface, area); }
-
-void Win32Backend::fillRect(const Rect& area, OverlayColor color) { picture_.fillRect(area, color); }
-
-void Win32Backend::outlineRect(const Rect& area, OverlayColor color) { picture_.outlineRect(area, color); }
-
-bool Win32Backend::readWindow(Picture& picture, std::string&)
-{
-    picture_.read(picture);
-    return true;
-}
-
 void Win32Backend::blit(void* deviceContext) const
 {
     const int width = picture_.width(), height = picture_.height();
@@ -257,6 +241,7 @@ void Win32Backend::show()
     const HDC dc = GetDC(HWND(window_));
     blit(dc);
     ReleaseDC(HWND(window_), dc);
+    picture_.clearChanges();
 }
 
 uint64_t Win32Backend::clockTicks() const

@@ -413,20 +413,48 @@ void WindowHAL::present(const InvalidatedRegion& drawn)
         saveFrameIfAsked();
         return;
     }
+    // Only the display changed: only its changed areas are drawn again (the
+    // side panel and the rest of the picture stay as they are). Anything
+    // else draws the whole window.
+    const bool wholeWindow = w.redraw || overlay || perfDue;
     w.redraw = false;
 
     const int scale = zoom_ * std::max(1, backend_->pixelDensity());
     const Rect& d = w.layout.display;
     const Rect shown(int16_t(d.x * scale), int16_t(d.y * scale), int16_t(d.width * scale), int16_t(d.height * scale));
-    backend_->drawWindow(shown);
     // The backlight dims the display as the window shows it, never the frame
     // buffer: the light given off falls with the level, so the gamma-encoded
     // colours are scaled by the level to the power 1/2.2 (black laid over
     // them at the rest).
-    if (w.backlight < 100) {
-        const double light = std::pow(w.backlight / 100.0, 1.0 / 2.2);
-        backend_->fillRect(shown, OverlayColor{0, 0, 0, uint8_t(std::lround(255.0 * (1.0 - light)))});
+    const double light = std::pow(w.backlight / 100.0, 1.0 / 2.2);
+    const OverlayColor dimming{0, 0, 0, uint8_t(std::lround(255.0 * (1.0 - light)))};
+    if (!wholeWindow) {
+        for (const Rect& r : drawn) {
+            const Rect area = r & fb.bounds();
+            if (area.isEmpty()) continue;
+            const Rect box(int16_t(shown.x + area.x * scale), int16_t(shown.y + area.y * scale),
+                           int16_t(area.width * scale), int16_t(area.height * scale));
+            backend_->drawWindowArea(shown, box);
+            if (w.backlight < 100) backend_->fillRect(box, dimming);
+        }
+    } else {
+        drawWholeWindow(drawn, shown, scale, dimming, now);
     }
+    if (!windowShotPath_.empty()) {
+        saveWindowShot();
+    }
+    backend_->show();
+
+    saveFrameIfAsked();
+}
+
+void WindowHAL::drawWholeWindow(const InvalidatedRegion& drawn, const Rect& shown, int scale, OverlayColor dimming,
+                                double now)
+{
+    Impl& w = *impl_;
+    const Rect& d = w.layout.display;
+    backend_->drawWindow(shown);
+    if (w.backlight < 100) backend_->fillRect(shown, dimming);
     if (sidePanel_) {
         const Rect p = panelPlacement();
         const int density = std::max(1, backend_->pixelDensity());
@@ -451,12 +479,6 @@ void WindowHAL::present(const InvalidatedRegion& drawn)
         for (int i = 1; i < n; ++i) backend_->fillRect(rects[i], OverlayColor{255, 255, 255, 255});
         w.perf.shown(now);
     }
-    if (!windowShotPath_.empty()) {
-        saveWindowShot();
-    }
-    backend_->show();
-
-    saveFrameIfAsked();
 }
 
 void WindowHAL::saveFrameIfAsked()

@@ -42,6 +42,8 @@ void WindowPicture::scaleSkin()
 {
     background_.assign(size_t(width_) * size_t(height_), 0);
     canvas_.assign(background_.size(), 0);
+    changes_.clear();
+    changes_.add(Rect(0, 0, width_, height_));
     if (skin_.width <= 0 || skin_.height <= 0) return;
     // Nearest neighbour, over black; the skin keeps its shape when a side
     // panel widens the window.
@@ -69,20 +71,28 @@ void WindowPicture::updateDisplay(const FrameBuffer& fb, const Rect& area)
     }
 }
 
-void WindowPicture::draw(const Rect& display)
+void WindowPicture::draw(const Rect& display) { drawArea(display, Rect(0, 0, width_, height_)); }
+
+void WindowPicture::drawArea(const Rect& display, const Rect& area)
 {
-    std::memcpy(canvas_.data(), background_.data(), canvas_.size() * sizeof(uint32_t));
-    const Rect area = display & Rect(0, 0, width_, height_);
-    if (area.isEmpty() || display.width <= 0 || display.height <= 0) return;
-    for (int y = area.y; y < area.y + area.height; ++y) {
+    const Rect r = area & Rect(0, 0, width_, height_);
+    if (r.isEmpty()) return;
+    changes_.add(r);
+    for (int y = r.y; y < r.y + r.height; ++y) {
+        const size_t row = size_t(y) * size_t(width_);
+        std::memcpy(&canvas_[row + size_t(r.x)], &background_[row + size_t(r.x)], size_t(r.width) * sizeof(uint32_t));
+    }
+    const Rect shown = r & display;
+    if (shown.isEmpty()) return;
+    for (int y = shown.y; y < shown.y + shown.height; ++y) {
         const uint32_t* source =
             &display_[size_t((y - display.y) * displayHeight_ / display.height) * size_t(displayWidth_)];
         uint32_t* out = &canvas_[size_t(y) * size_t(width_)];
         if (display.width == displayWidth_) {
-            std::memcpy(out + area.x, source + (area.x - display.x), size_t(area.width) * sizeof(uint32_t));
+            std::memcpy(out + shown.x, source + (shown.x - display.x), size_t(shown.width) * sizeof(uint32_t));
             continue;
         }
-        for (int x = area.x; x < area.x + area.width; ++x) {
+        for (int x = shown.x; x < shown.x + shown.width; ++x) {
             out[x] = source[(x - display.x) * displayWidth_ / display.width];
         }
     }
@@ -92,6 +102,7 @@ void WindowPicture::drawSurface(const FrameBuffer& surface, const Rect& area)
 {
     const Rect r = area & Rect(0, 0, width_, height_);
     if (r.isEmpty()) return;
+    changes_.add(r);
     for (int y = r.y; y < r.y + r.height; ++y) {
         const uint16_t* source = surface.row((y - area.y) * surface.height() / area.height);
         uint32_t* out = &canvas_[size_t(y) * size_t(width_)];
@@ -105,6 +116,7 @@ void WindowPicture::drawSurface(const FrameBuffer& surface, const Rect& area)
 void WindowPicture::fillRect(const Rect& area, OverlayColor color)
 {
     const Rect r = area & Rect(0, 0, width_, height_);
+    changes_.add(r);
     for (int y = r.y; y < r.y + r.height; ++y) {
         uint32_t* out = &canvas_[size_t(y) * size_t(width_)];
         for (int x = r.x; x < r.x + r.width; ++x) out[x] = blend(out[x], color);

@@ -64,6 +64,9 @@ public:
     // Draws the window's picture anew, in output pixels: black, the skin
     // scaled to the window, the display's copy into `display`.
     virtual void drawWindow(const Rect& display) = 0;
+    // The same for `area` (output pixels) only: the rest of the picture, its
+    // overlays included, stays as it was drawn last.
+    virtual void drawWindowArea(const Rect& display, const Rect& area) = 0;
     // Copies the whole of `surface` (a side panel) into `area` of the picture, in output pixels.
     virtual void drawSurface(const FrameBuffer& surface, const Rect& area)
     {
@@ -75,7 +78,8 @@ public:
     virtual void outlineRect(const Rect& area, OverlayColor color) = 0;
     // The picture drawn so far (before show()); false when it cannot be read.
     virtual bool readWindow(Picture& picture, std::string& error) = 0;
-    // Shows the picture drawn.
+    // Shows the picture drawn (a back end may send only the areas drawn
+    // since the last show to the screen).
     virtual void show() = 0;
 
     // A steady clock and its ticks per second.

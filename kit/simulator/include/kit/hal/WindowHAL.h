@@ -99,6 +99,10 @@ private:
     int windowHeight() const;
     // The side panel's place in window pixels (zoomed); empty when hidden.
     Rect panelPlacement() const;
+    // The skin, the display at `shown` (output pixels, `scale` per display
+    // pixel) dimmed by the backlight, the side panel and the overlays.
+    void drawWholeWindow(const InvalidatedRegion& drawn, const Rect& shown, int scale, OverlayColor dimming,
+                         double now);
     void saveWindowShot();
     void saveFrameIfAsked();
 

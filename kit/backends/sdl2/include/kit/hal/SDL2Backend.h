@@ -1,15 +1,16 @@
 #pragma once
-// The window back end on SDL2 (Linux): a window with a renderer, the skin and
-// the display as textures, SDL's events as window events.
+// The window back end on SDL2 (Linux): a window whose picture is composed in
+// memory (WindowPicture: the skin composed once, the display's changed areas
+// copied in) and sent to the window's surface, only the areas drawn since the
+// last frame; SDL's events as window events.
 #include <string>
 
 #include <SDL2/SDL_keycode.h>
 
-#include "kit/hal/WindowBackend.h"
+#include "kit/hal/PictureBackend.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 
 namespace kit {
 
@@ -17,25 +18,18 @@ namespace kit {
 // keypad alike, Enter and keypad Enter alike); Other for keys it does not know.
 WindowKey windowKeyOf(SDL_Keycode key);
 
-class SDL2Backend : public WindowBackend {
+class SDL2Backend : public PictureBackend {
 public:
     SDL2Backend();
     ~SDL2Backend() override;
 
     bool open(int width, int height, const std::string& title, const Picture* skin, int displayWidth,
               int displayHeight, std::string& error) override;
-    bool isOpen() const override { return renderer_ != nullptr; }
+    bool isOpen() const override { return window_ != nullptr; }
     void setTitle(const std::string& title) override;
     void resize(int width, int height) override;
     bool usableScreenArea(int& width, int& height) const override;
-    int pixelDensity() const override;
     bool pollEvent(WindowEvent& event) override;
-    void updateDisplay(const FrameBuffer& fb, const Rect& area) override;
-    void drawWindow(const Rect& display) override;
-    void drawSurface(const FrameBuffer& surface, const Rect& area) override;
-    void fillRect(const Rect& area, OverlayColor color) override;
-    void outlineRect(const Rect& area, OverlayColor color) override;
-    bool readWindow(Picture& picture, std::string& error) override;
     void show() override;
     uint64_t clockTicks() const override;
     uint64_t clockFrequency() const override;
@@ -47,16 +41,11 @@ private:
     static constexpr int TEXT_SIZE = 32;
     void close();
     bool nextTextUnit(WindowEvent& out);
+    // The picture as an SDL surface over its pixels (made anew when its size changes).
+    bool wrapPicture();
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* display_ = nullptr;
-    SDL_Texture* skin_ = nullptr;
-    SDL_Texture* surface_ = nullptr;  // a side panel's copy
-    int surfaceWidth_ = 0, surfaceHeight_ = 0;
-    int skinWidth_ = 0, skinHeight_ = 0;  // the skin picture's pixels
-    int width_ = 0;   // window pixels
-    int height_ = 0;
+    SDL_Surface* pictureSurface_ = nullptr;
     bool videoStarted_ = false;
     Unicode text_[TEXT_SIZE] = {};  // units of a typed text not yet handed over
     int textCount_ = 0;

@@ -8,8 +8,7 @@
 #include <string>
 
 #include "kit/PngFile.h"
-#include "kit/hal/WindowBackend.h"
-#include "kit/hal/WindowPicture.h"
+#include "kit/hal/PictureBackend.h"
 
 namespace kit {
 
@@ -17,7 +16,7 @@ namespace kit {
 // number pad alike); Other for keys it does not know.
 WindowKey windowKeyOfVirtualKey(unsigned virtualKey);
 
-class Win32Backend : public WindowBackend {
+class Win32Backend : public PictureBackend {
 public:
     Win32Backend();
     ~Win32Backend() override;
@@ -29,12 +28,6 @@ public:
     void resize(int width, int height) override;
     bool usableScreenArea(int& width, int& height) const override;
     bool pollEvent(WindowEvent& event) override;
-    void updateDisplay(const FrameBuffer& fb, const Rect& area) override;
-    void drawWindow(const Rect& display) override;
-    void drawSurface(const FrameBuffer& surface, const Rect& area) override;
-    void fillRect(const Rect& area, OverlayColor color) override;
-    void outlineRect(const Rect& area, OverlayColor color) override;
-    bool readWindow(Picture& picture, std::string& error) override;
     void show() override;
     uint64_t clockTicks() const override;
     uint64_t clockFrequency() const override;
@@ -49,7 +42,6 @@ private:
     void blit(void* deviceContext) const;
 
     void* window_ = nullptr;  // HWND
-    WindowPicture picture_;
     std::deque<WindowEvent> events_;
     bool mouseDown_ = false;
     bool timerPeriodSet_ = false;
