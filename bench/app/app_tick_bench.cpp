@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "AllocationCounter.h"
+#include "AllocsCounter.h"
 #include "app/FrontendHeap.h"
 #include "wifi/ReplyQueue.h"
 #include "app/StartUp.h"
@@ -36,11 +36,11 @@ void run_ticks(benchmark::State& st, bool measuring)
         settings.test_type = test_online_continuous;
         device_command = command_start_test;
     }
-    const long before = bench::allocations();
+    const long before = alloc_counter::allocations();
     for (auto _ : st) {
         heap->app.handleTickEvent();
     }
-    const long allocations = bench::allocations() - before;
+    const long allocations = alloc_counter::allocations() - before;
     st.counters["allocs"] = benchmark::Counter(double(allocations) / double(st.iterations()));
     st.counters["results"] = double(result_history.size());
     if (allocations != 0) st.SkipWithError("the application tick allocated memory");

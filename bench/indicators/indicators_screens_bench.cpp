@@ -8,7 +8,7 @@
 #include <chrono>
 #include <memory>
 
-#include "AllocationCounter.h"
+#include "AllocsCounter.h"
 #include "app/FrontendHeap.h"
 #include "wifi/ReplyQueue.h"
 #include "app/StartUp.h"
@@ -89,7 +89,7 @@ void full_redraw(benchmark::State& st, Shown shown)
     kit::FrameBuffer fb(1024, 600);
     kit::InvalidatedRegion drawn;
     const double fill = fill_ns();
-    const long before = bench::allocations();
+    const long before = alloc_counter::allocations();
     const auto start = Clock::now();
     for (auto _ : st) {
         run.heap->app.invalidate();
@@ -98,15 +98,15 @@ void full_redraw(benchmark::State& st, Shown shown)
     }
     const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
     st.counters["x_fill"] = ns / double(st.iterations()) / fill;
-    st.counters["allocs"] = double(bench::allocations() - before) / double(st.iterations());
+    st.counters["allocs"] = double(alloc_counter::allocations() - before) / double(st.iterations());
 }
 
 void application_tick(benchmark::State& st, Shown shown)
 {
     Running run(shown);
-    const long before = bench::allocations();
+    const long before = alloc_counter::allocations();
     for (auto _ : st) run.heap->app.handleTickEvent();
-    const long allocations = bench::allocations() - before;
+    const long allocations = alloc_counter::allocations() - before;
     st.counters["allocs"] = double(allocations) / double(st.iterations());
     if (allocations != 0) st.SkipWithError("the application tick allocated memory");
 }

@@ -12,7 +12,7 @@
 //    history list is flung up and down, as "x_fill".
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
+#include "AllocsCounter.h"
 #include "AppRun.h"
 #include "FillYardstick.h"
 #include "model/SimulatedDevice.h"
@@ -63,11 +63,11 @@ void BM_MainScreenTickMeasuring(benchmark::State& st)
     run.hal.runFrames(1);
     device_command = command_start_test;
     run.hal.runFrames(400);  // two results rendered before counting
-    const long before = bench::allocations();
+    const long before = alloc_counter::allocations();
     for (auto _ : st) {
         run.heap->app.handleTickEvent();
     }
-    const long allocations = bench::allocations() - before;
+    const long allocations = alloc_counter::allocations() - before;
     st.counters["allocs"] = double(allocations) / double(st.iterations());
     st.counters["results"] = double(result_history.size());
     if (allocations != 0) st.SkipWithError("a tick on the main screen allocated memory");

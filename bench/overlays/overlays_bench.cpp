@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "AllocationCounter.h"
+#include "AllocsCounter.h"
 #include "app/FrontendHeap.h"
 #include "wifi/ReplyQueue.h"
 #include "app/StartUp.h"
@@ -81,14 +81,14 @@ void measure_redraw(benchmark::State& st, Scene& scene)
 {
     const double fill = fill_seconds(scene.hal.frameBuffer());
     double seconds = 0;
-    const long before = bench::allocations();
+    const long before = alloc_counter::allocations();
     for (auto _ : st) {
         const double start = cpu_seconds();
         scene.full_redraw();
         seconds += cpu_seconds() - start;
     }
     st.counters["x_fill"] = seconds / double(st.iterations()) / fill;
-    st.counters["allocs"] = benchmark::Counter(double(bench::allocations() - before), benchmark::Counter::kAvgIterations);
+    bench::count_allocations(st, before);
 }
 
 void BM_KeyboardFullRedraw(benchmark::State& st)
@@ -135,12 +135,12 @@ void BM_TickWithKeyHeld(benchmark::State& st)
     keyboard.show_for_input(client, u"");
     const kit::Rect key = keyboard::areas[1].rect;  // backspace: repeats without filling the buffer
     scene.hal.press(int16_t(key.x + 40), int16_t(key.y + 40));
-    const long before = bench::allocations();
+    const long before = alloc_counter::allocations();
     for (auto _ : st) {
         scene.heap->app.handleTickEvent();
         keyboard.repeat_tick();
     }
-    const long allocations = bench::allocations() - before;
+    const long allocations = alloc_counter::allocations() - before;
     st.counters["allocs"] = benchmark::Counter(double(allocations) / double(st.iterations()));
     if (allocations != 0) st.SkipWithError("a tick with the keyboard allocated memory");
 }

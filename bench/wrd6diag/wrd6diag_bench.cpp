@@ -10,7 +10,7 @@
 //    beforehand, since it is the one record that grows.
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
+#include "AllocsCounter.h"
 #include "AppRun.h"
 #include "FillYardstick.h"
 #include "model/SimulatedDevice.h"
@@ -66,7 +66,7 @@ void tick_measuring(benchmark::State& st, bool wrd6)
     run.hal.runFrames(1);
     device_command = command_start_test;
     run.hal.runFrames(400);  // two results rendered before counting
-    const long before = bench::allocations();
+    const long before = alloc_counter::allocations();
     int32_t i = 0;
     for (auto _ : st) {
         // Readouts that change every tick.
@@ -75,7 +75,7 @@ void tick_measuring(benchmark::State& st, bool wrd6)
         state.rh_sensor.rh_x100 = i;
         run.heap->app.handleTickEvent();
     }
-    const long allocations = bench::allocations() - before;
+    const long allocations = alloc_counter::allocations() - before;
     st.counters["allocs"] = double(allocations) / double(st.iterations());
     if (allocations != 0) st.SkipWithError("a tick on the screen allocated memory");
 }
