@@ -53,8 +53,6 @@
 
 namespace {
 
-using bench::AppRun;
-
 constexpr double frame_budget_ns = 1e9 / 60.0;
 
 // Every part of the side menu shows: charging at full charge, the USB link

@@ -6,16 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
 
 #include "AllocsCounter.h"
-#include "app/FrontendHeap.h"
-#include "wifi/ReplyQueue.h"
-#include "app/StartUp.h"
+#include "AppRun.h"
 #include "kit/FrameBuffer.h"
 #include "kit/InvalidatedRegion.h"
-#include "kit/hal/HALHeadless.h"
-#include "model/DeviceRecords.h"
 
 namespace {
 
@@ -24,18 +19,9 @@ using Clock = std::chrono::steady_clock;
 enum class Shown { splash_notice, splash_expired, standby_full, help_with_menu };
 
 // The application with `shown` on the display, in its busiest state.
-struct Running {
-    kit::HALHeadless hal;
-    std::unique_ptr<FrontendHeap> heap;
-
+struct Running : AppRun {
     explicit Running(Shown shown)
     {
-        state = DeviceState{};
-        settings = DeviceSettings{};
-        pending_replies().clear();
-        register_resources();
-        heap = std::make_unique<FrontendHeap>();
-        hal.setApplication(heap->app);
         hal.runFrames(2);
         // Charging at full charge, the USB link up, diagnostics mode: every
         // part of the side menu shows.

@@ -6,7 +6,7 @@
 // The counter "allocs" counts heap allocations per frame (there are none).
 #include <benchmark/benchmark.h>
 
-#include "AllocsCounter.h"
+#include "AllocationCounter.h"
 #include "kit/Application.h"
 #include "kit/Screen.h"
 #include "kit/canvas/Circle.h"

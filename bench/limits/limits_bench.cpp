@@ -56,7 +56,7 @@ public:
     explicit PanelPresenter(PanelView&) {}
 };
 
-struct App : bench::AppRun {
+struct App : AppRun {
     App() { hal.runFrames(2); }
 };
 

@@ -23,7 +23,7 @@ using bench::cpu_ns;
 using bench::fill_ns;
 
 // The application on a headless display, on the main screen.
-struct MainScreenRun : bench::AppRun {
+struct MainScreenRun : AppRun {
     MainScreenRun()
     {
         app().goto_main_screen();
@@ -45,12 +45,8 @@ void BM_MainScreenFullRedraw(benchmark::State& st)
         st.SkipWithError("the busiest state was not reached");
         return;
     }
-    const kit::Rect all(0, 0, 1024, 600);
     const double t0 = cpu_ns();
-    for (auto _ : st) {
-        run.heap->app.invalidateArea(all);
-        run.hal.runFrame();
-    }
+    for (auto _ : st) run.full_frame();
     st.counters["x_fill"] = (cpu_ns() - t0) / double(st.iterations()) / fill_ns();
 }
 

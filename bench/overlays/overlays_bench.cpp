@@ -8,16 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
-#include <memory>
 #include <string>
 
 #include "AllocsCounter.h"
-#include "app/FrontendHeap.h"
-#include "wifi/ReplyQueue.h"
-#include "app/StartUp.h"
+#include "AppRun.h"
 #include "kit/Callback.h"
-#include "kit/hal/HALHeadless.h"
-#include "model/DeviceRecords.h"
 #include "widgets/CustomKeyboard.h"
 #include "widgets/CustomKeyboardLayout.h"
 #include "widgets/Dialog_Yes_No.h"
@@ -41,27 +36,9 @@ struct NoClient : kit::GenericCallback<> {
 };
 
 // The application on the splash screen with `overlay` added on top.
-struct Scene {
-    kit::HALHeadless hal;
-    std::unique_ptr<FrontendHeap> heap;
-
-    Scene()
-    {
-        state = DeviceState{};
-        settings = DeviceSettings{};
-        pending_replies().clear();
-        register_resources();
-        heap = std::make_unique<FrontendHeap>();
-        hal.setApplication(heap->app);
-        hal.runFrames(2);
-    }
+struct Scene : AppRun {
+    Scene() { hal.runFrames(2); }
     void add(kit::Drawable& overlay) { heap->app.getCurrentScreen()->getRootContainer().add(overlay); }
-    void full_redraw()
-    {
-        kit::InvalidatedRegion drawn;
-        heap->app.invalidate();
-        heap->app.render(hal.frameBuffer(), drawn);
-    }
 };
 
 // Seconds of one fill of the whole frame buffer (the mean of many).

@@ -19,7 +19,7 @@
 
 namespace {
 
-struct App : bench::AppRun {
+struct App : AppRun {
     App()
     {
         hal.runFrames(2);

@@ -31,7 +31,7 @@ DeviceSettings wrd6_settings()
 }
 
 // The application on a headless display, on the WRD6 or the diagnostics screen.
-struct ScreenRun : bench::AppRun {
+struct ScreenRun : AppRun {
     explicit ScreenRun(bool wrd6) : AppRun(wrd6_settings())
     {
         if (wrd6) app().goto_wrd6_screen();
@@ -48,12 +48,8 @@ void full_redraw(benchmark::State& st, bool wrd6)
     device_command = command_start_test;
     state.pump_status_text = "SAMPLING";
     run.hal.runFrames(20);
-    const kit::Rect all(0, 0, 1024, 600);
     const double t0 = cpu_ns();
-    for (auto _ : st) {
-        run.heap->app.invalidateArea(all);
-        run.hal.runFrame();
-    }
+    for (auto _ : st) run.full_frame();
     st.counters["x_fill"] = (cpu_ns() - t0) / double(st.iterations()) / fill_ns();
 }
 
