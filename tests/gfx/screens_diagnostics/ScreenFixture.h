@@ -4,13 +4,12 @@
 // `Goto` is the application's request for the screen under test.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "AppRun.h"
 #include "FindNamed.h"
+#include "SaveDisplay.h"
 #include "model/SimulatedDevice.h"
 
 template <class View, class Presenter>
@@ -71,13 +70,8 @@ protected:
 
     void save(const std::string& name) const
     {
-        const char* dir = std::getenv("QRT9_TEST_ARTIFACTS");
-        const std::filesystem::path folder = dir ? dir : "test-artifacts";
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::string error;
-        hal_.saveScreenshot((folder / (test + "_" + name + ".png")).string(), error);
+        save_display(hal_, test + "_" + name);
     }
 
     AppRun run_{AppStart{.clock = [] { return fixed_now; }}};

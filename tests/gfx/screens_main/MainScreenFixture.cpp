@@ -1,17 +1,11 @@
 #include "MainScreenFixture.h"
 
-#include <cstdlib>
-#include <filesystem>
+#include "SaveDisplay.h"
 
 void MainScreenFixture::save(const std::string& name) const
 {
-    const char* dir = std::getenv("QRT9_TEST_ARTIFACTS");
-    const std::filesystem::path folder = dir ? dir : "test-artifacts";
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::string error;
-    hal_.saveScreenshot((folder / ("main_" + test + "_" + name + ".png")).string(), error);
+    save_display(hal_, "main_" + test + "_" + name);
 }
 
 std::u16string text_of(const char16_t* t) { return t ? std::u16string(t) : std::u16string(); }
