@@ -9,38 +9,26 @@
 // a tick allocates.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "AllocationCounter.h"
-#include "app/FrontendHeap.h"
-#include "wifi/ReplyQueue.h"
-#include "app/StartUp.h"
-#include "kit/hal/HALHeadless.h"
-#include "model/DeviceRecords.h"
+#include "AllocsCounter.h"
+#include "AppRun.h"
 #include "model/SimulatedDevice.h"
 
 namespace {
 
 void run_ticks(benchmark::State& st, bool measuring)
 {
-    state = DeviceState{};
-    settings = DeviceSettings{};
-    pending_replies().clear();
-    register_resources();
-    kit::HALHeadless hal;
-    auto heap = std::make_unique<FrontendHeap>();
-    hal.setApplication(heap->app);
-    hal.runFrames(2);  // the splash screen and the first tick's starting values
+    AppRun run;
+    run.hal.runFrames(2);  // the splash screen and the first tick's starting values
     if (measuring) {
         result_history.reserve(1 << 15);  // room for the results of the ticks run
         settings.test_type = test_online_continuous;
         device_command = command_start_test;
     }
-    const long before = bench::allocations();
+    const long before = alloc_counter::allocations();
     for (auto _ : st) {
-        heap->app.handleTickEvent();
+        run.app().handleTickEvent();
     }
-    const long allocations = bench::allocations() - before;
+    const long allocations = alloc_counter::allocations() - before;
     st.counters["allocs"] = benchmark::Counter(double(allocations) / double(st.iterations()));
     st.counters["results"] = double(result_history.size());
     if (allocations != 0) st.SkipWithError("the application tick allocated memory");

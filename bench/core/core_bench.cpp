@@ -1,11 +1,8 @@
 // Cost of the code computation, the simulated device tick and the code text,
-// with the number of heap allocations per call as a counter.
+// with the number of heap allocations per call as the counter "allocs".
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocsCounter.h"
 #include "codes/CodeStandards.h"
 #include "codes/CodeText.h"
 #include "model/DeviceRecords.h"
@@ -13,26 +10,18 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
-
 const ChannelCounts sample_counts = {20000, 8000, 1500, 400, 200, 60, 20, 5};
-
-void report_allocations(benchmark::State& s, long before)
-{
-    s.counters["allocs_per_call"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
-}
 
 void BM_ComputeCodes(benchmark::State& s)
 {
     const auto format = static_cast<uint32_t>(s.range(0));
     ContaminationCodes out{};
-    const long before = allocations.load();
+    const long before = alloc_counter::allocations();
     for (auto _ : s) {
         compute_codes(out, sample_counts, format, false);
         benchmark::DoNotOptimize(out);
     }
-    report_allocations(s, before);
+    bench::count_allocations(s, before);
 }
 // One format of each family: scale numbers, differential, cumulative size, purity.
 BENCHMARK(BM_ComputeCodes)->ArgName("format")->Arg(0)->Arg(1)->Arg(2)->Arg(9);
@@ -45,7 +34,7 @@ void BM_SimulateDeviceTick(benchmark::State& s)
     // A continuous test: a new result every 200 ticks.
     device_command = command_start_test;
     long ticks = 0;
-    const long before = allocations.load();
+    const long before = alloc_counter::allocations();
     for (auto _ : s) {
         simulate_device_tick();
         simulate_manual_flush_tick();
@@ -58,7 +47,7 @@ void BM_SimulateDeviceTick(benchmark::State& s)
         }
         benchmark::DoNotOptimize(state.progress_permille);
     }
-    report_allocations(s, before);
+    bench::count_allocations(s, before);
 }
 BENCHMARK(BM_SimulateDeviceTick);
 
@@ -75,32 +64,13 @@ void BM_CodeText(benchmark::State& s)
     const auto sink = [&](const char* text, code::alarmstate st) {
         length += static_cast<std::size_t>(text[0]) + static_cast<std::size_t>(st);
     };
-    const long before = allocations.load();
+    const long before = alloc_counter::allocations();
     for (auto _ : s) {
         code_text(format, limits, codes, true, sink);
         benchmark::DoNotOptimize(length);
     }
-    report_allocations(s, before);
+    bench::count_allocations(s, before);
 }
 BENCHMARK(BM_CodeText)->ArgName("format")->Arg(0)->Arg(8);
 
 } // namespace
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}

@@ -31,7 +31,7 @@
 #include <cstring>
 #include <string>
 
-#include "AllocationCounter.h"
+#include "AllocsCounter.h"
 #include "AppRun.h"
 #include "FillYardstick.h"
 #include "wifi/ReplyQueue.h"
@@ -52,8 +52,6 @@
 #include "texts/TextIds.h"
 
 namespace {
-
-using bench::AppRun;
 
 constexpr double frame_budget_ns = 1e9 / 60.0;
 
@@ -350,7 +348,7 @@ void full_redraw(benchmark::State& st, const ShownState& s)
         return;
     }
     const double memset = bench::memset_ns();  // measured once, outside the counts
-    const long before = bench::allocations();
+    const long before = alloc_counter::allocations();
     const double t0 = bench::cpu_ns();
     for (auto _ : st) run.full_redraw();
     const double ns = (bench::cpu_ns() - t0) / double(st.iterations());
@@ -375,9 +373,9 @@ void tick_measuring(benchmark::State& st, const ShownState& s)
     }
     long allocations = 0;
     for (auto _ : st) {
-        const long before = bench::allocations();
+        const long before = alloc_counter::allocations();
         run.app().handleTickEvent();
-        allocations += bench::allocations() - before;
+        allocations += alloc_counter::allocations() - before;
         if (pending_replies().size() > 0) {
             st.PauseTiming();
             pending_replies().clear();

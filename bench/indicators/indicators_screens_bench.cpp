@@ -6,16 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
 
-#include "AllocationCounter.h"
-#include "app/FrontendHeap.h"
-#include "wifi/ReplyQueue.h"
-#include "app/StartUp.h"
+#include "AllocsCounter.h"
+#include "AppRun.h"
 #include "kit/FrameBuffer.h"
 #include "kit/InvalidatedRegion.h"
-#include "kit/hal/HALHeadless.h"
-#include "model/DeviceRecords.h"
 
 namespace {
 
@@ -24,18 +19,9 @@ using Clock = std::chrono::steady_clock;
 enum class Shown { splash_notice, splash_expired, standby_full, help_with_menu };
 
 // The application with `shown` on the display, in its busiest state.
-struct Running {
-    kit::HALHeadless hal;
-    std::unique_ptr<FrontendHeap> heap;
-
+struct Running : AppRun {
     explicit Running(Shown shown)
     {
-        state = DeviceState{};
-        settings = DeviceSettings{};
-        pending_replies().clear();
-        register_resources();
-        heap = std::make_unique<FrontendHeap>();
-        hal.setApplication(heap->app);
         hal.runFrames(2);
         // Charging at full charge, the USB link up, diagnostics mode: every
         // part of the side menu shows.
@@ -89,7 +75,7 @@ void full_redraw(benchmark::State& st, Shown shown)
     kit::FrameBuffer fb(1024, 600);
     kit::InvalidatedRegion drawn;
     const double fill = fill_ns();
-    const long before = bench::allocations();
+    const long before = alloc_counter::allocations();
     const auto start = Clock::now();
     for (auto _ : st) {
         run.heap->app.invalidate();
@@ -98,15 +84,15 @@ void full_redraw(benchmark::State& st, Shown shown)
     }
     const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
     st.counters["x_fill"] = ns / double(st.iterations()) / fill;
-    st.counters["allocs"] = double(bench::allocations() - before) / double(st.iterations());
+    st.counters["allocs"] = double(alloc_counter::allocations() - before) / double(st.iterations());
 }
 
 void application_tick(benchmark::State& st, Shown shown)
 {
     Running run(shown);
-    const long before = bench::allocations();
+    const long before = alloc_counter::allocations();
     for (auto _ : st) run.heap->app.handleTickEvent();
-    const long allocations = bench::allocations() - before;
+    const long allocations = alloc_counter::allocations() - before;
     st.counters["allocs"] = double(allocations) / double(st.iterations());
     if (allocations != 0) st.SkipWithError("the application tick allocated memory");
 }

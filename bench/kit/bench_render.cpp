@@ -5,12 +5,10 @@
 // "allocs" counts heap allocations per frame (the frame loop makes none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "AllocsCounter.h"
 #include "kit/Application.h"
 #include "kit/BitmapDatabase.h"
 #include "kit/FontProvider.h"
@@ -21,21 +19,6 @@
 #include "kit/widgets/Image.h"
 #include "kit/widgets/TextArea.h"
 #include "kit/widgets/TiledImage.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// The counting operator new below hands out malloc'ed memory, so free() is the right release.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -158,10 +141,6 @@ struct Fixture {
     }
 };
 
-void countAllocations(benchmark::State& state, long before) {
-    state.counters["allocs"] = benchmark::Counter(double(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
-}
-
 void BM_FillFrameBuffer(benchmark::State& state) {
     kit::FrameBuffer fb(1024, 600);
     uint16_t c = 0;
@@ -174,31 +153,31 @@ BENCHMARK(BM_FillFrameBuffer)->Unit(benchmark::kMicrosecond);
 
 void BM_FullRedraw(benchmark::State& state) {
     Fixture f;
-    const long before = g_allocations.load();
+    const long before = alloc_counter::allocations();
     for (auto _ : state) {
         f.app.invalidate();
         f.hal.runFrame();
     }
-    countAllocations(state, before);
+    bench::count_allocations(state, before);
 }
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithNothingInvalidated(benchmark::State& state) {
     Fixture f;
-    const long before = g_allocations.load();
+    const long before = alloc_counter::allocations();
     for (auto _ : state) f.hal.runFrame();
-    countAllocations(state, before);
+    bench::count_allocations(state, before);
 }
 BENCHMARK(BM_FrameWithNothingInvalidated)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithOneBox227x50(benchmark::State& state) {
     Fixture f;
-    const long before = g_allocations.load();
+    const long before = alloc_counter::allocations();
     for (auto _ : state) {
         f.scene.row.invalidate();
         f.hal.runFrame();
     }
-    countAllocations(state, before);
+    bench::count_allocations(state, before);
 }
 BENCHMARK(BM_FrameWithOneBox227x50)->Unit(benchmark::kMicrosecond);
 

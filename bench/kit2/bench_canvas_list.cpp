@@ -6,10 +6,7 @@
 // The counter "allocs" counts heap allocations per frame (there are none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCounter.h"
 #include "kit/Application.h"
 #include "kit/Screen.h"
 #include "kit/canvas/Circle.h"
@@ -17,21 +14,6 @@
 #include "kit/hal/HALHeadless.h"
 #include "kit/widgets/Box.h"
 #include "kit/widgets/ScrollList.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// The counting operator new below hands out malloc'ed memory, so free() is the right release.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -101,13 +83,13 @@ void BM_GraphRedraw(benchmark::State& state) {
     d.app.show(&screen);
     d.hal.runFrame();
     long frames = 0;
-    const long before = g_allocations.load();
+    const long before = alloc_counter::allocations();
     for (auto _ : state) {
         screen.graph.invalidate();
         d.hal.runFrame();
         ++frames;
     }
-    state.counters["allocs"] = double(g_allocations.load() - before) / double(frames);
+    state.counters["allocs"] = double(alloc_counter::allocations() - before) / double(frames);
 }
 BENCHMARK(BM_GraphRedraw)->Unit(benchmark::kMicrosecond);
 
@@ -195,9 +177,9 @@ void BM_ScrollListFlingFrame(benchmark::State& state) {
             screen.list.handleClickEvent(kit::ClickEvent(kit::ClickEvent::RELEASED, 10, 100));
             state.ResumeTiming();
         }
-        const long before = g_allocations.load();
+        const long before = alloc_counter::allocations();
         d.hal.runFrame();
-        allocs += g_allocations.load() - before;
+        allocs += alloc_counter::allocations() - before;
         ++frames;
     }
     state.counters["allocs"] = double(allocs) / double(frames);

@@ -12,7 +12,7 @@
 
 #include <cstring>
 
-#include "AllocationCounter.h"
+#include "AllocsCounter.h"
 #include "AppRun.h"
 #include "FillYardstick.h"
 #include "wifi/ReplyQueue.h"
@@ -56,7 +56,7 @@ public:
     explicit PanelPresenter(PanelView&) {}
 };
 
-struct App : bench::AppRun {
+struct App : AppRun {
     App() { hal.runFrames(2); }
 };
 
@@ -77,7 +77,7 @@ void BM_LimitsFullRedraw(benchmark::State& st)
 {
     App a;
     show_limits(a);
-    const long before = bench::allocations();
+    const long before = alloc_counter::allocations();
     for (auto _ : st) {
         a.heap->app.invalidate();
         a.hal.runFrame();
@@ -108,7 +108,7 @@ void wifi_panel_redraw(benchmark::State& st, bool chooser)
     }
     pending_replies().clear();  // the scan request's own reply would replace the list mid-run
     a.hal.runFrames(2);
-    const long before = bench::allocations();
+    const long before = alloc_counter::allocations();
     for (auto _ : st) {
         a.heap->app.invalidate();
         a.hal.runFrame();
@@ -126,9 +126,9 @@ void BM_LimitsScreenTick(benchmark::State& st)
 {
     App a;
     show_limits(a);
-    const long before = bench::allocations();
+    const long before = alloc_counter::allocations();
     for (auto _ : st) a.heap->app.handleTickEvent();
-    const long allocations = bench::allocations() - before;
+    const long allocations = alloc_counter::allocations() - before;
     count_allocations(st, before);
     if (allocations != 0) st.SkipWithError("the application tick allocated memory");
 }

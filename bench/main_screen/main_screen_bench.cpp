@@ -12,7 +12,7 @@
 //    history list is flung up and down, as "x_fill".
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
+#include "AllocsCounter.h"
 #include "AppRun.h"
 #include "FillYardstick.h"
 #include "model/SimulatedDevice.h"
@@ -23,7 +23,7 @@ using bench::cpu_ns;
 using bench::fill_ns;
 
 // The application on a headless display, on the main screen.
-struct MainScreenRun : bench::AppRun {
+struct MainScreenRun : AppRun {
     MainScreenRun()
     {
         app().goto_main_screen();
@@ -45,12 +45,8 @@ void BM_MainScreenFullRedraw(benchmark::State& st)
         st.SkipWithError("the busiest state was not reached");
         return;
     }
-    const kit::Rect all(0, 0, 1024, 600);
     const double t0 = cpu_ns();
-    for (auto _ : st) {
-        run.heap->app.invalidateArea(all);
-        run.hal.runFrame();
-    }
+    for (auto _ : st) run.full_frame();
     st.counters["x_fill"] = (cpu_ns() - t0) / double(st.iterations()) / fill_ns();
 }
 
@@ -63,11 +59,11 @@ void BM_MainScreenTickMeasuring(benchmark::State& st)
     run.hal.runFrames(1);
     device_command = command_start_test;
     run.hal.runFrames(400);  // two results rendered before counting
-    const long before = bench::allocations();
+    const long before = alloc_counter::allocations();
     for (auto _ : st) {
         run.heap->app.handleTickEvent();
     }
-    const long allocations = bench::allocations() - before;
+    const long allocations = alloc_counter::allocations() - before;
     st.counters["allocs"] = double(allocations) / double(st.iterations());
     st.counters["results"] = double(result_history.size());
     if (allocations != 0) st.SkipWithError("a tick on the main screen allocated memory");

@@ -8,16 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
-#include <memory>
 #include <string>
 
-#include "AllocationCounter.h"
-#include "app/FrontendHeap.h"
-#include "wifi/ReplyQueue.h"
-#include "app/StartUp.h"
+#include "AllocsCounter.h"
+#include "AppRun.h"
 #include "kit/Callback.h"
-#include "kit/hal/HALHeadless.h"
-#include "model/DeviceRecords.h"
 #include "widgets/CustomKeyboard.h"
 #include "widgets/CustomKeyboardLayout.h"
 #include "widgets/Dialog_Yes_No.h"
@@ -41,27 +36,9 @@ struct NoClient : kit::GenericCallback<> {
 };
 
 // The application on the splash screen with `overlay` added on top.
-struct Scene {
-    kit::HALHeadless hal;
-    std::unique_ptr<FrontendHeap> heap;
-
-    Scene()
-    {
-        state = DeviceState{};
-        settings = DeviceSettings{};
-        pending_replies().clear();
-        register_resources();
-        heap = std::make_unique<FrontendHeap>();
-        hal.setApplication(heap->app);
-        hal.runFrames(2);
-    }
+struct Scene : AppRun {
+    Scene() { hal.runFrames(2); }
     void add(kit::Drawable& overlay) { heap->app.getCurrentScreen()->getRootContainer().add(overlay); }
-    void full_redraw()
-    {
-        kit::InvalidatedRegion drawn;
-        heap->app.invalidate();
-        heap->app.render(hal.frameBuffer(), drawn);
-    }
 };
 
 // Seconds of one fill of the whole frame buffer (the mean of many).
@@ -81,14 +58,14 @@ void measure_redraw(benchmark::State& st, Scene& scene)
 {
     const double fill = fill_seconds(scene.hal.frameBuffer());
     double seconds = 0;
-    const long before = bench::allocations();
+    const long before = alloc_counter::allocations();
     for (auto _ : st) {
         const double start = cpu_seconds();
         scene.full_redraw();
         seconds += cpu_seconds() - start;
     }
     st.counters["x_fill"] = seconds / double(st.iterations()) / fill;
-    st.counters["allocs"] = benchmark::Counter(double(bench::allocations() - before), benchmark::Counter::kAvgIterations);
+    bench::count_allocations(st, before);
 }
 
 void BM_KeyboardFullRedraw(benchmark::State& st)
@@ -134,12 +111,12 @@ void BM_TickWithKeyHeld(benchmark::State& st)
     keyboard.show_for_input(client, u"");
     const kit::Rect key = keyboard::areas[1].rect;  // backspace: repeats without filling the buffer
     scene.hal.press(int16_t(key.x + 40), int16_t(key.y + 40));
-    const long before = bench::allocations();
+    const long before = alloc_counter::allocations();
     for (auto _ : st) {
         scene.heap->app.handleTickEvent();
         keyboard.repeat_tick();
     }
-    const long allocations = bench::allocations() - before;
+    const long allocations = alloc_counter::allocations() - before;
     st.counters["allocs"] = benchmark::Counter(double(allocations) / double(st.iterations()));
     if (allocations != 0) st.SkipWithError("a tick with the keyboard allocated memory");
 }

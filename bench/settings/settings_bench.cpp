@@ -11,7 +11,7 @@
 // growth is not the screen's), and stops with an error when a tick allocates.
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
+#include "AllocsCounter.h"
 #include "AppRun.h"
 #include "FillYardstick.h"
 #include "wifi/ReplyQueue.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-struct App : bench::AppRun {
+struct App : AppRun {
     App()
     {
         hal.runFrames(2);
@@ -45,7 +45,7 @@ void full_redraw(benchmark::State& st, bool setter)
         a.view().date_time_setter().show();
         a.hal.runFrames(1);
     }
-    const long before = bench::allocations();
+    const long before = alloc_counter::allocations();
     for (auto _ : st) {
         a.heap->app.invalidate();
         a.hal.runFrame();
@@ -63,9 +63,9 @@ void BM_SettingsScreenTick(benchmark::State& st)
     App a;
     long allocations = 0;
     for (auto _ : st) {
-        const long before = bench::allocations();
+        const long before = alloc_counter::allocations();
         a.heap->app.handleTickEvent();
-        allocations += bench::allocations() - before;
+        allocations += alloc_counter::allocations() - before;
         st.PauseTiming();
         if (pending_replies().size() > 0) pending_replies().clear();
         st.ResumeTiming();

@@ -33,23 +33,19 @@ int32_t fixed_clock() { return 1797413400; }
 
 void full_redraw(benchmark::State& s, const PageState& p)
 {
-    const TimeOfDaySource previous = set_time_of_day_source(fixed_clock);
-    DeviceSettings start;
-    start.language = p.language;
-    bench::AppRun run(start);
-    StartOptions options;
-    options.screen = p.screen;
-    apply_start_options(options, run.app());
+    AppStart start;
+    start.settings.language = p.language;
+    start.options.screen = p.screen;
+    start.clock = fixed_clock;
+    AppRun run(start);
     run.hal.runFrame();
     std::vector<kit::ScriptCommand> commands;
     std::string error;
     if (!kit::parseScript(p.script, commands, error) || !kit::runScript(run.hal, commands, error)) {
         s.SkipWithError(("the state's script failed: " + error).c_str());
-        set_time_of_day_source(previous);
         return;
     }
     for (auto _ : s) run.full_redraw();
-    set_time_of_day_source(previous);
 }
 
 const bool registered = [] {

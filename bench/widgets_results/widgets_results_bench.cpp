@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "AllocationCounter.h"
+#include "AllocsCounter.h"
 #include "FillYardstick.h"
 #include "app/StartUp.h"
 #include "kit/Application.h"
@@ -108,7 +108,7 @@ void redraw(benchmark::State& st, Scene& s, const kit::Rect& area)
 {
     s.app.invalidateArea(area);
     s.hal.runFrame();
-    const long before = bench::allocations();
+    const long before = alloc_counter::allocations();
     const double t0 = cpu_ns();
     for (auto _ : st) {
         s.app.invalidateArea(area);
@@ -116,7 +116,7 @@ void redraw(benchmark::State& st, Scene& s, const kit::Rect& area)
     }
     const double ns = (cpu_ns() - t0) / double(st.iterations());
     st.counters["x_fill"] = ns / fill_ns();
-    st.counters["allocs"] = double(bench::allocations() - before) / double(st.iterations());
+    st.counters["allocs"] = double(alloc_counter::allocations() - before) / double(st.iterations());
 }
 
 void BM_GraphCurveRedraw(benchmark::State& st)
@@ -156,7 +156,7 @@ void BM_GraphShowCodes(benchmark::State& st)
 {
     Scene s;
     s.graph.showCodes(curve_codes(), 0, true, alarm_colours);
-    const long before = bench::allocations();
+    const long before = alloc_counter::allocations();
     bool curve = false;
     for (auto _ : st) {
         if (curve) {
@@ -166,7 +166,7 @@ void BM_GraphShowCodes(benchmark::State& st)
         }
         curve = !curve;
     }
-    const long allocations = bench::allocations() - before;
+    const long allocations = alloc_counter::allocations() - before;
     st.counters["allocs"] = double(allocations) / double(st.iterations());
     if (allocations != 0) st.SkipWithError("showCodes allocated memory");
 }

@@ -10,7 +10,7 @@
 //    beforehand, since it is the one record that grows.
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
+#include "AllocsCounter.h"
 #include "AppRun.h"
 #include "FillYardstick.h"
 #include "model/SimulatedDevice.h"
@@ -31,7 +31,7 @@ DeviceSettings wrd6_settings()
 }
 
 // The application on a headless display, on the WRD6 or the diagnostics screen.
-struct ScreenRun : bench::AppRun {
+struct ScreenRun : AppRun {
     explicit ScreenRun(bool wrd6) : AppRun(wrd6_settings())
     {
         if (wrd6) app().goto_wrd6_screen();
@@ -48,12 +48,8 @@ void full_redraw(benchmark::State& st, bool wrd6)
     device_command = command_start_test;
     state.pump_status_text = "SAMPLING";
     run.hal.runFrames(20);
-    const kit::Rect all(0, 0, 1024, 600);
     const double t0 = cpu_ns();
-    for (auto _ : st) {
-        run.heap->app.invalidateArea(all);
-        run.hal.runFrame();
-    }
+    for (auto _ : st) run.full_frame();
     st.counters["x_fill"] = (cpu_ns() - t0) / double(st.iterations()) / fill_ns();
 }
 
@@ -66,7 +62,7 @@ void tick_measuring(benchmark::State& st, bool wrd6)
     run.hal.runFrames(1);
     device_command = command_start_test;
     run.hal.runFrames(400);  // two results rendered before counting
-    const long before = bench::allocations();
+    const long before = alloc_counter::allocations();
     int32_t i = 0;
     for (auto _ : st) {
         // Readouts that change every tick.
@@ -75,7 +71,7 @@ void tick_measuring(benchmark::State& st, bool wrd6)
         state.rh_sensor.rh_x100 = i;
         run.heap->app.handleTickEvent();
     }
-    const long allocations = bench::allocations() - before;
+    const long allocations = alloc_counter::allocations() - before;
     st.counters["allocs"] = double(allocations) / double(st.iterations());
     if (allocations != 0) st.SkipWithError("a tick on the screen allocated memory");
 }

@@ -1,70 +1,31 @@
 #pragma once
 // The whole application on a headless display, started as the program
-// starts it: resources registered, fresh records, an empty reply queue and a
-// fixed time of day.
+// starts it (AppRun), with a fixed time of day.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/FrontendHeap.h"
-#include "wifi/ReplyQueue.h"
-#include "app/StartUp.h"
-#include "kit/Container.h"
-#include "kit/hal/HALHeadless.h"
-#include "model/DeviceRecords.h"
-#include "model/TimeOfDay.h"
+#include "AppRun.h"
 
 class AppFixture : public ::testing::Test {
 protected:
     static constexpr int32_t fixed_now = 1700000000;
 
-    void SetUp() override
-    {
-        previous_source_ = set_time_of_day_source([] { return fixed_now; });
-        state = DeviceState{};
-        settings = DeviceSettings{};
-        pending_replies().clear();
-        register_resources();
-        heap_ = std::make_unique<FrontendHeap>();
-        hal_.setApplication(heap_->app);
-    }
-    void TearDown() override
-    {
-        heap_.reset();
-        pending_replies().clear();
-        set_time_of_day_source(previous_source_);
-    }
+    void TearDown() override { run_.end(); }
 
-    FrontendApplication& app() { return heap_->app; }
-    Model& model() { return heap_->model; }
+    FrontendApplication& app() { return run_.app(); }
+    Model& model() { return run_.model(); }
     void frames(long n) { hal_.runFrames(n); }
 
     // The drawable named `name` on the current screen, or null.
-    const kit::Drawable* find(const char* name) const
-    {
-        const kit::Screen* screen = heap_->app.getCurrentScreen();
-        return screen ? find_in(screen->getRootContainer(), name) : nullptr;
-    }
+    const kit::Drawable* find(const char* name) const { return run_.find(name); }
 
-    kit::HALHeadless hal_;
-    std::unique_ptr<FrontendHeap> heap_;
-
-private:
-    static const kit::Drawable* find_in(const kit::Drawable& d, const char* name)
-    {
-        if (std::strcmp(d.getName(), name) == 0) return &d;
-        if (const auto* c = dynamic_cast<const kit::Container*>(&d)) {
-            for (const kit::Drawable* child = c->getFirstChild(); child; child = child->getNextSibling()) {
-                if (const kit::Drawable* found = find_in(*child, name)) return found;
-            }
-        }
-        return nullptr;
-    }
-
-    TimeOfDaySource previous_source_ = nullptr;
+    AppRun run_{AppStart{.clock = [] { return fixed_now; }}};
+    // The run's display and heap, under the names the tests use.
+    kit::HALHeadless& hal_ = run_.hal;
+    std::unique_ptr<FrontendHeap>& heap_ = run_.heap;
 };
 
 // Screens that write down their lives (g_life) and what their presenter

@@ -4,6 +4,7 @@
 
 #include "AppFixture.h"
 #include "model/SimulatedDevice.h"
+#include "wifi/ReplyQueue.h"
 
 namespace {
 

@@ -11,22 +11,17 @@
 #include <memory>
 #include <typeinfo>
 
+#include "AppRun.h"
+#include "FindNamed.h"
 #include "HeapInUse.h"
 #include "MonkeyPosition.h"
 #include "MonkeyRandom.h"
-#include "app/FrontendHeap.h"
 #include "app/InstrumentScriptCommands.h"
 #include "wifi/ReplyQueue.h"
-#include "app/StartUp.h"
 #include "kit/Container.h"
-#include "kit/hal/HALHeadless.h"
-#include "model/DeviceRecords.h"
 #include "model/SimulatedDevice.h"
-#include "model/TimeOfDay.h"
 #include "sim/InstrumentQuantities.h"
 #include "widgets/CustomKeyboard.h"
-#include "wifi/SimulatedWifiModule.h"
-#include "wifi/WifiModuleStatus.h"
 
 namespace {
 
@@ -93,17 +88,6 @@ void collect_touchables(kit::Drawable& d, int16_t origin_x, int16_t origin_y, co
             collect_touchables(*child, absolute.x, absolute.y, shown, out);
         }
     }
-}
-
-kit::Drawable* find_named(kit::Drawable& d, const char* name)
-{
-    if (std::strcmp(d.getName(), name) == 0) return &d;
-    if (auto* c = dynamic_cast<kit::Container*>(&d)) {
-        for (kit::Drawable* child = c->getFirstChild(); child; child = child->getNextSibling()) {
-            if (kit::Drawable* found = find_named(*child, name)) return found;
-        }
-    }
-    return nullptr;
 }
 
 // One seed's run: segments, each a fresh start of the program.
@@ -174,25 +158,15 @@ private:
             return;
         }
 
-        // A fresh program: the shared records as at start, nothing queued,
-        // the time of day drawn from the seed.
-        state = DeviceState{};
-        settings = DeviceSettings{};
-        pending_replies().clear();
-        wifi_module_status = WifiModuleStatus{};
-        reset_simulated_link();
+        // A fresh program started with these options, the time of day drawn
+        // from the seed.
         monkey_now = int32_t(1500000000 + random_.range(0, 500000000));
-        const TimeOfDaySource previous_source = set_time_of_day_source(monkey_time_of_day);
-
-        // As run_screen_emulator starts it.
-        register_resources();
-        apply_language_option(start);
-        heap_ = std::make_unique<FrontendHeap>();
-        apply_start_options(start, heap_->app);
-        hal_ = std::make_unique<kit::HALHeadless>(display_width, display_height);
-        hal_->setApplication(heap_->app);
-        hal_->setVSyncInterval(16.6667f);
-        hal_->resetAccumulatedFrameTime();
+        AppStart app_start;
+        app_start.options = start;
+        app_start.clock = monkey_time_of_day;
+        run_ = std::make_unique<AppRun>(app_start);
+        run_->hal.setVSyncInterval(16.6667f);
+        run_->hal.resetAccumulatedFrameTime();
 
         segment_left_ = length;
         segment_first_tick_ = true;
@@ -207,10 +181,7 @@ private:
 
         while (segment_left_ > 0 && !failed()) next_event();
 
-        hal_.reset();
-        heap_.reset();
-        pending_replies().clear();
-        set_time_of_day_source(previous_source);
+        run_.reset();
     }
 
     // Between segments only the program's own start-up memory and the
@@ -246,7 +217,7 @@ private:
     bool frame()
     {
         if (segment_left_ <= 0 || failed()) return false;
-        hal_->runFrame();
+        run_->hal.runFrame();
         --segment_left_;
         ++figures_.ticks;
         ++monkey_position().tick;
@@ -264,7 +235,7 @@ private:
 
     void after_tick()
     {
-        FrontendApplication& app = heap_->app;
+        FrontendApplication& app = run_->app();
         const int screen = screen_index(app.getCurrentScreen());
         if (screen < 0) {
             fail("no screen of the application is shown");
@@ -346,9 +317,9 @@ private:
 
     void check_tree()
     {
-        FrontendApplication& app = heap_->app;
+        FrontendApplication& app = run_->app();
         auto* listener = dynamic_cast<ModelListener*>(app.getCurrentPresenter());
-        if (!listener || Model::instance() != &heap_->model || heap_->model.listener() != listener) {
+        if (!listener || Model::instance() != &run_->model() || run_->model().listener() != listener) {
             fail("the Model does not report to the presenter of the shown screen");
             return;
         }
@@ -437,7 +408,7 @@ private:
     // inside the drawable named `inside` or named `named`, or that take drags.
     std::vector<Touchable> reachable(const char* inside, const char* named, bool dragging_only)
     {
-        kit::Screen* screen = heap_->app.getCurrentScreen();
+        kit::Screen* screen = run_->app().getCurrentScreen();
         if (!screen) return {};  // before the first frame
         kit::Container& root = screen->getRootContainer();
         std::vector<Touchable> all;
@@ -469,11 +440,11 @@ private:
 
     void tap(Point p)
     {
-        hal_->queueTouchDown(p.x, p.y);
+        run_->hal.queueTouchDown(p.x, p.y);
         if (!frame()) return;
         // Now and then the finger rests a little before it lifts.
         if (random_.chance(30) && !frames(random_.range(1, 4))) return;
-        hal_->queueTouchUp();
+        run_->hal.queueTouchUp();
         frame();
     }
 
@@ -537,17 +508,17 @@ private:
     void press_hold()
     {
         const Point p = widget_point(nullptr, nullptr);
-        hal_->queueTouchDown(p.x, p.y);
+        run_->hal.queueTouchDown(p.x, p.y);
         if (!frame()) return;
         const long held = random_.range(5, 90);
         for (long i = 0; i < held; ++i) {
             // A trembling finger, within the drag threshold.
             if (random_.chance(10)) {
-                hal_->queueTouchMove(int16_t(p.x + random_.range(-2, 2)), int16_t(p.y + random_.range(-2, 2)));
+                run_->hal.queueTouchMove(int16_t(p.x + random_.range(-2, 2)), int16_t(p.y + random_.range(-2, 2)));
             }
             if (!frame()) return;
         }
-        hal_->queueTouchUp();
+        run_->hal.queueTouchUp();
         frame();
     }
 
@@ -573,15 +544,15 @@ private:
         const int16_t x2 = int16_t(std::clamp<int>(from.x + (vertical ? cross : distance), -20, display_width + 20));
         const int16_t y2 = int16_t(std::clamp<int>(from.y + (vertical ? distance : cross), -20, display_height + 20));
 
-        hal_->queueTouchDown(from.x, from.y);
+        run_->hal.queueTouchDown(from.x, from.y);
         if (!frame()) return;
         for (long i = 1; i <= steps; ++i) {
-            hal_->queueTouchMove(int16_t(from.x + (x2 - from.x) * i / steps),
+            run_->hal.queueTouchMove(int16_t(from.x + (x2 - from.x) * i / steps),
                                  int16_t(from.y + (y2 - from.y) * i / steps));
             if (!frame()) return;
         }
         if (!swipe && !frame()) return;
-        hal_->queueTouchUp();
+        run_->hal.queueTouchUp();
         frame();
     }
 
@@ -590,7 +561,7 @@ private:
     void key_code()
     {
         const uint8_t code = random_.chance(85) ? uint8_t(random_.range(0, 9)) : uint8_t(random_.range(0, 255));
-        hal_->queueKey(code);
+        run_->hal.queueKey(code);
         frame();
     }
 
@@ -612,7 +583,7 @@ private:
     void typed_text()
     {
         const long n = random_.chance(20) ? random_.range(13, 40) : random_.range(1, 12);
-        for (long i = 0; i < n; ++i) hal_->queueText(draw_unit());
+        for (long i = 0; i < n; ++i) run_->hal.queueText(draw_unit());
         frame();
     }
 
@@ -621,11 +592,11 @@ private:
         const int kind = int(random_.range(0, 99));
         if (kind < 60) {
             const long n = random_.range(1, 20);  // held Backspace repeats
-            for (long i = 0; i < n; ++i) hal_->queueEditKey(kit::EditKey::Backspace);
+            for (long i = 0; i < n; ++i) run_->hal.queueEditKey(kit::EditKey::Backspace);
         } else if (kind < 85) {
-            hal_->queueEditKey(kit::EditKey::Enter);
+            run_->hal.queueEditKey(kit::EditKey::Enter);
         } else {
-            hal_->queueEditKey(kit::EditKey::Escape);
+            run_->hal.queueEditKey(kit::EditKey::Escape);
         }
         frame();
     }
@@ -684,8 +655,7 @@ private:
     MonkeyRandom random_;
     int start_order_[monkey_screen_count + 1] = {};
 
-    std::unique_ptr<FrontendHeap> heap_;
-    std::unique_ptr<kit::HALHeadless> hal_;
+    std::unique_ptr<AppRun> run_;
     long segment_left_ = 0;
     bool segment_first_tick_ = true;
     int previous_screen_ = -1;

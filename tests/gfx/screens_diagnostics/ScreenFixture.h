@@ -1,23 +1,16 @@
 #pragma once
-// The whole application on a headless display, started on one screen as
-// `--screen NAME` starts it, with fresh records and a fixed time of day.
+// The whole application on a headless display (AppRun), started on one
+// screen as `--screen NAME` starts it, with a fixed time of day.
 // `Goto` is the application's request for the screen under test.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/FrontendHeap.h"
-#include "wifi/ReplyQueue.h"
-#include "app/StartUp.h"
-#include "kit/Container.h"
-#include "kit/hal/HALHeadless.h"
-#include "model/DeviceRecords.h"
+#include "AppRun.h"
+#include "FindNamed.h"
+#include "SaveDisplay.h"
 #include "model/SimulatedDevice.h"
-#include "model/TimeOfDay.h"
 
 template <class View, class Presenter>
 class ScreenFixture : public ::testing::Test {
@@ -31,14 +24,6 @@ protected:
 
     void SetUp() override
     {
-        previous_source_ = set_time_of_day_source([] { return fixed_now; });
-        state = DeviceState{};
-        settings = DeviceSettings{};
-        device_command = command_none;
-        pending_replies().clear();
-        register_resources();
-        heap_ = std::make_unique<FrontendHeap>();
-        hal_.setApplication(heap_->app);
         prepare();
         go();
         frames(2);
@@ -46,10 +31,7 @@ protected:
     void TearDown() override
     {
         if (HasFailure()) save("failure");
-        heap_.reset();
-        pending_replies().clear();
-        device_command = command_none;
-        set_time_of_day_source(previous_source_);
+        run_.end();
     }
 
     void frames(long n) { hal_.runFrames(n); }
@@ -83,31 +65,19 @@ protected:
     // The drawable called `name` below `root` (depth first), or null.
     static const kit::Drawable* find_in(const kit::Drawable& root, const char* name)
     {
-        if (std::strcmp(root.getName(), name) == 0) return &root;
-        if (const auto* c = dynamic_cast<const kit::Container*>(&root)) {
-            for (const kit::Drawable* child = c->getFirstChild(); child; child = child->getNextSibling()) {
-                if (const kit::Drawable* found = find_in(*child, name)) return found;
-            }
-        }
-        return nullptr;
+        return find_named(root, name);
     }
 
     void save(const std::string& name) const
     {
-        const char* dir = std::getenv("QRT9_TEST_ARTIFACTS");
-        const std::filesystem::path folder = dir ? dir : "test-artifacts";
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::string error;
-        hal_.saveScreenshot((folder / (test + "_" + name + ".png")).string(), error);
+        save_display(hal_, test + "_" + name);
     }
 
-    kit::HALHeadless hal_;
-    std::unique_ptr<FrontendHeap> heap_;
-
-private:
-    TimeOfDaySource previous_source_ = nullptr;
+    AppRun run_{AppStart{.clock = [] { return fixed_now; }}};
+    // The run's display and heap, under the names the tests use.
+    kit::HALHeadless& hal_ = run_.hal;
+    std::unique_ptr<FrontendHeap>& heap_ = run_.heap;
 };
 
 // A wildcard as UTF-8 (the texts shown here are ASCII).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AppFixture.h"
+#include "FindNamed.h"
 #include "model/SimulatedDevice.h"
 #include "screens/main/MainPresenter.h"
 #include "screens/main/MainView.h"
@@ -49,7 +50,7 @@ protected:
     // Saves the display into the test-artifacts folder.
     void save(const std::string& name) const;
     // The drawable called `name` below `root` (depth first), or null.
-    static const kit::Drawable* find(const kit::Drawable& root, const char* name);
+    static const kit::Drawable* find(const kit::Drawable& root, const char* name) { return find_named(root, name); }
 };
 
 std::u16string text_of(const char16_t* t);

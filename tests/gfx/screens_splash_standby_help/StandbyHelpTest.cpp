@@ -25,7 +25,7 @@ protected:
     }
     const kit::Box& bar() const
     {
-        const auto* box = dynamic_cast<const kit::Box*>(find_below(*find("chargeGauge"), "fill"));
+        const auto* box = dynamic_cast<const kit::Box*>(find_named(*find("chargeGauge"), "fill"));
         EXPECT_NE(box, nullptr);
         return *box;
     }

@@ -149,14 +149,12 @@ TEST_F(StartOptionsApp, FirstScreenVariantAndModeFollowTheOptions)
 
 TEST_F(StartOptionsApp, LanguageIsTheSettingsLanguageAtStart)
 {
-    StartOptions options;
-    options.language = 3;
-    heap_.reset();
-    settings = DeviceSettings{};
-    apply_language_option(options);
-    heap_ = std::make_unique<FrontendHeap>();
-    hal_.setApplication(heap_->app);
-    frames(1);
+    run_.end();
+    AppStart start;
+    start.clock = [] { return fixed_now; };
+    start.options.language = 3;
+    AppRun run(start);
+    run.hal.runFrames(1);
     EXPECT_EQ(settings.language, 3);
     EXPECT_EQ(texts::current_language(), 3);
 }

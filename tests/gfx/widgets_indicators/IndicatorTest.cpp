@@ -174,18 +174,18 @@ TEST_F(IndicatorTest, UsbIndicatorShowsThePicturesOfEachState)
     state.usb_state = 0;
     usb_indicator indicator;
     for (const char* name : {"plugIcon", "linkIcon", "stateIcon3", "stateIcon4"}) {
-        ASSERT_NE(find_below(indicator, name), nullptr) << name;
-        EXPECT_FALSE(find_below(indicator, name)->isVisible()) << "state 0 at construction hides " << name;
+        ASSERT_NE(find_named(indicator, name), nullptr) << name;
+        EXPECT_FALSE(find_named(indicator, name)->isVisible()) << "state 0 at construction hides " << name;
     }
     show(indicator);
     for (const UsbCase& c : cases) {
         state.usb_state = c.state;
         frames(1);  // the indicator registered itself for ticks
         EXPECT_EQ(indicator.shown_state(), c.state);
-        EXPECT_EQ(find_below(indicator, "plugIcon")->isVisible(), c.plug) << c.state;
-        EXPECT_EQ(find_below(indicator, "linkIcon")->isVisible(), c.link) << c.state;
-        EXPECT_EQ(find_below(indicator, "stateIcon3")->isVisible(), c.icon3) << c.state;
-        EXPECT_EQ(find_below(indicator, "stateIcon4")->isVisible(), c.icon4) << c.state;
+        EXPECT_EQ(find_named(indicator, "plugIcon")->isVisible(), c.plug) << c.state;
+        EXPECT_EQ(find_named(indicator, "linkIcon")->isVisible(), c.link) << c.state;
+        EXPECT_EQ(find_named(indicator, "stateIcon3")->isVisible(), c.icon3) << c.state;
+        EXPECT_EQ(find_named(indicator, "stateIcon4")->isVisible(), c.icon4) << c.state;
     }
     // An unchanged state touches nothing.
     frames(1);
@@ -207,22 +207,22 @@ TEST_F(IndicatorTest, WifiIndicatorShowsThePicturesOfEachLinkState)
     };
     wifi_module_status.link_state = 2;
     wifi_indicator indicator;
-    EXPECT_TRUE(find_below(indicator, "onIcon")->isVisible());
-    EXPECT_FALSE(find_below(indicator, "offIcon")->isVisible());
+    EXPECT_TRUE(find_named(indicator, "onIcon")->isVisible());
+    EXPECT_FALSE(find_named(indicator, "offIcon")->isVisible());
     show(indicator);
     for (const auto& c : cases) {
         wifi_module_status.link_state = c.link;
         frames(1);
-        EXPECT_EQ(find_below(indicator, "symbol")->getAlpha(), c.symbol_alpha) << c.link;
-        EXPECT_EQ(find_below(indicator, "offIcon")->isVisible(), c.off) << c.link;
-        EXPECT_EQ(find_below(indicator, "onIcon")->isVisible(), c.on) << c.link;
-        EXPECT_EQ(find_below(indicator, "questionMark")->isVisible(), c.question) << c.link;
+        EXPECT_EQ(find_named(indicator, "symbol")->getAlpha(), c.symbol_alpha) << c.link;
+        EXPECT_EQ(find_named(indicator, "offIcon")->isVisible(), c.off) << c.link;
+        EXPECT_EQ(find_named(indicator, "onIcon")->isVisible(), c.on) << c.link;
+        EXPECT_EQ(find_named(indicator, "questionMark")->isVisible(), c.question) << c.link;
     }
     // The first state shown is forced: a fresh indicator at state 0 shows the off badge.
     wifi_indicator fresh;
-    EXPECT_TRUE(find_below(fresh, "offIcon")->isVisible());
-    EXPECT_FALSE(find_below(fresh, "questionMark")->isVisible());
-    EXPECT_EQ(find_below(fresh, "symbol")->getAlpha(), 128);
+    EXPECT_TRUE(find_named(fresh, "offIcon")->isVisible());
+    EXPECT_FALSE(find_named(fresh, "questionMark")->isVisible());
+    EXPECT_EQ(find_named(fresh, "symbol")->getAlpha(), 128);
 }
 
 TEST_F(IndicatorTest, IndicatorsLeaveTheTickListWithTheirScreen)

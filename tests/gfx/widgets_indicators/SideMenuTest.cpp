@@ -262,7 +262,7 @@ TEST_F(SideMenuTest, GaugeTextsFitTheGauge)
         state.battery_charging = c.charging ? 1 : 0;
         state.battery_charge_mah = c.charge_mah;
         enter_help();
-        const auto* text = dynamic_cast<const kit::TextArea*>(find_below(*find("batteryGauge"), "valueText"));
+        const auto* text = dynamic_cast<const kit::TextArea*>(find_named(*find("batteryGauge"), "valueText"));
         ASSERT_NE(text, nullptr);
         EXPECT_GT(text->getTextWidth(), 0) << c.look;
         EXPECT_LE(text->getTextWidth(), text->getWidth()) << c.look;

@@ -1,38 +1,27 @@
 #pragma once
-// The whole application on a headless display with the splash screen as the
-// screen behind: a test adds a widget behind ("behind", a button over the
-// whole display) and the overlay under test on top of it, touches the display
-// at the layout's coordinates and runs frames.
+// The whole application on a headless display (AppRun) with the splash
+// screen as the screen behind: a test adds a widget behind ("behind", a
+// button over the whole display) and the overlay under test on top of it,
+// touches the display at the layout's coordinates and runs frames.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/FrontendHeap.h"
-#include "wifi/ReplyQueue.h"
-#include "app/StartUp.h"
+#include "AppRun.h"
+#include "FindNamed.h"
 #include "kit/Callback.h"
 #include "kit/Color.h"
-#include "kit/hal/HALHeadless.h"
 #include "kit/widgets/Box.h"
 #include "kit/widgets/ClickListener.h"
-#include "model/DeviceRecords.h"
 #include "texts/Texts.h"
 
 class OverlayFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        state = DeviceState{};
-        settings = DeviceSettings{};
-        pending_replies().clear();
-        register_resources();
-        texts::set_language(0);
-        heap_ = std::make_unique<FrontendHeap>();
-        hal_.setApplication(heap_->app);
         hal_.runFrames(1);
         // Invisible to the eye (alpha 0) but shown and touchable: it takes
         // every touch that the overlay lets through.
@@ -44,8 +33,7 @@ protected:
     {
         if (overlay_) root().remove(*overlay_);
         root().remove(behind_);
-        heap_.reset();
-        pending_replies().clear();
+        run_.end();
         texts::set_language(0);
     }
 
@@ -86,19 +74,12 @@ protected:
     }
 
     // The drawable named `name` in the tree under `d`, or null.
-    static const kit::Drawable* find_in(const kit::Drawable& d, const char* name)
-    {
-        if (std::strcmp(d.getName(), name) == 0) return &d;
-        if (const auto* c = dynamic_cast<const kit::Container*>(&d)) {
-            for (const kit::Drawable* child = c->getFirstChild(); child; child = child->getNextSibling()) {
-                if (const kit::Drawable* found = find_in(*child, name)) return found;
-            }
-        }
-        return nullptr;
-    }
+    static const kit::Drawable* find_in(const kit::Drawable& d, const char* name) { return find_named(d, name); }
 
-    kit::HALHeadless hal_;
-    std::unique_ptr<FrontendHeap> heap_;
+    AppRun run_;
+    // The run's display and heap, under the names the tests use.
+    kit::HALHeadless& hal_ = run_.hal;
+    std::unique_ptr<FrontendHeap>& heap_ = run_.heap;
 
 private:
     void onBehind(const kit::Box&, const kit::ClickEvent& e)

@@ -4,14 +4,10 @@
 // writes FOLDER/<language>_<overlay>.png.
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "app/FrontendHeap.h"
-#include "app/StartUp.h"
+#include "AppRun.h"
 #include "kit/Callback.h"
-#include "kit/hal/HALHeadless.h"
-#include "model/DeviceRecords.h"
 #include "texts/Texts.h"
 #include "widgets/CustomKeyboard.h"
 #include "widgets/CustomKeyboardLayout.h"
@@ -30,9 +26,17 @@ struct NoClient : kit::GenericCallback<> {
     bool isValid() const override { return true; }
 };
 
-struct Shots {
-    kit::HALHeadless hal;
-    std::unique_ptr<FrontendHeap> heap;
+// The application on the splash screen in one language.
+struct Shots : AppRun {
+    explicit Shots(int language_number) : AppRun(settings_in(language_number)) { hal.runFrames(1); }
+
+    static DeviceSettings settings_in(int language_number)
+    {
+        DeviceSettings s{};
+        s.language = language_number;
+        return s;
+    }
+
     std::string folder;
     std::string language;
     int failures = 0;
@@ -61,7 +65,6 @@ int main(int argc, char** argv)
         return 2;
     }
     std::filesystem::create_directories(argv[1]);
-    register_resources();
     const struct {
         const char* code;
         int number;
@@ -69,14 +72,9 @@ int main(int argc, char** argv)
 
     int failures = 0;
     for (const auto& l : languages) {
-        settings = DeviceSettings{};
-        settings.language = l.number;
-        Shots s;
+        Shots s(l.number);
         s.folder = argv[1];
         s.language = l.code;
-        s.heap = std::make_unique<FrontendHeap>();
-        s.hal.setApplication(s.heap->app);
-        s.hal.runFrames(1);
 
         {
             ReportingFormatChooser chooser;
@@ -164,7 +162,6 @@ int main(int argc, char** argv)
             s.root().remove(keyboard);
         }
         failures += s.failures;
-        s.heap.reset();
     }
     return failures == 0 ? 0 : 1;
 }

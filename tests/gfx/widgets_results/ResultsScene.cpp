@@ -1,7 +1,6 @@
 #include "ResultsScene.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
 #include "app/StartUp.h"
@@ -42,17 +41,6 @@ bool ResultsScene::save(const std::string& name, const std::string& folder) cons
     std::filesystem::create_directories(dir, ec);
     std::string error;
     return hal.saveScreenshot((dir / (name + ".png")).string(), error, 1);
-}
-
-const kit::Drawable* find_named(const kit::Drawable& root, const char* name)
-{
-    if (std::strcmp(root.getName(), name) == 0) return &root;
-    if (const auto* c = dynamic_cast<const kit::Container*>(&root)) {
-        for (const kit::Drawable* child = c->getFirstChild(); child; child = child->getNextSibling()) {
-            if (const kit::Drawable* found = find_named(*child, name)) return found;
-        }
-    }
-    return nullptr;
 }
 
 std::string utf8(const char16_t* text)

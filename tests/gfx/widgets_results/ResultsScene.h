@@ -36,9 +36,6 @@ struct ResultsScene {
 // The colour as the display holds it (RGB565 expanded back to 24 bits).
 constexpr kit::Color shown(kit::Color c) { return kit::colorFrom565(c.to565()); }
 
-// The drawable called `name` below `root` (depth first), or null.
-const kit::Drawable* find_named(const kit::Drawable& root, const char* name);
-
 // The wildcard text of a text area as UTF-8.
 std::string utf8(const char16_t* text);
 

@@ -1,7 +1,5 @@
 #include "AllocationCounter.h"
 
-#include <benchmark/benchmark.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -18,14 +16,14 @@ void* operator new(std::size_t n)
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+// The array forms too: a sanitizer's runtime has its own operator new[],
+// which would not pass through the counting one.
+void* operator new[](std::size_t n) { return ::operator new(n); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
-namespace bench {
+namespace alloc_counter {
 
 long allocations() { return g_allocations.load(std::memory_order_relaxed); }
 
-void count_allocations(benchmark::State& st, long before)
-{
-    st.counters["allocs"] = benchmark::Counter(double(allocations() - before), benchmark::Counter::kAvgIterations);
-}
-
-} // namespace bench
+} // namespace alloc_counter

@@ -2,10 +2,7 @@
 // run on fixed memory once a screen is shown.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCounter.h"
 #include "KitTestSupport.h"
 #include "TestApp.h"
 #include "kit/Unicode.h"
@@ -13,20 +10,6 @@
 #include "kit/widgets/Button.h"
 #include "kit/widgets/TextArea.h"
 #include "kit/widgets/TiledImage.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counts every allocation of the program; the memory comes from malloc.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 TEST(FrameLoop, MakesNoAllocation) {
     kittest::InstalledResources res;
@@ -50,7 +33,7 @@ TEST(FrameLoop, MakesNoAllocation) {
     s.screen.add(text);
     s.hal.runFrames(1);
 
-    const long before = g_allocations.load();
+    const long before = alloc_counter::allocations();
     for (int i = 0; i < 20; ++i) {
         kit::unicode::snprintf(value, 12, "%d.%02d %s", i, i * 3, u"ml");
         text.invalidate();
@@ -61,6 +44,17 @@ TEST(FrameLoop, MakesNoAllocation) {
         s.hal.queueTouchUp();
         s.hal.runFrame();
     }
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(alloc_counter::allocations() - before, 0);
     EXPECT_GT(s.hal.frameCount(), 40);
+}
+
+// The counter sees the program's allocations: without it in place the test
+// above would find none whatever the frame loop does.
+TEST(FrameLoop, AllocationsAreCounted) {
+    const long before = alloc_counter::allocations();
+    int* p = new int[4];
+    volatile int* kept = p;  // the allocation is used, so it is made
+    kept[0] = 1;
+    delete[] p;
+    EXPECT_EQ(alloc_counter::allocations() - before, 1);
 }
