@@ -17,7 +17,7 @@ namespace {
 std::unique_ptr<kit::Simulator> simulator;
 StateKeeper keeper;  // a page keeps no state file: it stays closed
 std::string start_error;
-} // namespace
+}  // namespace
 
 // Starts the emulator with the command-line options in `args` (one a line,
 // for instance "--screen\nsettings\n--language\nde"). Returns "" when it runs,

@@ -37,7 +37,7 @@ void run_ticks(benchmark::State& st, bool measuring)
 void BM_ApplicationTickIdle(benchmark::State& st) { run_ticks(st, false); }
 void BM_ApplicationTickMeasuring(benchmark::State& st) { run_ticks(st, true); }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_ApplicationTickIdle);
 // A fixed number of ticks, so that the reserved history is never outgrown

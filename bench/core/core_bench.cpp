@@ -73,4 +73,4 @@ void BM_CodeText(benchmark::State& s)
 }
 BENCHMARK(BM_CodeText)->ArgName("format")->Arg(0)->Arg(8);
 
-} // namespace
+}  // namespace

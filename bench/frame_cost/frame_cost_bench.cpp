@@ -164,7 +164,8 @@ limitsView& limits_view(AppRun& run) { return run.view<limitsView>(); }
 void open_limits(AppRun& run)
 {
     for (std::size_t i = 0; i < settings.code_limits.size(); ++i) settings.code_limits[i] = uint8_t(i % 2 ? 118 : -12);
-    for (std::size_t i = 0; i < settings.env_limits.size(); ++i) settings.env_limits[i] = int16_t(-2000 + 1000 * int(i));
+    for (std::size_t i = 0; i < settings.env_limits.size(); ++i)
+        settings.env_limits[i] = int16_t(-2000 + 1000 * int(i));
     run.app().goto_limits_screen();
     run.hal.runFrames(2);
 }
@@ -173,14 +174,18 @@ void open_limits(AppRun& run)
 
 struct ShownState {
     const char* name;
-    bool wrd6;                       // a WRD6 instrument
-    void (*open)(AppRun&);           // goes to the screen and opens what is shown over it
-    bool (*reached)(AppRun&);        // whether it is on the display
+    bool wrd6;                 // a WRD6 instrument
+    void (*open)(AppRun&);     // goes to the screen and opens what is shown over it
+    bool (*reached)(AppRun&);  // whether it is on the display
 };
 
 const ShownState states[] = {
     // Out of calibration: the expired notice.
-    {"splash", false, [](AppRun& r) { r.app().goto_splash_screen(); r.hal.runFrames(50 * 61); },
+    {"splash", false,
+     [](AppRun& r) {
+         r.app().goto_splash_screen();
+         r.hal.runFrames(50 * 61);
+     },
      [](AppRun& r) { return on<SplashView>(r) != nullptr; }},
 
     {"main", false, open_main, main_reached},
@@ -193,13 +198,25 @@ const ShownState states[] = {
      },
      [](AppRun& r) { return main_live_reached(r) && main_view(r).keyboard.isVisible(); }},
     {"main+format_chooser", false,
-     [](AppRun& r) { open_main(r); main_presenter(r).formatTitleClicked(); r.hal.runFrames(1); },
+     [](AppRun& r) {
+         open_main(r);
+         main_presenter(r).formatTitleClicked();
+         r.hal.runFrames(1);
+     },
      [](AppRun& r) { return main_reached(r) && main_view(r).formatChooser.isVisible(); }},
     {"main+test_type_chooser", false,
-     [](AppRun& r) { open_main_live(r); main_presenter(r).testTypeClicked(); r.hal.runFrames(1); },
+     [](AppRun& r) {
+         open_main_live(r);
+         main_presenter(r).testTypeClicked();
+         r.hal.runFrames(1);
+     },
      [](AppRun& r) { return main_live_reached(r) && main_view(r).testTypeChooser.isVisible(); }},
     {"main+yes_no_dialog", false,
-     [](AppRun& r) { open_main(r); main_view(r).start_bottle_confirmation(250.0f); r.hal.runFrames(1); },
+     [](AppRun& r) {
+         open_main(r);
+         main_view(r).start_bottle_confirmation(250.0f);
+         r.hal.runFrames(1);
+     },
      [](AppRun& r) { return main_reached(r) && main_view(r).yesNoDialog.isVisible(); }},
     {"main+info_dialog", false,
      [](AppRun& r) {
@@ -227,16 +244,32 @@ const ShownState states[] = {
      },
      [](AppRun& r) { return on<WRD6View>(r) && wrd6_view(r).keyboard.isVisible(); }},
     {"wrd6+format_chooser", true,
-     [](AppRun& r) { open_wrd6(r); wrd6_presenter(r).formatTitleClicked(); r.hal.runFrames(1); },
+     [](AppRun& r) {
+         open_wrd6(r);
+         wrd6_presenter(r).formatTitleClicked();
+         r.hal.runFrames(1);
+     },
      [](AppRun& r) { return on<WRD6View>(r) && wrd6_view(r).formatChooser.isVisible(); }},
     {"wrd6+test_type_chooser", true,
-     [](AppRun& r) { open_wrd6(r); wrd6_view(r).testTypeChooser.show(settings.test_type); r.hal.runFrames(1); },
+     [](AppRun& r) {
+         open_wrd6(r);
+         wrd6_view(r).testTypeChooser.show(settings.test_type);
+         r.hal.runFrames(1);
+     },
      [](AppRun& r) { return on<WRD6View>(r) && wrd6_view(r).testTypeChooser.isVisible(); }},
     {"wrd6+yes_no_dialog", true,
-     [](AppRun& r) { open_wrd6(r); wrd6_view(r).start_bottle_confirmation(250.0f); r.hal.runFrames(1); },
+     [](AppRun& r) {
+         open_wrd6(r);
+         wrd6_view(r).start_bottle_confirmation(250.0f);
+         r.hal.runFrames(1);
+     },
      [](AppRun& r) { return on<WRD6View>(r) && wrd6_view(r).yesNoDialog.isVisible(); }},
     {"wrd6+info_dialog", true,
-     [](AppRun& r) { open_wrd6(r); wrd6_view(r).infoDialog.show(dialog_info::Note::bottle_test); r.hal.runFrames(1); },
+     [](AppRun& r) {
+         open_wrd6(r);
+         wrd6_view(r).infoDialog.show(dialog_info::Note::bottle_test);
+         r.hal.runFrames(1);
+     },
      [](AppRun& r) { return on<WRD6View>(r) && wrd6_view(r).infoDialog.isVisible(); }},
     {"wrd6+assert_dialog", true,
      [](AppRun& r) {
@@ -254,17 +287,41 @@ const ShownState states[] = {
          fill_keyboard(r);
      },
      [](AppRun& r) { return on<SettingsView>(r) && settings_view(r).entry_keyboard().isVisible(); }},
-    {"settings+format_chooser", false, [](AppRun& r) { open_settings(r); r.tap("resultFormatButton"); },
+    {"settings+format_chooser", false,
+     [](AppRun& r) {
+         open_settings(r);
+         r.tap("resultFormatButton");
+     },
      [](AppRun& r) { return on<SettingsView>(r) && settings_view(r).format_chooser().isVisible(); }},
-    {"settings+test_type_chooser", false, [](AppRun& r) { open_settings(r); r.tap("testTypeButton"); },
+    {"settings+test_type_chooser", false,
+     [](AppRun& r) {
+         open_settings(r);
+         r.tap("testTypeButton");
+     },
      [](AppRun& r) { return on<SettingsView>(r) && settings_view(r).test_type_chooser().isVisible(); }},
-    {"settings+language_chooser", false, [](AppRun& r) { open_settings(r); r.tap("languageButton"); },
+    {"settings+language_chooser", false,
+     [](AppRun& r) {
+         open_settings(r);
+         r.tap("languageButton");
+     },
      [](AppRun& r) { return on<SettingsView>(r) && settings_view(r).language_chooser().isVisible(); }},
-    {"settings+yes_no_dialog", false, [](AppRun& r) { open_settings(r); r.tap("eraseLogButton"); },
+    {"settings+yes_no_dialog", false,
+     [](AppRun& r) {
+         open_settings(r);
+         r.tap("eraseLogButton");
+     },
      [](AppRun& r) { return on<SettingsView>(r) && settings_view(r).yes_no_dialog().isVisible(); }},
-    {"settings+print_panel", false, [](AppRun& r) { open_settings(r); r.tap("printingButton"); },
+    {"settings+print_panel", false,
+     [](AppRun& r) {
+         open_settings(r);
+         r.tap("printingButton");
+     },
      [](AppRun& r) { return on<SettingsView>(r) && settings_view(r).print_panel().isVisible(); }},
-    {"settings+date_setter", false, [](AppRun& r) { open_settings(r); r.tap("dateTimeRow"); },
+    {"settings+date_setter", false,
+     [](AppRun& r) {
+         open_settings(r);
+         r.tap("dateTimeRow");
+     },
      [](AppRun& r) { return on<SettingsView>(r) && settings_view(r).date_time_setter().isVisible(); }},
     {"settings+wifi_panel", false,
      [](AppRun& r) {
@@ -308,7 +365,11 @@ const ShownState states[] = {
      },
      [](AppRun& r) { return on<limitsView>(r) && limits_view(r).format_chooser().isVisible(); }},
 
-    {"diagnostics", true, [](AppRun& r) { r.app().goto_diagnostics_screen(); r.hal.runFrames(20); },
+    {"diagnostics", true,
+     [](AppRun& r) {
+         r.app().goto_diagnostics_screen();
+         r.hal.runFrames(20);
+     },
      [](AppRun& r) { return on<diagnosticsView>(r) && r.shown("pumpButton"); }},
     {"diagnostics+yes_no_dialog", true,
      [](AppRun& r) {
@@ -319,9 +380,17 @@ const ShownState states[] = {
      },
      [](AppRun& r) { return on<diagnosticsView>(r) && r.view<diagnosticsView>().yesNoDialog.isVisible(); }},
 
-    {"standby", false, [](AppRun& r) { r.app().goto_standby_screen(); r.hal.runFrames(2); },
+    {"standby", false,
+     [](AppRun& r) {
+         r.app().goto_standby_screen();
+         r.hal.runFrames(2);
+     },
      [](AppRun& r) { return on<standbyView>(r) != nullptr; }},
-    {"help", false, [](AppRun& r) { r.app().goto_help_screen(); r.hal.runFrames(12); },
+    {"help", false,
+     [](AppRun& r) {
+         r.app().goto_help_screen();
+         r.hal.runFrames(12);
+     },
      [](AppRun& r) { return on<help_main_1View>(r) && r.shown("sideMenu"); }},
 };
 
@@ -427,4 +496,4 @@ const bool registered = [] {
     return true;
 }();
 
-} // namespace
+}  // namespace

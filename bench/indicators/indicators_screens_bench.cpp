@@ -105,7 +105,7 @@ void BM_TickSplash(benchmark::State& st) { application_tick(st, Shown::splash_no
 void BM_TickStandby(benchmark::State& st) { application_tick(st, Shown::standby_full); }
 void BM_TickHelpWithSideMenu(benchmark::State& st) { application_tick(st, Shown::help_with_menu); }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_FullRedrawSplashNotice)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRedrawSplashExpired)->Unit(benchmark::kMicrosecond);

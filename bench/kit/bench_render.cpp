@@ -181,4 +181,4 @@ void BM_FrameWithOneBox227x50(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithOneBox227x50)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

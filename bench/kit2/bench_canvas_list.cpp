@@ -33,7 +33,8 @@ struct Display {
 // The graph case: everything a result graph can hold at once, in one 640 x 376 container.
 struct GraphScreen : kit::Screen {
     kit::Container graph;
-    kit::PainterRGB565 major{kit::Color{137, 138, 173}}, minor{kit::Color{83, 84, 105}}, white{kit::Color{255, 255, 255}};
+    kit::PainterRGB565 major{kit::Color{137, 138, 173}}, minor{kit::Color{83, 84, 105}},
+        white{kit::Color{255, 255, 255}};
     kit::PainterRGB565 points[8];
     kit::Line grid[26], segments[7], bars[8];
     kit::Circle markers[8];
@@ -187,4 +188,4 @@ void BM_ScrollListFlingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollListFlingFrame)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

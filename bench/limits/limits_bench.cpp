@@ -68,7 +68,8 @@ BENCHMARK(BM_FillFrameBuffer)->Unit(benchmark::kMicrosecond);
 void show_limits(App& a)
 {
     for (std::size_t i = 0; i < settings.code_limits.size(); ++i) settings.code_limits[i] = uint8_t(i % 2 ? 118 : -12);
-    for (std::size_t i = 0; i < settings.env_limits.size(); ++i) settings.env_limits[i] = int16_t(-2000 + 1000 * int(i));
+    for (std::size_t i = 0; i < settings.env_limits.size(); ++i)
+        settings.env_limits[i] = int16_t(-2000 + 1000 * int(i));
     a.heap->app.goto_limits_screen();
     a.hal.runFrames(2);
 }
@@ -134,4 +135,4 @@ void BM_LimitsScreenTick(benchmark::State& st)
 }
 BENCHMARK(BM_LimitsScreenTick);
 
-} // namespace
+}  // namespace

@@ -90,4 +90,4 @@ BENCHMARK(BM_MainScreenFullRedraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MainScreenTickMeasuring)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HistoryListFling)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

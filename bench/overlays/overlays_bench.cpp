@@ -121,7 +121,7 @@ void BM_TickWithKeyHeld(benchmark::State& st)
     if (allocations != 0) st.SkipWithError("a tick with the keyboard allocated memory");
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_KeyboardFullRedraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FormatChooserFullRedraw)->Unit(benchmark::kMicrosecond);

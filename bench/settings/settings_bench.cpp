@@ -75,4 +75,4 @@ void BM_SettingsScreenTick(benchmark::State& st)
 }
 BENCHMARK(BM_SettingsScreenTick);
 
-} // namespace
+}  // namespace

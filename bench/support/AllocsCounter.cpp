@@ -10,4 +10,4 @@ void count_allocations(benchmark::State& st, long before)
         benchmark::Counter(double(alloc_counter::allocations() - before), benchmark::Counter::kAvgIterations);
 }
 
-} // namespace bench
+}  // namespace bench

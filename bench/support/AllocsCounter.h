@@ -12,4 +12,4 @@ namespace bench {
 // The counter "allocs": allocations since `before`, per iteration of `st`.
 void count_allocations(benchmark::State& st, long before);
 
-} // namespace bench
+}  // namespace bench

@@ -55,4 +55,4 @@ void fill_frame_buffer(benchmark::State& st)
     }
 }
 
-} // namespace bench
+}  // namespace bench

@@ -23,4 +23,4 @@ double memset_ns();
 // The fill itself as a benchmark: one fill of a 1024 x 600 frame buffer.
 void fill_frame_buffer(benchmark::State& st);
 
-} // namespace bench
+}  // namespace bench

@@ -56,4 +56,4 @@ const bool registered = [] {
     return true;
 }();
 
-} // namespace
+}  // namespace

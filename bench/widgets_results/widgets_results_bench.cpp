@@ -171,7 +171,7 @@ void BM_GraphShowCodes(benchmark::State& st)
     if (allocations != 0) st.SkipWithError("showCodes allocated memory");
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(bench::fill_frame_buffer)->Name("BM_FrameBufferFill")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GraphCurveRedraw)->Unit(benchmark::kMicrosecond);

@@ -26,7 +26,8 @@ void lookup_status_word(benchmark::State& state)
     for (auto _ : state) {
         const char* value = nullptr;
         int32_t length = 0;
-        benchmark::DoNotOptimize(json_lookup(kCannedStatusReply, status_length, "$.result.wifi.status", &value, &length));
+        benchmark::DoNotOptimize(
+            json_lookup(kCannedStatusReply, status_length, "$.result.wifi.status", &value, &length));
         benchmark::DoNotOptimize(value);
     }
     state.SetBytesProcessed(state.iterations() * status_length);

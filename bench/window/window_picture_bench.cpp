@@ -76,4 +76,4 @@ BENCHMARK(BM_FullFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartialFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChangedAreaOnly)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -86,4 +86,4 @@ BENCHMARK(BM_DiagnosticsFullRedraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Wrd6TickMeasuring)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DiagnosticsTickMeasuring)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

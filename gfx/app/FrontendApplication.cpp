@@ -12,7 +12,7 @@
 
 namespace {
 FrontendApplication* g_application = nullptr;
-} // namespace
+}  // namespace
 
 FrontendApplication::FrontendApplication(Model& m, FrontendHeap& heap) : FrontendApplicationBase(m, heap)
 {

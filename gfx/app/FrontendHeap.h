@@ -29,9 +29,9 @@
 
 class FrontendHeap : public kit::MVPHeap {
 public:
-    using PresenterPartition = kit::Partition<SplashPresenter, MainPresenter, WRD6Presenter, SettingsPresenter,
-                                              limitsPresenter, diagnosticsPresenter, standbyPresenter,
-                                              help_main_1Presenter>;
+    using PresenterPartition =
+        kit::Partition<SplashPresenter, MainPresenter, WRD6Presenter, SettingsPresenter, limitsPresenter,
+                       diagnosticsPresenter, standbyPresenter, help_main_1Presenter>;
     using ScreenPartition = kit::Partition<SplashView, MainView, WRD6View, SettingsView, limitsView, diagnosticsView,
                                            standbyView, help_main_1View>;
     using TransitionPartition = kit::Partition<kit::NoTransition>;

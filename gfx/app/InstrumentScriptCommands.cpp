@@ -11,7 +11,7 @@ bool parse_set(const std::vector<std::string>& words, QuantitySetting& setting, 
     }
     return parse_quantity(words[1], words[2], setting, error);
 }
-} // namespace
+}  // namespace
 
 bool parse_instrument_command(const std::vector<std::string>& words, std::string& error)
 {

@@ -70,7 +70,7 @@ int find_language(const char* code)
     }
     return -1;
 }
-} // namespace
+}  // namespace
 
 bool parse_start_options(int argc, const char* const* argv, StartOptions& options, std::vector<const char*>& rest,
                          std::string& error)
@@ -113,7 +113,8 @@ bool parse_start_options(int argc, const char* const* argv, StartOptions& option
             const StartScreen* s = find_screen(v);
             if (!s) {
                 error = std::string("--screen needs one of splash, main, wrd6, settings, limits, diagnostics, "
-                                    "standby or help, not '") + v + "'";
+                                    "standby or help, not '") +
+                        v + "'";
                 return false;
             }
             options.screen = s->name;
@@ -160,17 +161,17 @@ bool parse_start_options(int argc, const char* const* argv, StartOptions& option
 
 const char* start_options_usage()
 {
-    static const std::string usage = std::string(
-        "Emulator options:\n"
-           "  --screen NAME         start on NAME instead of the splash screen: splash, main, wrd6,\n"
-           "                        settings, limits, diagnostics, standby or help\n"
-           "  --language CODE       the instrument's language at start: en, it, fr, de, cn, pt, es or ru\n"
-           "  --variant qrt9|wrd6   the product variant at start\n"
-           "  --diagnostics         start with diagnostics mode on\n"
-           "  --clock SECONDS       the device clock at start, in seconds since 1970 UTC (default: now)\n"
-           "  --set NAME=VALUE      sets a quantity of the simulated instrument (repeatable; below)\n"
-           "  --state FILE          keeps settings, limits, labels and results in FILE across runs\n"
-           "  --state-reset         with --state: starts afresh and replaces FILE\n") +
+    static const std::string usage =
+        std::string("Emulator options:\n"
+                    "  --screen NAME         start on NAME instead of the splash screen: splash, main, wrd6,\n"
+                    "                        settings, limits, diagnostics, standby or help\n"
+                    "  --language CODE       the instrument's language at start: en, it, fr, de, cn, pt, es or ru\n"
+                    "  --variant qrt9|wrd6   the product variant at start\n"
+                    "  --diagnostics         start with diagnostics mode on\n"
+                    "  --clock SECONDS       the device clock at start, in seconds since 1970 UTC (default: now)\n"
+                    "  --set NAME=VALUE      sets a quantity of the simulated instrument (repeatable; below)\n"
+                    "  --state FILE          keeps settings, limits, labels and results in FILE across runs\n"
+                    "  --state-reset         with --state: starts afresh and replaces FILE\n") +
         quantities_usage();
     return usage.c_str();
 }
@@ -214,8 +215,7 @@ void apply_start_options(const StartOptions& options, FrontendApplication& app)
     if (const StartScreen* s = find_screen(options.screen)) (app.*(s->request))();
 }
 
-FrontendApplication* start_screen_emulator(kit::Simulator& simulator, const StartOptions& options,
-                                           StateKeeper& keeper)
+FrontendApplication* start_screen_emulator(kit::Simulator& simulator, const StartOptions& options, StateKeeper& keeper)
 {
     register_resources();
     apply_language_option(options);

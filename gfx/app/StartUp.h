@@ -17,16 +17,16 @@ class StateKeeper;
 
 // The emulator's own start options.
 struct StartOptions {
-    const char* screen = "splash";  // one of start_screen_names()
-    int language = -1;              // 0..7, -1: the setting's default
-    int variant_wrd6 = -1;          // 1 WRD6, 0 QRT9, -1: as the simulated device starts
-    bool diagnostics = false;       // diagnostics mode on
-    bool clock_given = false;       // --clock: the device clock at start is `clock`
-    int32_t clock = 0;              // seconds since 1970 UTC
+    const char* screen = "splash";            // one of start_screen_names()
+    int language = -1;                        // 0..7, -1: the setting's default
+    int variant_wrd6 = -1;                    // 1 WRD6, 0 QRT9, -1: as the simulated device starts
+    bool diagnostics = false;                 // diagnostics mode on
+    bool clock_given = false;                 // --clock: the device clock at start is `clock`
+    int32_t clock = 0;                        // seconds since 1970 UTC
     std::vector<QuantitySetting> quantities;  // --set NAME=VALUE, in the order given
     std::vector<std::string> quantity_texts;  // the same as given, for a replay's command line
-    std::string state_file;         // --state FILE: kept across runs; empty: nothing is stored
-    bool state_reset = false;       // --state-reset: start afresh and replace the state file
+    std::string state_file;                   // --state FILE: kept across runs; empty: nothing is stored
+    bool state_reset = false;                 // --state-reset: start afresh and replace the state file
 };
 
 // Takes the emulator's options out of argv[1..argc-1]: `options` gets them,
@@ -62,8 +62,7 @@ void apply_start_options(const StartOptions& options, FrontendApplication& app);
 // --state gave one, and sets the simulated vertical sync and the script
 // commands: the application, ready for the display layer. Null (with the
 // message printed) when the state file cannot be opened.
-FrontendApplication* start_screen_emulator(kit::Simulator& simulator, const StartOptions& options,
-                                           StateKeeper& keeper);
+FrontendApplication* start_screen_emulator(kit::Simulator& simulator, const StartOptions& options, StateKeeper& keeper);
 
 // start_screen_emulator, then runs the display layer until the window closes
 // or the headless run ends. Returns the program's exit code.

@@ -28,8 +28,7 @@ bool StateKeeper::open(const std::string& path, bool fresh, std::string& error)
             saved_last_ = result_history.empty() ? MeasurementResult{} : result_history.back();
             saved_once_ = true;
             break;
-        case StateLoad::missing:
-            break;
+        case StateLoad::missing: break;
         }
     }
     path_ = path;

@@ -15,23 +15,19 @@ int limit_group(int32_t format)
     case format_nas1638:
     case format_as4059e_table1:
     case format_iso11218:
-    case format_as4059f_table1:
-        return 16;
+    case format_as4059f_table1: return 16;
     case format_as4059e_table2:
     case format_as4059f_table2:
-    case format_gjb420b:
-        return 32;
-    case format_gost17216:
-        return 48;
-    default:
-        return 0;
+    case format_gjb420b: return 32;
+    case format_gost17216: return 48;
+    default: return 0;
     }
 }
 
-} // namespace
+}  // namespace
 
-code::alarmstate code_alarm_state(int32_t format, std::span<const uint8_t, 64> limits,
-                                  const ContaminationCodes& codes, int position)
+code::alarmstate code_alarm_state(int32_t format, std::span<const uint8_t, 64> limits, const ContaminationCodes& codes,
+                                  int position)
 {
     if (position < 0 || position > 7) {
         return code::no_value;

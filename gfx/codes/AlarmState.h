@@ -25,12 +25,12 @@ enum alarmstate : int {
     no_value = 4,  // nothing to judge
 };
 
-} // namespace code
+}  // namespace code
 
 // The state of codes[position] (0..7) of a result in `format`; positions
 // outside 0..7 have no value.
-code::alarmstate code_alarm_state(int32_t format, std::span<const uint8_t, 64> limits,
-                                  const ContaminationCodes& codes, int position);
+code::alarmstate code_alarm_state(int32_t format, std::span<const uint8_t, 64> limits, const ContaminationCodes& codes,
+                                  int position);
 
 // The state of a humidity (index 0) or temperature (index 1) reading in
 // hundredths; -32768 is no reading. Other indices have no value.

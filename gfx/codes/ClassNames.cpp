@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr const char* numbers[18] = {"0", "1", "2",  "3",  "4",  "5",  "6",  "7",  "8",
+constexpr const char* numbers[18] = {"0", "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",
                                      "9", "10", "11", "12", "13", "14", "15", "16", "17"};
 
-} // namespace
+}  // namespace
 
 const char* cumulative_class_name(int32_t value)
 {
@@ -67,8 +67,7 @@ const char* range_label(int32_t format, int position)
         labels = purity_range_labels;
         count = 7;
         break;
-    default:
-        break;
+    default: break;
     }
     if (position < 0 || position >= count) {
         return "";

@@ -10,9 +10,9 @@
 namespace {
 
 // Upper limits (inclusive) of the scale numbers 0..24.
-constexpr int32_t scale_limits[25] = {
-    1, 2, 4, 8, 16, 32, 64, 130, 250, 500, 1000, 2000, 4000, 8000, 16000, 32000, 64000,
-    130000, 250000, 500000, 1000000, 2000000, 4000000, 8000000, 16000000};
+constexpr int32_t scale_limits[25] = {1,      2,      4,       8,       16,      32,      64,      130,   250,
+                                      500,    1000,   2000,    4000,    8000,    16000,   32000,   64000, 130000,
+                                      250000, 500000, 1000000, 2000000, 4000000, 8000000, 16000000};
 
 // Upper limits of the differential classes 00, 0, 1 .. 12 per range.
 constexpr int32_t differential_limits[5][14] = {
@@ -25,10 +25,8 @@ constexpr int32_t differential_limits[5][14] = {
 
 // Upper limits of the cumulative size classes 000, 00, 0, 1 .. 12 per size A..F.
 constexpr int32_t cumulative_limits[6][15] = {
-    {195, 390, 780, 1560, 3120, 6250, 12500, 25000, 50000, 100000, 200000, 400000, 800000,
-     1600000, 3200000},
-    {76, 152, 304, 609, 1217, 2432, 4864, 9731, 19462, 38924, 77849, 155698, 311396, 622792,
-     1245584},
+    {195, 390, 780, 1560, 3120, 6250, 12500, 25000, 50000, 100000, 200000, 400000, 800000, 1600000, 3200000},
+    {76, 152, 304, 609, 1217, 2432, 4864, 9731, 19462, 38924, 77849, 155698, 311396, 622792, 1245584},
     {14, 27, 54, 109, 217, 432, 864, 1731, 3462, 6924, 13849, 27698, 55396, 110792, 221584},
     {3, 5, 10, 20, 39, 76, 152, 306, 612, 1224, 2449, 4898, 9796, 19592, 39184},
     {1, 1, 2, 4, 7, 13, 26, 53, 106, 212, 424, 848, 1696, 3392, 6784},
@@ -177,9 +175,8 @@ void differential_classes(ContaminationCodes& out, std::span<const int32_t, 8> c
 {
     // Differences in 64 bits: a count below its neighbour gives a negative
     // difference, which exceeds no limit.
-    const int64_t d[5] = {
-        int64_t{counts[1]} - counts[2], int64_t{counts[2]} - counts[3], int64_t{counts[3]} - counts[5],
-        int64_t{counts[5]} - counts[7], int64_t{counts[7]}};
+    const int64_t d[5] = {int64_t{counts[1]} - counts[2], int64_t{counts[2]} - counts[3],
+                          int64_t{counts[3]} - counts[5], int64_t{counts[5]} - counts[7], int64_t{counts[7]}};
     for (int k = 0; k < 5; ++k) {
         int cls = -1;
         // The highest limit exceeded decides; exceeding the class-12 limit means above 12.
@@ -266,24 +263,15 @@ void purity_classes(ContaminationCodes& out, std::span<const int32_t, 8> counts)
     out[0] = overall;
 }
 
-} // namespace
+}  // namespace
 
-void compute_codes(ContaminationCodes& out, std::span<const int32_t, 8> counts, uint32_t format,
-                   bool exclude_size_a)
+void compute_codes(ContaminationCodes& out, std::span<const int32_t, 8> counts, uint32_t format, bool exclude_size_a)
 {
     switch (code_family(format)) {
-    case CodeFamily::scale_numbers:
-        scale_numbers(out, counts);
-        break;
-    case CodeFamily::differential_classes:
-        differential_classes(out, counts);
-        break;
-    case CodeFamily::cumulative_size_classes:
-        cumulative_size_classes(out, counts, exclude_size_a);
-        break;
-    case CodeFamily::purity_classes:
-        purity_classes(out, counts);
-        break;
+    case CodeFamily::scale_numbers: scale_numbers(out, counts); break;
+    case CodeFamily::differential_classes: differential_classes(out, counts); break;
+    case CodeFamily::cumulative_size_classes: cumulative_size_classes(out, counts, exclude_size_a); break;
+    case CodeFamily::purity_classes: purity_classes(out, counts); break;
     }
 }
 

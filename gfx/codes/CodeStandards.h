@@ -18,8 +18,7 @@
 // Fills the entries of `out` that the family of `format` defines; formats
 // outside 0..9 are computed as purity classes. `exclude_size_a` leaves size A
 // out of the overall class of the cumulative size family.
-void compute_codes(ContaminationCodes& out, std::span<const int32_t, 8> counts, uint32_t format,
-                   bool exclude_size_a);
+void compute_codes(ContaminationCodes& out, std::span<const int32_t, 8> counts, uint32_t format, bool exclude_size_a);
 
 // The interpolated count of purity range 0..6 (4.2-4.6, 4.6-6.4, 6.4-9.8,
 // 9.8-21, 21-38, 38-70, above 70 µm(c)); any other range gives 0x80000000.

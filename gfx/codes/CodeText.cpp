@@ -24,10 +24,10 @@ bool has_letter(const char* letters, char letter)
     return letters != nullptr && std::strchr(letters, letter) != nullptr;
 }
 
-} // namespace
+}  // namespace
 
-void code_text(int32_t format, std::span<const uint8_t, 64> limits, const ContaminationCodes& codes,
-               bool valid, SegmentSink sink)
+void code_text(int32_t format, std::span<const uint8_t, 64> limits, const ContaminationCodes& codes, bool valid,
+               SegmentSink sink)
 {
     const auto state = [&](int p) { return code_alarm_state(format, limits, codes, p); };
     const code::alarmstate plain = code::no_limit;
@@ -67,13 +67,12 @@ void code_text(int32_t format, std::span<const uint8_t, 64> limits, const Contam
         sink("Class ", plain);
         sink(valid ? purity_class_name(codes[0]) : "--", state(0));
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
-void class_text(std::span<const uint8_t, 64> limits, int32_t format, const ContaminationCodes& codes,
-                bool valid, const char* letters, SegmentSink sink)
+void class_text(std::span<const uint8_t, 64> limits, int32_t format, const ContaminationCodes& codes, bool valid,
+                const char* letters, SegmentSink sink)
 {
     const auto state = [&](int p) { return code_alarm_state(format, limits, codes, p); };
     const code::alarmstate plain = code::no_limit;
@@ -136,8 +135,6 @@ void class_text(std::span<const uint8_t, 64> limits, int32_t format, const Conta
         }
         sink(")", plain);
         return;
-    default:
-        sink("", plain);
-        return;
+    default: sink("", plain); return;
     }
 }

@@ -29,12 +29,9 @@ void format_utc_offset(char16_t* text, std::size_t size, int32_t offset_s)
 
 namespace {
 
-bool is_leap_year(uint32_t year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool is_leap_year(uint32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-} // namespace
+}  // namespace
 
 CalendarTime split_time(int32_t time, int32_t offset_s)
 {

@@ -9,8 +9,8 @@ void format_utc_offset(char16_t* text, std::size_t size, int32_t offset_s);
 
 struct CalendarTime {
     int year;
-    int month;   // 1..12
-    int day;     // 1..31
+    int month;  // 1..12
+    int day;    // 1..31
     int hour;
     int minute;
     int second;

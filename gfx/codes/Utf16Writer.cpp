@@ -3,8 +3,7 @@
 #include <charconv>
 
 Utf16Writer::Utf16Writer(char16_t* buffer, std::size_t size)
-    : buffer_(size > 0 ? buffer : nullptr)
-    , size_(buffer != nullptr ? size : 0)
+    : buffer_(size > 0 ? buffer : nullptr), size_(buffer != nullptr ? size : 0)
 {
     if (buffer_ != nullptr) {
         buffer_[0] = u'\0';

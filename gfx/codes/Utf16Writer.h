@@ -11,9 +11,9 @@ public:
     Utf16Writer(char16_t* buffer, std::size_t size);
 
     Utf16Writer& put(char16_t c);
-    Utf16Writer& text(const char* latin1);     // each byte widened
+    Utf16Writer& text(const char* latin1);  // each byte widened
     Utf16Writer& text(const char16_t* text);
-    Utf16Writer& number(int32_t value);        // as "%d"
+    Utf16Writer& number(int32_t value);  // as "%d"
 
     std::size_t length() const { return length_; }
 

@@ -64,15 +64,15 @@ struct DeviceSettings {
     uint32_t hw_options = 0x403;
     int32_t calibration_due = no_date;
     int32_t confirmations = 0;
-    int32_t reporting_format = 0;           // ReportingFormat of new results
+    int32_t reporting_format = 0;                // ReportingFormat of new results
     int32_t test_type = test_online_continuous;  // TestType
     uint32_t ui_flags = 0x180;
     int32_t wait_time_s = 0;
-    int32_t language = 0;                   // 0..7
-    int32_t brightness_percent = 50;        // 30..100
+    int32_t language = 0;             // 0..7
+    int32_t brightness_percent = 50;  // 30..100
     int32_t sample_volume_ml = 20;
     int32_t flush_time_s = 0;
-    DeviceName device_name{};               // "UNCALIBRATED"
+    DeviceName device_name{};  // "UNCALIBRATED"
     uint32_t print_options = 3;
     uint32_t display_flags = 4;
     int32_t detail_mode = 2;                // 0 detailed counts, 1 graph, 2 graph with curve

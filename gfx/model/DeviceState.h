@@ -45,33 +45,33 @@ struct RhSensorBlock {
 };
 
 struct DeviceState {
-    std::array<int32_t, 8> counts{};   // particles per 100 ml, cumulative, per size channel
-    int32_t temperature_x100 = 0;      // 0.01 °C
-    int32_t rh_x100 = 0;               // 0.01 %RH
+    std::array<int32_t, 8> counts{};  // particles per 100 ml, cumulative, per size channel
+    int32_t temperature_x100 = 0;     // 0.01 °C
+    int32_t rh_x100 = 0;              // 0.01 %RH
     int32_t test_number = 0;
-    int32_t led_level = 0;             // ADC counts
-    ContaminationCodes codes{};        // codes of `counts` for `reporting_format`
-    int32_t reporting_format = 0;      // ReportingFormat that `codes` were computed for
-    uint32_t status = 0;               // status_* bits
-    int32_t progress_permille = 0;     // 0..1000
-    int32_t clock = 0;                 // seconds since 1970 UTC
-    int32_t usb_state = 0;             // 0 none, 1..4 shown by the USB indicator
+    int32_t led_level = 0;                   // ADC counts
+    ContaminationCodes codes{};              // codes of `counts` for `reporting_format`
+    int32_t reporting_format = 0;            // ReportingFormat that `codes` were computed for
+    uint32_t status = 0;                     // status_* bits
+    int32_t progress_permille = 0;           // 0..1000
+    int32_t clock = 0;                       // seconds since 1970 UTC
+    int32_t usb_state = 0;                   // 0 none, 1..4 shown by the USB indicator
     const char* pump_status_text = nullptr;  // may be null: no text
     float pump_current_a = 0.0f;
     float pump_volume_ml = 0.0f;
     float pump_flow_ml_min = 0.0f;
-    int32_t activity = 0;              // ActivityState
-    uint8_t pressure_switch = 0;       // 1 = closed
+    int32_t activity = 0;         // ActivityState
+    uint8_t pressure_switch = 0;  // 1 = closed
     int32_t cycle_count = 0;
-    float sample_volume_ml_f = 0.0f;   // sample volume in use, ml
-    float fluid_required_ml = 0.0f;    // fluid a test needs, ml
+    float sample_volume_ml_f = 0.0f;  // sample volume in use, ml
+    float fluid_required_ml = 0.0f;   // fluid a test needs, ml
     int32_t battery_percent = 0;
     float battery_charge_mah = 0.0f;
     float battery_capacity_mah = 0.0f;
     float adapter_current_a = 0.0f;
     float battery_current_a = 0.0f;
     float system_power_w = 0.0f;
-    int32_t battery_charging = 0;      // non-zero while charging
+    int32_t battery_charging = 0;  // non-zero while charging
     float battery_voltage_v = 0.0f;
     float discharge_current_a = 0.0f;  // load current of the run-time estimate
     int32_t signal_value = 0;

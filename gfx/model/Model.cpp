@@ -14,15 +14,11 @@ ModelListener g_nobody;
 
 bool toggled(uint32_t now, uint32_t before, uint32_t bit) { return ((now ^ before) & bit) != 0; }
 
-} // namespace
+}  // namespace
 
 Model::Model()
-    : state_(&state),
-      settings_(&settings),
-      selected_result_(empty_measurement_result()),
-      previous_settings_(),
-      previous_state_(state),
-      previous_selected_result_(empty_measurement_result())
+    : state_(&state), settings_(&settings), selected_result_(empty_measurement_result()), previous_settings_(),
+      previous_state_(state), previous_selected_result_(empty_measurement_result())
 {
     // The previous copies are taken before the simulated device sets its
     // starting values: the first tick reports all of them.

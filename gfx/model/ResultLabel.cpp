@@ -38,10 +38,19 @@ char32_t decode(const unsigned char* s, std::size_t size, std::size_t& i)
     char32_t cp = 0;
     char32_t least = 0;
     if (lead < 0x80) return lead;
-    if ((lead & 0xE0) == 0xC0) { more = 1; cp = lead & 0x1F; least = 0x80; }
-    else if ((lead & 0xF0) == 0xE0) { more = 2; cp = lead & 0x0F; least = 0x800; }
-    else if ((lead & 0xF8) == 0xF0) { more = 3; cp = lead & 0x07; least = 0x10000; }
-    else return replacement;
+    if ((lead & 0xE0) == 0xC0) {
+        more = 1;
+        cp = lead & 0x1F;
+        least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        more = 2;
+        cp = lead & 0x0F;
+        least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        more = 3;
+        cp = lead & 0x07;
+        least = 0x10000;
+    } else return replacement;
     for (; more > 0; --more) {
         if (i >= size || (s[i] & 0xC0) != 0x80) return replacement;
         cp = (cp << 6) | (s[i++] & 0x3F);
@@ -50,7 +59,7 @@ char32_t decode(const unsigned char* s, std::size_t size, std::size_t& i)
     return cp;
 }
 
-} // namespace
+}  // namespace
 
 void store_result_label(ResultLabelBytes& bytes, const char16_t* name, std::size_t name_size)
 {

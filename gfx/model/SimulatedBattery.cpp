@@ -68,7 +68,7 @@ void publish(bool force)
     publish_field(state.system_power_w, p.system_power_w, thousandths(voltage * load_current_a()), force);
 }
 
-} // namespace
+}  // namespace
 
 void start_simulated_battery()
 {

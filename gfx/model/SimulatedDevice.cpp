@@ -58,10 +58,7 @@ int32_t truncate_reading(float v)
     return static_cast<int32_t>(v);
 }
 
-bool flag(uint32_t word, uint32_t bit)
-{
-    return (word & bit) != 0;
-}
+bool flag(uint32_t word, uint32_t bit) { return (word & bit) != 0; }
 
 void update_fluid_required()
 {
@@ -157,7 +154,7 @@ double count_factor(int32_t a, double r)
     return std::exp(((r / 32767.0 - 0.5) * 0.2 + 1.0) * ((a - 66) / 3.0));
 }
 
-} // namespace
+}  // namespace
 
 void simulate_measurement(int32_t index)
 {

@@ -20,7 +20,7 @@ int32_t iso_code_of(double count)
     compute_codes(codes, counts, format_iso4406, false);
     return codes[0];
 }
-} // namespace
+}  // namespace
 
 double fluid_factor_for_code(int32_t code)
 {

@@ -23,12 +23,12 @@ inline constexpr int32_t time_factor_max = 60;
 inline constexpr int32_t follow_sequence = INT32_MIN;
 
 struct SimulatedEnvironment {
-    int32_t time_factor = 1;                   // tests, pump and battery run this many times faster
+    int32_t time_factor = 1;  // tests, pump and battery run this many times faster
     FluidSource fluid = FluidSource::sequence;
-    int32_t fluid_code = 0;                    // with FluidSource::code_level
-    int32_t water_x100 = follow_sequence;      // water content of the sample, 0.01 %RH
+    int32_t fluid_code = 0;                      // with FluidSource::code_level
+    int32_t water_x100 = follow_sequence;        // water content of the sample, 0.01 %RH
     int32_t temperature_x100 = follow_sequence;  // sample temperature, 0.01 °C
-    bool pressure_set = false;                 // pressure_bar holds a set inlet pressure
+    bool pressure_set = false;                   // pressure_bar holds a set inlet pressure
     float pressure_bar = 0.0f;
 };
 

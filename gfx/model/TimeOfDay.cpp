@@ -4,19 +4,13 @@
 
 namespace {
 
-int32_t system_time_of_day()
-{
-    return static_cast<int32_t>(std::time(nullptr));
-}
+int32_t system_time_of_day() { return static_cast<int32_t>(std::time(nullptr)); }
 
 TimeOfDaySource current_source = system_time_of_day;
 
-} // namespace
+}  // namespace
 
-int32_t time_of_day()
-{
-    return current_source();
-}
+int32_t time_of_day() { return current_source(); }
 
 TimeOfDaySource set_time_of_day_source(TimeOfDaySource source)
 {

@@ -25,12 +25,11 @@ void setText(kit::Unicode* buffer, int size, const std::string& text)
     kit::unicode::fromUtf8(buffer, size_t(size), text.c_str());
 }
 
-} // namespace
+}  // namespace
 
 ControlPanel::ControlPanel()
     : surface_(WIDTH, int16_t(ROW_HEIGHT * std::min<size_t>(instrument_quantities().size(), MAX_ROWS))),
-      sliderCallback_(this, &ControlPanel::sliderMoved),
-      buttonCallback_(this, &ControlPanel::buttonClicked)
+      sliderCallback_(this, &ControlPanel::sliderMoved), buttonCallback_(this, &ControlPanel::buttonClicked)
 {
     root_.setPosition(0, 0, surface_.width(), surface_.height());
     background_.setPosition(0, 0, surface_.width(), surface_.height());
@@ -171,8 +170,8 @@ void ControlPanel::touchMove(int16_t x, int16_t y)
 {
     if (dragTarget_ && (x != lastX_ || y != lastY_)) {
         const kit::Rect abs = dragTarget_->getAbsoluteRect();
-        dragTarget_->handleDragEvent(kit::DragEvent(int16_t(lastX_ - abs.x), int16_t(lastY_ - abs.y),
-                                                    int16_t(x - abs.x), int16_t(y - abs.y)));
+        dragTarget_->handleDragEvent(
+            kit::DragEvent(int16_t(lastX_ - abs.x), int16_t(lastY_ - abs.y), int16_t(x - abs.x), int16_t(y - abs.y)));
         dirty_ = true;
     }
     lastX_ = x;

@@ -8,7 +8,7 @@ namespace screen_parts {
 namespace {
 constexpr int16_t display_width = 1024;
 constexpr int16_t display_height = 600;
-} // namespace
+}  // namespace
 
 void add_black_background(kit::Screen& screen, kit::Box& box, const char* name)
 {
@@ -86,4 +86,4 @@ void add_overlay(kit::Screen& screen, kit::Drawable& overlay)
     screen.add(overlay);
 }
 
-} // namespace screen_parts
+}  // namespace screen_parts

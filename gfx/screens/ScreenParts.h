@@ -46,4 +46,4 @@ void place_label_button(kit::ButtonWithLabel& b, int16_t x, int16_t y, kit::Type
 // added to the screen.
 void add_overlay(kit::Screen& screen, kit::Drawable& overlay);
 
-} // namespace screen_parts
+}  // namespace screen_parts

@@ -46,8 +46,7 @@ constexpr QuantityInfo quantities[] = {
     {QuantityId::printer, "printer", "", QuantityForm::number, true, 0, 1, 1, on_off, "printer fitted"},
     {QuantityId::calibration_due, "calibration_due", "", QuantityForm::date, false, 0, 0, 1, date_choices,
      "calibration due date (days count from the device clock)"},
-    {QuantityId::clock, "clock", "", QuantityForm::time, false, 0, 0, 1, no_choices,
-     "device clock"},
+    {QuantityId::clock, "clock", "", QuantityForm::time, false, 0, 0, 1, no_choices, "device clock"},
     {QuantityId::timezone, "timezone", "h", QuantityForm::number, true, -1200, 1400, 100, no_choices,
      "time-zone offset from UTC in hours"},
     {QuantityId::time_factor, "time_factor", "x", QuantityForm::number, true, time_factor_min, time_factor_max, 1,
@@ -151,8 +150,8 @@ std::string accepted(const QuantityInfo& q)
         if (i > 0) text += i + 1 == q.choices.size() && !q.has_number && q.form == QuantityForm::number ? " or " : ", ";
         text += q.choices[i];
     }
-    if (q.form == QuantityForm::date) return "YYYY-MM-DD, +DAYS or -DAYS (up to " + std::to_string(max_relative_days) +
-                                             "), or none";
+    if (q.form == QuantityForm::date)
+        return "YYYY-MM-DD, +DAYS or -DAYS (up to " + std::to_string(max_relative_days) + "), or none";
     if (q.form == QuantityForm::time) return "YYYY-MM-DDTHH:MM:SS (UTC, 1970..2038) or seconds since 1970";
     if (q.has_number) {
         if (!text.empty()) text += " or ";
@@ -192,23 +191,19 @@ bool parse_value(const QuantityInfo& q, std::string_view value, QuantitySetting&
             return true;
         }
         return false;
-    case QuantityForm::number:
-        break;
+    case QuantityForm::number: break;
     }
     if (!q.has_number || !parse_decimal(value, decimals_of(q.scale), v) || v < q.min || v > q.max) return false;
     out.number = v;
     return true;
 }
 
-void set_flag(uint32_t& word, uint32_t bit, bool on)
-{
-    word = on ? (word | bit) : (word & ~bit);
-}
+void set_flag(uint32_t& word, uint32_t bit, bool on) { word = on ? (word | bit) : (word & ~bit); }
 
 // A choice of off/on or a number 0/1.
 bool switched_on(const QuantitySetting& s) { return s.choice >= 0 ? s.choice == 1 : s.number != 0; }
 
-} // namespace
+}  // namespace
 
 std::span<const QuantityInfo> instrument_quantities() { return quantities; }
 
@@ -277,21 +272,11 @@ void apply_quantity(const QuantitySetting& s)
         env.pressure_bar = static_cast<float>(v) / 100.0f;
         state.pressure_bar = env.pressure_bar;
         break;
-    case QuantityId::pressure_switch:
-        state.pressure_switch = switched_on(s) ? 1 : 0;
-        break;
-    case QuantityId::battery:
-        set_simulated_battery_percent(v);
-        break;
-    case QuantityId::charging:
-        set_simulated_charging(switched_on(s));
-        break;
-    case QuantityId::usb:
-        state.usb_state = v;
-        break;
-    case QuantityId::wifi:
-        set_flag(settings.hw_options, hw_wifi, switched_on(s));
-        break;
+    case QuantityId::pressure_switch: state.pressure_switch = switched_on(s) ? 1 : 0; break;
+    case QuantityId::battery: set_simulated_battery_percent(v); break;
+    case QuantityId::charging: set_simulated_charging(switched_on(s)); break;
+    case QuantityId::usb: state.usb_state = v; break;
+    case QuantityId::wifi: set_flag(settings.hw_options, hw_wifi, switched_on(s)); break;
     case QuantityId::wifi_link: {
         set_simulated_link(s.choice, nullptr);
         // The module tells its new state at once, as it would in a status message.
@@ -299,9 +284,7 @@ void apply_quantity(const QuantitySetting& s)
         read_getinfo_reply(reply, static_cast<int32_t>(std::strlen(reply)), wifi_module_status);
         break;
     }
-    case QuantityId::printer:
-        set_flag(settings.hw_options, hw_printer, switched_on(s));
-        break;
+    case QuantityId::printer: set_flag(settings.hw_options, hw_printer, switched_on(s)); break;
     case QuantityId::calibration_due:
         if (s.choice == 0) {
             settings.calibration_due = no_date;
@@ -312,15 +295,9 @@ void apply_quantity(const QuantitySetting& s)
             settings.calibration_due = v;
         }
         break;
-    case QuantityId::clock:
-        state.clock = v;
-        break;
-    case QuantityId::timezone:
-        settings.utc_offset = static_cast<int32_t>(std::lround(v * 36.0));
-        break;
-    case QuantityId::time_factor:
-        env.time_factor = v;
-        break;
+    case QuantityId::clock: state.clock = v; break;
+    case QuantityId::timezone: settings.utc_offset = static_cast<int32_t>(std::lround(v * 36.0)); break;
+    case QuantityId::time_factor: env.time_factor = v; break;
     }
 }
 

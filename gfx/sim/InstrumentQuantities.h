@@ -38,12 +38,12 @@ enum class QuantityForm : int32_t {
 struct QuantityInfo {
     QuantityId id;
     const char* name;
-    const char* unit;      // "" when it has none
+    const char* unit;  // "" when it has none
     QuantityForm form;
-    bool has_number;       // a number in min..max is accepted
-    int32_t min;           // in 1/scale of the unit
+    bool has_number;  // a number in min..max is accepted
+    int32_t min;      // in 1/scale of the unit
     int32_t max;
-    int32_t scale;         // 1, 10 or 100
+    int32_t scale;                         // 1, 10 or 100
     std::span<const char* const> choices;  // names accepted besides numbers
     const char* meaning;
 };
@@ -51,9 +51,9 @@ struct QuantityInfo {
 // A checked value, ready to apply.
 struct QuantitySetting {
     QuantityId id = QuantityId::fluid;
-    int32_t choice = -1;   // index into the choices, or -1 for a number
-    int64_t number = 0;    // in 1/scale of the unit; seconds for clock and dates
-    bool relative = false; // calibration_due in days from the device clock
+    int32_t choice = -1;    // index into the choices, or -1 for a number
+    int64_t number = 0;     // in 1/scale of the unit; seconds for clock and dates
+    bool relative = false;  // calibration_due in days from the device clock
 };
 
 // Every quantity, in the order of --help.

@@ -151,12 +151,12 @@ private:
 bool read_result(Words& w, MeasurementResult& r)
 {
     uint32_t pressure_bits = 0;
-    const bool ok = w.value(r.timestamp) && w.value(r.test_number) && w.hex(r.device_name.data(), r.device_name.size()) &&
-                    w.list(r.counts) && w.hex(r.code_limits.data(), r.code_limits.size()) && w.list(r.env_limits) &&
-                    w.value(r.reporting_format) && w.value(r.rh_x100) && w.value(r.temperature_x100) &&
-                    w.value(r.ui_flags) && w.value(r.flow_ml_min) && w.value(r.led_level) &&
-                    w.value(r.sample_volume_ml) && w.value(pressure_bits) && w.value(r.test_type) &&
-                    w.value(r.status) && w.done();
+    const bool ok =
+        w.value(r.timestamp) && w.value(r.test_number) && w.hex(r.device_name.data(), r.device_name.size()) &&
+        w.list(r.counts) && w.hex(r.code_limits.data(), r.code_limits.size()) && w.list(r.env_limits) &&
+        w.value(r.reporting_format) && w.value(r.rh_x100) && w.value(r.temperature_x100) && w.value(r.ui_flags) &&
+        w.value(r.flow_ml_min) && w.value(r.led_level) && w.value(r.sample_volume_ml) && w.value(pressure_bits) &&
+        w.value(r.test_type) && w.value(r.status) && w.done();
     std::memcpy(&r.pressure_bar, &pressure_bits, sizeof pressure_bits);
     return ok;
 }
@@ -184,7 +184,7 @@ bool read_setting(const std::string& name, Words& w, DeviceSettings& s)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 std::string state_text(const DeviceSettings& s, const std::vector<MeasurementResult>& history)
 {
@@ -229,7 +229,7 @@ bool read_state_text(const std::string& text, StoredInstrument& out, std::string
     std::snprintf(expected, sizeof expected, "%016" PRIx64, checksum(text.data(), end_at + 1));
     if (sum_text != expected) {
         error = text.find('\n', end_at + 1) + 1 != text.size() ? "truncated (its last line is missing)"
-                                                              : "damaged (its checksum does not match)";
+                                                               : "damaged (its checksum does not match)";
         return false;
     }
     StoredInstrument read;

@@ -43,7 +43,4 @@ kit::Color battery_level_color(float fraction)
     return kit::Color::rgb(static_cast<uint8_t>(200.0f * red), static_cast<uint8_t>(200.0f * green), 0);
 }
 
-int32_t clamp_percent(int32_t percent)
-{
-    return percent < 0 ? 0 : (percent > 100 ? 100 : percent);
-}
+int32_t clamp_percent(int32_t percent) { return percent < 0 ? 0 : (percent > 100 ? 100 : percent); }

@@ -4,15 +4,15 @@
 namespace {
 constexpr BottleStep steps[] = {
     {TextId::bottle_fluid_question, 1},  // enough fluid for the test, with the amount
-    {TextId::bottle_step_1, 3},  // sampler and counter flushed
-    {TextId::fluid_custom_value, 3},  // the custom amount entered
-    {TextId::bottle_step_2, 4},  // agitated
-    {TextId::bottle_step_3, 5},  // de-aerated
-    {TextId::bottle_step_4, 6},  // sampler selection run
+    {TextId::bottle_step_1, 3},          // sampler and counter flushed
+    {TextId::fluid_custom_value, 3},     // the custom amount entered
+    {TextId::bottle_step_2, 4},          // agitated
+    {TextId::bottle_step_3, 5},          // de-aerated
+    {TextId::bottle_step_4, 6},          // sampler selection run
 };
 constexpr int32_t last_step = 6;
 constexpr float least_fluid_without_entry_ml = 100.0f;
-} // namespace
+}  // namespace
 
 BottleStep bottle_step(int32_t step)
 {

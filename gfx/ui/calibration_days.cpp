@@ -3,7 +3,7 @@
 namespace {
 constexpr int32_t no_due_date = INT32_MIN;
 constexpr int64_t seconds_per_day = 86400;
-} // namespace
+}  // namespace
 
 int32_t calibration_days(int32_t due, int32_t now)
 {
@@ -20,7 +20,7 @@ SplashCalibration splash_calibration(int32_t due, int32_t now)
     }
     const int32_t days = calibration_days(due, now);
     c.days = days < 0 ? 0 : days;
-    c.colour = c.days <= 40 ? CalibrationColour::red
+    c.colour = c.days <= 40   ? CalibrationColour::red
                : c.days <= 50 ? CalibrationColour::orange
                               : CalibrationColour::green;
     const bool odd_second = (now & 1) != 0;

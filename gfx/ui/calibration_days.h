@@ -12,11 +12,11 @@ int32_t calibration_days(int32_t due, int32_t now);
 enum class CalibrationColour { green, orange, red };
 
 struct SplashCalibration {
-    bool uncalibrated = false;       // no due date: only "UNCALIBRATED" shows
-    int32_t days = 0;                // the number after the due date, never below 0
+    bool uncalibrated = false;  // no due date: only "UNCALIBRATED" shows
+    int32_t days = 0;           // the number after the due date, never below 0
     CalibrationColour colour = CalibrationColour::green;
-    bool expired = false;            // the clock is past the due moment
-    bool due_soon = false;           // the due text blinks
+    bool expired = false;   // the clock is past the due moment
+    bool due_soon = false;  // the due text blinks
     bool due_text_visible = false;
     bool out_of_calibration_visible = false;
     bool due_soon_notice = false;

@@ -12,7 +12,7 @@ void padded(Utf16Writer& out, int value, int digits, char16_t pad)
     }
     out.number(value);
 }
-} // namespace
+}  // namespace
 
 void format_date_time(char16_t* text, std::size_t size, int32_t time, int32_t utc_offset_s)
 {

@@ -2,7 +2,7 @@
 
 namespace {
 bool has_curve(int32_t format) { return format == 0 || format == 7; }
-} // namespace
+}  // namespace
 
 int32_t next_detail_mode(int32_t mode, int32_t format)
 {

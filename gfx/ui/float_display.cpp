@@ -21,17 +21,11 @@ int32_t saturate(double whole)
     return int32_t(whole);
 }
 
-} // namespace
+}  // namespace
 
-int32_t saturating_trunc(double value)
-{
-    return saturate(std::trunc(value));
-}
+int32_t saturating_trunc(double value) { return saturate(std::trunc(value)); }
 
-int32_t saturating_round(double value)
-{
-    return saturate(std::round(value));
-}
+int32_t saturating_round(double value) { return saturate(std::round(value)); }
 
 bool format_whole_number(char16_t* text, std::size_t size, double value)
 {

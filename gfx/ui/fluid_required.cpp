@@ -11,7 +11,4 @@ float fluid_required_ml(const DeviceSettings& settings)
     return float(twice ? 2 : 1) * float(settings.sample_volume_ml) + float(settings.flush_volume_ml);
 }
 
-int32_t typed_fluid_ml(const char16_t* text)
-{
-    return typed_number(text, least_custom_fluid_ml, most_custom_fluid_ml);
-}
+int32_t typed_fluid_ml(const char16_t* text) { return typed_number(text, least_custom_fluid_ml, most_custom_fluid_ml); }

@@ -2,7 +2,7 @@
 
 namespace {
 Navigation* g_navigation = nullptr;
-} // namespace
+}  // namespace
 
 Navigation* navigation() { return g_navigation; }
 

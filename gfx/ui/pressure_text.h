@@ -15,7 +15,7 @@ inline constexpr float psi_per_bar = 14.50377f;
 bool format_pressure(char16_t* text, std::size_t size, float bar, bool psi);
 
 struct PressureIcons {
-    bool pressure;      // the gauge picture
+    bool pressure;  // the gauge picture
     bool switch_closed;
     bool switch_open;
 };

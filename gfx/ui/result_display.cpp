@@ -14,7 +14,7 @@ constexpr uint32_t result_valid = 1u << 0;  // status bit of a result: valid for
 // A reading in hundredths as the 16-bit value its limits compare with.
 int16_t limit_value(int32_t x100) { return int16_t(std::clamp<int32_t>(x100, -32767, 32767)); }
 
-} // namespace
+}  // namespace
 
 bool result_shown(const MeasurementResult& r) { return (r.status & result_valid) != 0; }
 

@@ -37,7 +37,7 @@ constexpr ActivityLabel drain_labels[] = {
     {18, TextId::activity_stopping},
 };
 
-} // namespace
+}  // namespace
 
 ButtonLabel start_label(int32_t activity, bool drain_states)
 {

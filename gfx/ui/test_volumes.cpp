@@ -19,10 +19,10 @@ void continuous_suffix(const DeviceSettings& s, Utf16Writer& out)
     }
 }
 
-} // namespace
+}  // namespace
 
-void format_test_volumes(const DeviceSettings& s, char16_t* flush_text, std::size_t flush_size,
-                         char16_t* sample_text, std::size_t sample_size)
+void format_test_volumes(const DeviceSettings& s, char16_t* flush_text, std::size_t flush_size, char16_t* sample_text,
+                         std::size_t sample_size)
 {
     Utf16Writer flush(flush_text, flush_size);
     Utf16Writer sample(sample_text, sample_size);

@@ -12,10 +12,10 @@
 
 // What a gauge shows now.
 struct BatteryGaugeShown {
-    bool shown = false;     // false until the first update: that one always shows
-    int32_t percent = 0;    // the percentage as given (the text shows it)
-    int32_t value = 0;      // the percentage limited to the gauge's range (the fill shows it)
-    int32_t minutes = 0;    // whole minutes left; -1 without an estimate
+    bool shown = false;   // false until the first update: that one always shows
+    int32_t percent = 0;  // the percentage as given (the text shows it)
+    int32_t value = 0;    // the percentage limited to the gauge's range (the fill shows it)
+    int32_t minutes = 0;  // whole minutes left; -1 without an estimate
     bool charging = false;
 };
 
@@ -27,8 +27,8 @@ struct BatteryGaugeParts {
     std::size_t text_size;
     int32_t minimum;
     int32_t maximum;
-    int32_t orientation;   // 0: the fill grows in width, 1: in height
-    int16_t full_length;   // fill length at the maximum
+    int32_t orientation;  // 0: the fill grows in width, 1: in height
+    int16_t full_length;  // fill length at the maximum
 };
 
 // The update of a gauge with (percent, charging, seconds_left); seconds_left

@@ -7,8 +7,7 @@
 #include "widgets/CustomKeyboardLayout.h"
 #include "texts/TextIds.h"
 
-namespace {
-} // namespace
+namespace {}  // namespace
 
 CustomKeyboard::CustomKeyboard()
 {
@@ -162,15 +161,9 @@ void CustomKeyboard::handleEditKey(kit::EditKey key)
 {
     if (!isShown()) return;
     switch (key) {
-    case kit::EditKey::Backspace:
-        on_backspace_pressed();
-        break;
-    case kit::EditKey::Enter:
-        on_enter_pressed();
-        break;
-    case kit::EditKey::Escape:
-        on_close_pressed();
-        break;
+    case kit::EditKey::Backspace: on_backspace_pressed(); break;
+    case kit::EditKey::Enter: on_enter_pressed(); break;
+    case kit::EditKey::Escape: on_close_pressed(); break;
     }
 }
 

@@ -47,10 +47,10 @@ struct Layout {
     uint8_t key_count;
     const CallbackArea* areas;
     uint8_t area_count;
-    kit::Rect text_rect;       // the entered-text line
-    kit::TypedTextId text;     // its typed text: a single wildcard
+    kit::Rect text_rect;    // the entered-text line
+    kit::TypedTextId text;  // its typed text: a single wildcard
     kit::Color text_color;
-    kit::FontId key_font;      // font number, through the font provider
+    kit::FontId key_font;  // font number, through the font provider
     kit::Color key_color;
 };
 
@@ -69,4 +69,4 @@ extern const MappingList symbols;
 // The character of key `key_id` in `list`, or 0 when the list gives it none.
 char16_t character_of(const MappingList& list, uint16_t key_id);
 
-} // namespace keyboard
+}  // namespace keyboard

@@ -67,9 +67,10 @@ void place_text(kit::TextArea& area, const kit::Rect& box, kit::TypedTextId text
 
 void place_radio(kit::RadioButton& radio, int16_t x, int16_t y, const char* name)
 {
-    radio.setBitmaps(BitmapId::radio_normal, BitmapId::radio_pressed, BitmapId::radio_selected, BitmapId::radio_selected_pressed);
+    radio.setBitmaps(BitmapId::radio_normal, BitmapId::radio_pressed, BitmapId::radio_selected,
+                     BitmapId::radio_selected_pressed);
     radio.setXY(x, y);
     radio.setName(name);
 }
 
-} // namespace dialog_parts
+}  // namespace dialog_parts

@@ -44,4 +44,4 @@ void place_text(kit::TextArea& area, const kit::Rect& box, kit::TypedTextId text
 // radio_selected and radio_selected_pressed bitmaps.
 void place_radio(kit::RadioButton& radio, int16_t x, int16_t y, const char* name);
 
-} // namespace dialog_parts
+}  // namespace dialog_parts

@@ -27,7 +27,7 @@ void set_label(kit::Unicode* buffer, const char* text)
     kit::unicode::fromLatin1(buffer, Graph::label_buffer_size, text);
 }
 
-} // namespace
+}  // namespace
 
 Graph::Graph()
 {
@@ -85,10 +85,7 @@ kit::Q5 Graph::q5(float pixels)
     return kit::toQ5(pixels);
 }
 
-float Graph::valueY(float value) const
-{
-    return bottom + (top - bottom) * (value - yMin) / (yMax - yMin);
-}
+float Graph::valueY(float value) const { return bottom + (top - bottom) * (value - yMin) / (yMax - yMin); }
 
 float Graph::sizeX(float size_um) const
 {
@@ -98,10 +95,7 @@ float Graph::sizeX(float size_um) const
     return left + (size_um - xMin) * (right - left) / (xMax - xMin);
 }
 
-float Graph::categoryX(int index) const
-{
-    return left + (right - left) / float(pointCount_) * (float(index) + 0.5f);
-}
+float Graph::categoryX(int index) const { return left + (right - left) / float(pointCount_) * (float(index) + 0.5f); }
 
 void Graph::setXAxisTitle(kit::TypedTextId id)
 {
@@ -136,7 +130,8 @@ void Graph::showCodes(const ContaminationCodes& codes, int32_t format, bool curv
     // their sizes are plotted on the logarithmic axis.
     const bool drawCurve = curve && family == CodeFamily::scale_numbers;
 
-    setXAxisTitle(f == format_nas1638 || f == format_gost17216 ? TextId::graph_size_range_title : TextId::graph_particle_size);
+    setXAxisTitle(f == format_nas1638 || f == format_gost17216 ? TextId::graph_size_range_title
+                                                               : TextId::graph_particle_size);
 
     if (family == CodeFamily::scale_numbers) {
         setYAxisTitle(TextId::graph_scale_number);

@@ -47,9 +47,9 @@ public:
     void setYAxisTitle(kit::TypedTextId id);
 
     // Pixel positions inside the widget (y grows downwards).
-    float valueY(float value) const;      // y of a code value
-    float sizeX(float size_um) const;     // x of a particle size on the size axis
-    float categoryX(int index) const;     // x of bar `index` of pointCount()
+    float valueY(float value) const;   // y of a code value
+    float sizeX(float size_um) const;  // x of a particle size on the size axis
+    float categoryX(int index) const;  // x of bar `index` of pointCount()
 
     bool isBarMode() const { return barMode != 0; }
     int pointCount() const { return pointCount_; }

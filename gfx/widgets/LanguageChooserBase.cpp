@@ -27,6 +27,6 @@ constexpr RadioChooserRow rows[texts::language_count] = {
     {319, 319, TextId::language_russian, false, "radioRussian", "labelRussian"},
 };
 
-} // namespace
+}  // namespace
 
 LanguageChooserBase::LanguageChooserBase() : RadioChooserBase(layout, rows) {}

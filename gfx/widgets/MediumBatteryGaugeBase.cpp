@@ -13,7 +13,7 @@ void place_box(kit::Box& box, int16_t x, int16_t y, int16_t width, int16_t heigh
     box.setColor(color);
     box.setName(name);
 }
-} // namespace
+}  // namespace
 
 MediumBatteryGaugeBase::MediumBatteryGaugeBase()
 {

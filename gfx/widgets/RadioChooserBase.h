@@ -33,13 +33,13 @@ struct RadioChooserRow {
 // Everything else a chooser places, positions on the display unless noted.
 struct RadioChooserLayout {
     const char* name;
-    kit::Rect panel; // the white frame around the black panel
+    kit::Rect panel;  // the white frame around the black panel
     kit::Rect title;
     kit::TypedTextId title_text;
     kit::Rect list;
-    int16_t radio_x; // in the list
-    int16_t label_x; // in the list
-    int16_t close_x; // in the list, or on the display when !close_in_list
+    int16_t radio_x;  // in the list
+    int16_t label_x;  // in the list
+    int16_t close_x;  // in the list, or on the display when !close_in_list
     int16_t close_y;
     bool close_in_list;
 };

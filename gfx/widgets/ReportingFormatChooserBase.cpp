@@ -31,6 +31,6 @@ constexpr RadioChooserRow rows[ReportingFormatChooserBase::format_count] = {
     {407, 408, TextId::format_gost_17216, true, "radioGost17216", "labelGost17216"},
 };
 
-} // namespace
+}  // namespace
 
 ReportingFormatChooserBase::ReportingFormatChooserBase() : RadioChooserBase(layout, rows) {}

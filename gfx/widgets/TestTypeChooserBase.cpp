@@ -22,6 +22,6 @@ constexpr RadioChooserRow rows[TestTypeChooserBase::type_count] = {
     {174, 181, TextId::test_type_bottle, true, "radioBottle", "labelBottle"},
 };
 
-} // namespace
+}  // namespace
 
 TestTypeChooserBase::TestTypeChooserBase() : RadioChooserBase(layout, rows) {}

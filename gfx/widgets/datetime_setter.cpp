@@ -15,13 +15,15 @@
 namespace {
 
 // The keyboard prompts of the cells, in field order.
-constexpr kit::TypedTextId prompts[datetime_setterBase::field_count] = {TextId::year_entry_title, TextId::month_entry_title, TextId::day_entry_title, TextId::hours_entry_title, TextId::minutes_entry_title, TextId::seconds_entry_title, TextId::zone_entry_title};
+constexpr kit::TypedTextId prompts[datetime_setterBase::field_count] = {
+    TextId::year_entry_title,    TextId::month_entry_title,   TextId::day_entry_title, TextId::hours_entry_title,
+    TextId::minutes_entry_title, TextId::seconds_entry_title, TextId::zone_entry_title};
 
 struct FieldRange {
     int32_t min, max;
 };
-constexpr FieldRange ranges[6] = {{datetime_setter::min_year, datetime_setter::max_year}, {1, 12}, {1, 31},
-                                  {0, 23}, {0, 59}, {0, 59}};
+constexpr FieldRange ranges[6] = {
+    {datetime_setter::min_year, datetime_setter::max_year}, {1, 12}, {1, 31}, {0, 23}, {0, 59}, {0, 59}};
 
 constexpr int32_t days_before_month[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
@@ -35,7 +37,7 @@ void write_padded(char16_t* text, int size, int32_t value, int digits)
     Utf16Writer(text, static_cast<std::size_t>(size)).text(digits8);
 }
 
-} // namespace
+}  // namespace
 
 datetime_setter::datetime_setter(CustomKeyboard* keyboard) : keyboard_(keyboard) {}
 

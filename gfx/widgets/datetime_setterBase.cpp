@@ -41,7 +41,7 @@ void place(kit::TextArea& t, int16_t x, int16_t y, kit::TypedTextId text, const 
     t.setName(name);
 }
 
-} // namespace
+}  // namespace
 
 datetime_setterBase::datetime_setterBase()
 {

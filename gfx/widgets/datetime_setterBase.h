@@ -61,6 +61,6 @@ protected:
 private:
     void buttonClicked(const kit::AbstractButton& source);
 
-    kit::Callback<datetime_setterBase, const kit::AbstractButton&> buttonCallback{
-        this, &datetime_setterBase::buttonClicked};
+    kit::Callback<datetime_setterBase, const kit::AbstractButton&> buttonCallback{this,
+                                                                                  &datetime_setterBase::buttonClicked};
 };

@@ -6,7 +6,7 @@ namespace {
 constexpr int max_characters = 125;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-} // namespace
+}  // namespace
 
 float zone_hours(const char16_t* text)
 {
@@ -14,9 +14,7 @@ float zone_hours(const char16_t* text)
     char number[max_characters + 1];
     int n = 0;
     int i = 0;
-    const auto at = [&](int k) -> char {
-        return k < max_characters ? static_cast<char>(text[k] & 0xFF) : '\0';
-    };
+    const auto at = [&](int k) -> char { return k < max_characters ? static_cast<char>(text[k] & 0xFF) : '\0'; };
     // Stop at the terminator, which also ends the low-byte copy.
     const auto ended = [&](int k) { return k >= max_characters || text[k] == 0; };
 

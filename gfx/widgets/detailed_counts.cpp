@@ -10,13 +10,21 @@ namespace {
 constexpr kit::Color white = kit::Color::rgb(255, 255, 255);
 
 // >4, >6, >14, >21, >25, >38, >50, >70
-constexpr kit::TypedTextId channel_labels[8] = {TextId::counts_size_over_4, TextId::counts_size_over_6, TextId::counts_size_over_14, TextId::counts_size_over_21, TextId::counts_size_over_25, TextId::counts_size_over_38, TextId::counts_size_over_50, TextId::counts_size_over_70};
+constexpr kit::TypedTextId channel_labels[8] = {
+    TextId::counts_size_over_4,  TextId::counts_size_over_6,  TextId::counts_size_over_14, TextId::counts_size_over_21,
+    TextId::counts_size_over_25, TextId::counts_size_over_38, TextId::counts_size_over_50, TextId::counts_size_over_70};
 // 5-15, 15-25, 25-50, 50-100, >100
-constexpr kit::TypedTextId nas_labels[5] = {TextId::counts_size_5_15, TextId::counts_size_15_25, TextId::counts_size_25_50, TextId::counts_size_50_100, TextId::counts_size_over_100};
+constexpr kit::TypedTextId nas_labels[5] = {TextId::counts_size_5_15, TextId::counts_size_15_25,
+                                            TextId::counts_size_25_50, TextId::counts_size_50_100,
+                                            TextId::counts_size_over_100};
 // 6-14, 14-21, 21-38, 38-70, >70
-constexpr kit::TypedTextId range_labels[5] = {TextId::counts_size_6_14, TextId::counts_size_14_21, TextId::counts_size_21_38, TextId::counts_size_38_70, TextId::counts_size_over_70};
+constexpr kit::TypedTextId range_labels[5] = {TextId::counts_size_6_14, TextId::counts_size_14_21,
+                                              TextId::counts_size_21_38, TextId::counts_size_38_70,
+                                              TextId::counts_size_over_70};
 // 1-2, 2-5, 5-10, 10-25, 25-50, 50-100, 100-200
-constexpr kit::TypedTextId gost_labels[7] = {TextId::counts_size_1_2, TextId::counts_size_2_5, TextId::counts_size_5_10, TextId::counts_size_10_25, TextId::counts_size_25_50, TextId::counts_size_50_100, TextId::counts_size_100_200};
+constexpr kit::TypedTextId gost_labels[7] = {
+    TextId::counts_size_1_2,   TextId::counts_size_2_5,    TextId::counts_size_5_10,   TextId::counts_size_10_25,
+    TextId::counts_size_25_50, TextId::counts_size_50_100, TextId::counts_size_100_200};
 
 int rows_of(int32_t f)
 {
@@ -43,7 +51,7 @@ void render_number(kit::Unicode* buffer, int size, int64_t value)
     buffer[out] = 0;
 }
 
-} // namespace
+}  // namespace
 
 detailed_counts::detailed_counts()
 {
@@ -119,7 +127,10 @@ kit::Color detailed_counts::rowColour(int row) const
         // Rows 0..3 are sizes A..D, row 5 size E, row 7 size F; the >25 and
         // >50 channels belong to no size.
         switch (row) {
-        case 0: case 1: case 2: case 3: return colours_[row + 2];
+        case 0:
+        case 1:
+        case 2:
+        case 3: return colours_[row + 2];
         case 5: return colours_[6];
         case 7: return colours_[7];
         default: return white;

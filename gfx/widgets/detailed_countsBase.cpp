@@ -7,7 +7,9 @@ namespace {
 
 constexpr kit::Color white = kit::Color::rgb(255, 255, 255);
 // The eight channel labels, >4 .. >70.
-constexpr kit::TypedTextId channel_labels[8] = {TextId::counts_size_over_4, TextId::counts_size_over_6, TextId::counts_size_over_14, TextId::counts_size_over_21, TextId::counts_size_over_25, TextId::counts_size_over_38, TextId::counts_size_over_50, TextId::counts_size_over_70};
+constexpr kit::TypedTextId channel_labels[8] = {
+    TextId::counts_size_over_4,  TextId::counts_size_over_6,  TextId::counts_size_over_14, TextId::counts_size_over_21,
+    TextId::counts_size_over_25, TextId::counts_size_over_38, TextId::counts_size_over_50, TextId::counts_size_over_70};
 
 constexpr const char* row_names[8] = {"countRow0", "countRow1", "countRow2", "countRow3",
                                       "countRow4", "countRow5", "countRow6", "countRow7"};
@@ -16,7 +18,7 @@ constexpr const char* label_names[8] = {"sizeLabel0", "sizeLabel1", "sizeLabel2"
 constexpr const char* count_names[8] = {"countText0", "countText1", "countText2", "countText3",
                                         "countText4", "countText5", "countText6", "countText7"};
 
-} // namespace
+}  // namespace
 
 detailed_countsBase::detailed_countsBase()
 {

@@ -45,12 +45,9 @@ kit::Color reading_colour(code::alarmstate s)
 
 // A reading in hundredths as the 16-bit value the limits are compared with;
 // readings beyond the 16-bit range compare as its ends (-32768 is no reading).
-int16_t limit_value(int32_t x100)
-{
-    return int16_t(std::clamp<int32_t>(x100, -32767, 32767));
-}
+int16_t limit_value(int32_t x100) { return int16_t(std::clamp<int32_t>(x100, -32767, 32767)); }
 
-} // namespace
+}  // namespace
 
 history_element::history_element()
 {
@@ -86,8 +83,8 @@ void history_element::show(const MeasurementResult& result)
     const bool valid = (result.status & status_valid) != 0;
 
     const CalendarTime t = split_time(result.timestamp, settings.utc_offset);
-    kit::unicode::snprintf(dateBuffer, date_buffer_size, "%4d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day,
-                           t.hour, t.minute, t.second);
+    kit::unicode::snprintf(dateBuffer, date_buffer_size, "%4d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                           t.minute, t.second);
     // Date and time are one line; where the font makes it wider than its
     // 110-px place it reaches into the label's place, whose text stands right.
     dateText.invalidate();

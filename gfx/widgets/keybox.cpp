@@ -4,7 +4,7 @@ namespace {
 constexpr kit::Color fill_color = kit::Color::rgb(0x34, 0x34, 0x34);
 constexpr kit::Color light_edge = kit::Color::rgb(0xCC, 0xCC, 0xCC);
 constexpr kit::Color dark_edge = kit::Color::rgb(0x66, 0x66, 0x66);
-} // namespace
+}  // namespace
 
 keybox::keybox()
 {

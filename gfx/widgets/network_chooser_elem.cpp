@@ -8,7 +8,7 @@
 namespace {
 constexpr uint8_t selected_alpha = 255;
 constexpr uint8_t other_alpha = 128;
-} // namespace
+}  // namespace
 
 void network_chooser_elem::show_network(const WifiNetwork& network, bool selected)
 {

@@ -6,7 +6,7 @@
 
 namespace {
 constexpr uint8_t band_alpha = 64;
-} // namespace
+}  // namespace
 
 network_chooser_elemBase::network_chooser_elemBase()
 {

@@ -10,7 +10,7 @@ class network_chooser_elemBase : public kit::Container {
 public:
     static constexpr int16_t width = 636;
     static constexpr int16_t height = 60;
-    static constexpr int name_size = 33;    // 16-bit characters with the terminator
+    static constexpr int name_size = 33;  // 16-bit characters with the terminator
     static constexpr int signal_size = 10;
 
     network_chooser_elemBase();

@@ -5,5 +5,4 @@
 // and the instrument's activity require.
 #include "widgets/sample_port_toggleBase.h"
 
-class sample_port_toggle : public sample_port_toggleBase {
-};
+class sample_port_toggle : public sample_port_toggleBase {};

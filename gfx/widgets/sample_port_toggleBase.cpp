@@ -17,8 +17,7 @@ void place_ring(kit::Circle& ring, kit::PainterRGB565& painter, int16_t x, int16
     ring.setName(name);
 }
 
-void place_text(kit::TextArea& text, int16_t x, int16_t y, kit::TypedTextId id, kit::Color colour,
-                const char* name)
+void place_text(kit::TextArea& text, int16_t x, int16_t y, kit::TypedTextId id, kit::Color colour, const char* name)
 {
     text.setTypedText(kit::TypedText(id));
     text.setColor(colour);
@@ -27,8 +26,8 @@ void place_text(kit::TextArea& text, int16_t x, int16_t y, kit::TypedTextId id, 
     text.setName(name);
 }
 
-void place_text(kit::TextArea& text, int16_t x, int16_t y, int16_t w, int16_t h, kit::TypedTextId id,
-                kit::Color colour, const char* name)
+void place_text(kit::TextArea& text, int16_t x, int16_t y, int16_t w, int16_t h, kit::TypedTextId id, kit::Color colour,
+                const char* name)
 {
     text.setTypedText(kit::TypedText(id));
     text.setColor(colour);
@@ -44,7 +43,7 @@ void place_icon(kit::Image& icon, int16_t x, int16_t y, bool visible, const char
     icon.setName(name);
 }
 
-} // namespace
+}  // namespace
 
 sample_port_toggleBase::sample_port_toggleBase()
 {

@@ -31,7 +31,7 @@ void request(void (Navigation::*go)())
 {
     if (Navigation* nav = navigation()) (nav->*go)();
 }
-} // namespace
+}  // namespace
 
 side_menu::side_menu() : model_(Model::instance())
 {

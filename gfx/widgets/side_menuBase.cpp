@@ -20,7 +20,7 @@ void place_icon_button(kit::ButtonWithIcon& button, int16_t x, int16_t y, kit::B
     }
     button.setName(name);
 }
-} // namespace
+}  // namespace
 
 side_menuBase::side_menuBase()
     : buttonCallback(this, &side_menuBase::buttonClicked), sliderCallback(this, &side_menuBase::sliderValueChanged)

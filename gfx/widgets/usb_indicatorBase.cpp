@@ -8,7 +8,7 @@ void place_image(kit::Image& image, int16_t x, int16_t y, kit::BitmapId bitmap, 
     image.setBitmap(bitmap);
     image.setName(name);
 }
-} // namespace
+}  // namespace
 
 usb_indicatorBase::usb_indicatorBase()
 {

@@ -9,7 +9,7 @@
 
 namespace {
 constexpr uint8_t dimmed_alpha = 64;
-} // namespace
+}  // namespace
 
 wifi_config::wifi_config() = default;
 

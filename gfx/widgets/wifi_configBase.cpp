@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr kit::TypedTextId info_text_ids[wifi_configBase::info_line_count] = {TextId::wifi_ip_address, TextId::wifi_connection_status, TextId::wifi_firmware, TextId::wifi_device_id, TextId::wifi_mac_address};
+constexpr kit::TypedTextId info_text_ids[wifi_configBase::info_line_count] = {
+    TextId::wifi_ip_address, TextId::wifi_connection_status, TextId::wifi_firmware, TextId::wifi_device_id,
+    TextId::wifi_mac_address};
 const char* const info_names[wifi_configBase::info_line_count] = {"ipAddress", "connectionStatus", "firmware",
                                                                   "deviceId", "macAddress"};
 constexpr int16_t info_y[wifi_configBase::info_line_count] = {18, 47, 76, 105, 134};
@@ -33,7 +35,7 @@ void place_icon_button(kit::ButtonWithIcon& b, int16_t x, int16_t y, kit::Bitmap
     b.setName(name);
 }
 
-} // namespace
+}  // namespace
 
 wifi_configBase::wifi_configBase()
 {

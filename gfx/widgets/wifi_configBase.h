@@ -37,7 +37,11 @@ protected:
     virtual void open_chooser() {}
     virtual void rescan() {}
     virtual void choose_network() {}
-    virtual void update_row(network_chooser_elem& row, int16_t index) { (void)row; (void)index; }
+    virtual void update_row(network_chooser_elem& row, int16_t index)
+    {
+        (void)row;
+        (void)index;
+    }
     virtual void row_selected(int16_t index) { (void)index; }
     // Hides the panel and redraws.
     virtual void close_panel();

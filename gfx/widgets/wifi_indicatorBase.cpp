@@ -4,8 +4,7 @@
 #include "texts/TextIds.h"
 #include "bitmaps/BitmapIds.h"
 
-namespace {
-}
+namespace {}
 
 wifi_indicatorBase::wifi_indicatorBase()
 {

@@ -10,8 +10,8 @@
 
 // One element, as json_next_element reports it.
 struct JsonElement {
-    int32_t key_offset;    // object: the key's offset (with quotes); array: the element's index
-    int32_t key_length;    // object: the key's length with quotes; array: 0
+    int32_t key_offset;  // object: the key's offset (with quotes); array: the element's index
+    int32_t key_length;  // object: the key's length with quotes; array: 0
     int32_t value_offset;
     int32_t value_length;  // the value ends at value_offset + value_length
     int value_type;        // kJsonString, kJsonNumber, ..., kJsonArrayStart or kJsonObjectStart

@@ -172,10 +172,7 @@ int32_t print_hex(JsonOutput output, void* user, const unsigned char* bytes, int
 
 // Text pointer and length of a counted-text argument; null or negative
 // lengths give nothing.
-int32_t counted_length(int length, const void* data)
-{
-    return (data == nullptr || length < 0) ? 0 : length;
-}
+int32_t counted_length(int length, const void* data) { return (data == nullptr || length < 0) ? 0 : length; }
 
 }  // namespace
 

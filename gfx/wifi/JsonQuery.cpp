@@ -6,15 +6,9 @@
 
 namespace {
 
-bool is_opening(int token)
-{
-    return token == kJsonArrayStart || token == kJsonObjectStart;
-}
+bool is_opening(int token) { return token == kJsonArrayStart || token == kJsonObjectStart; }
 
-bool is_closing(int token)
-{
-    return token == kJsonArrayEnd || token == kJsonObjectEnd;
-}
+bool is_closing(int token) { return token == kJsonArrayEnd || token == kJsonObjectEnd; }
 
 bool is_scalar(int token)
 {
@@ -98,7 +92,7 @@ struct Lookup {
     int matched;            // depth at which the last matched component lives
     int32_t element_index;  // element count at the matched level's array
     int32_t wanted_index;
-    int32_t candidate;      // offset of the container that may hold the next component
+    int32_t candidate;  // offset of the container that may hold the next component
     int found_type;
     int32_t found_offset;
     int32_t found_length;
@@ -222,8 +216,7 @@ int32_t decode_string(const char* s, int32_t n, char* out)
                 i += 4;
                 break;
             }
-            default:
-                return -1;
+            default: return -1;
             }
         }
         if (out != nullptr) {
@@ -352,8 +345,8 @@ int32_t json_decode_string(const char* value, int32_t value_length, char* destin
     return decoded;
 }
 
-int32_t json_next_element(const char* text, int32_t length, int32_t start, int32_t* key_offset,
-                          int32_t* key_length, int32_t* value_offset, int32_t* value_length, int* value_type)
+int32_t json_next_element(const char* text, int32_t length, int32_t start, int32_t* key_offset, int32_t* key_length,
+                          int32_t* value_offset, int32_t* value_length, int* value_type)
 {
     Elements s{};
     s.start = start;

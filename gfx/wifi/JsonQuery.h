@@ -37,5 +37,5 @@ int32_t json_decode_string(const char* value, int32_t value_length, char* destin
 // has no elements. Each call reads the container from its start, so a whole
 // walk this way costs time that grows with the square of the container's
 // size: walk long lists with JsonElementWalk.
-int32_t json_next_element(const char* text, int32_t length, int32_t start, int32_t* key_offset,
-                          int32_t* key_length, int32_t* value_offset, int32_t* value_length, int* value_type);
+int32_t json_next_element(const char* text, int32_t length, int32_t start, int32_t* key_offset, int32_t* key_length,
+                          int32_t* value_offset, int32_t* value_length, int* value_type);

@@ -2,10 +2,7 @@
 
 #include <cstring>
 
-void ReplyQueue::push(const PendingReply& reply)
-{
-    entries_.push_back(reply);
-}
+void ReplyQueue::push(const PendingReply& reply) { entries_.push_back(reply); }
 
 bool ReplyQueue::deliver(int32_t now_ms)
 {
@@ -53,7 +50,4 @@ void queue_reply(ReplyHandler handler, const char* text, std::uintptr_t context)
     pending_replies().push(PendingReply{handler, text, context});
 }
 
-void deliver_pending_reply(int32_t now_ms)
-{
-    pending_replies().deliver(now_ms);
-}
+void deliver_pending_reply(int32_t now_ms) { pending_replies().deliver(now_ms); }

@@ -99,12 +99,11 @@ void copy_text(char* to, std::size_t size, const char* from)
 
 void build_status_reply()
 {
-    json_format_to_buffer(
-        status_reply, static_cast<int32_t>(sizeof status_reply),
-        "{\"id\":108,\"src\":%Q,\"result\":{\"id\":%Q,\"app\":\"qrt9-wifi\",\"fw_version\":\"1.0\","
-        "\"mac\":\"98F4AB1413C8\",\"arch\":\"esp32\","
-        "\"wifi\":{\"sta_ip\":%Q,\"ap_ip\":\"\",\"status\":%Q,\"ssid\":%Q}}}",
-        kSimulatedModuleId, kSimulatedModuleId, link.sta_ip, link.status, link.ssid);
+    json_format_to_buffer(status_reply, static_cast<int32_t>(sizeof status_reply),
+                          "{\"id\":108,\"src\":%Q,\"result\":{\"id\":%Q,\"app\":\"qrt9-wifi\",\"fw_version\":\"1.0\","
+                          "\"mac\":\"98F4AB1413C8\",\"arch\":\"esp32\","
+                          "\"wifi\":{\"sta_ip\":%Q,\"ap_ip\":\"\",\"status\":%Q,\"ssid\":%Q}}}",
+                          kSimulatedModuleId, kSimulatedModuleId, link.sta_ip, link.status, link.ssid);
 }
 
 void set_link(const char* status, const char* ssid, const char* sta_ip)
@@ -160,7 +159,7 @@ void advance_join()
     }
 }
 
-} // namespace
+}  // namespace
 
 const SimulatedLink& simulated_link() { return link; }
 
@@ -215,8 +214,7 @@ bool SimulatedWifiModule::send_request(const char* request, ReplyHandler handler
     // status twice a second and the rescan button sends a scan at every
     // press, so copies would pile up without end and hold back every other
     // reply.
-    const bool answer_waiting =
-        reply != nullptr && pending_replies().contains(PendingReply{handler, reply, context});
+    const bool answer_waiting = reply != nullptr && pending_replies().contains(PendingReply{handler, reply, context});
     if (reply != nullptr && handler != nullptr && !answer_waiting) {
         queue_reply(handler, reply, context);
     }

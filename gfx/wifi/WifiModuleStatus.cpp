@@ -74,7 +74,4 @@ int handle_getinfo_reply(const char* reply, int32_t length, std::uintptr_t conte
     return 0;
 }
 
-std::uintptr_t status_reply_context(WifiModuleStatus& status)
-{
-    return reinterpret_cast<std::uintptr_t>(&status);
-}
+std::uintptr_t status_reply_context(WifiModuleStatus& status) { return reinterpret_cast<std::uintptr_t>(&status); }

@@ -7,9 +7,9 @@
 struct WifiNetwork {
     std::string ssid;
     std::string bssid;
-    int32_t auth;     // the module's authentication mode number
+    int32_t auth;  // the module's authentication mode number
     int32_t channel;
-    int32_t rssi;     // dBm
+    int32_t rssi;  // dBm
 };
 
 // Values for an entry whose reply element lacks a number.

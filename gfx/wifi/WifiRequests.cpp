@@ -79,15 +79,9 @@ bool send_config_set(const char* password, const char* network_name)
     return accepted;
 }
 
-bool send_config_save()
-{
-    return send_plain("config.save");
-}
+bool send_config_save() { return send_plain("config.save"); }
 
-bool send_reboot()
-{
-    return send_plain("sys.reboot");
-}
+bool send_reboot() { return send_plain("sys.reboot"); }
 
 void connect_to_network(const char* network_name, const char* password, const WifiModuleStatus& status)
 {

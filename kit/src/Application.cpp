@@ -8,7 +8,7 @@ namespace {
 Application* g_instance = nullptr;
 int16_t g_displayWidth = 1024;
 int16_t g_displayHeight = 600;
-} // namespace
+}  // namespace
 
 Application::Application() { g_instance = this; }
 
@@ -64,7 +64,8 @@ void Application::handleClickEvent(const ClickEvent& event) {
         dragTarget_ = nullptr;
         if (!currentScreen_) return;
         Container& root = currentScreen_->getRootContainer();
-        Drawable* target = root.findTouchTarget(int16_t(event.getX() - root.getX()), int16_t(event.getY() - root.getY()));
+        Drawable* target =
+            root.findTouchTarget(int16_t(event.getX() - root.getX()), int16_t(event.getY() - root.getY()));
         if (!target) return;
         pressed_ = target;
         for (Drawable* d = target; d; d = d->getParent()) {
@@ -94,8 +95,8 @@ void Application::handleDragEvent(const DragEvent& event) {
         Drawable* cancelled = pressed_;
         pressed_ = nullptr;
         const Rect abs = cancelled->getAbsoluteRect();
-        cancelled->handleClickEvent(ClickEvent(ClickEvent::CANCEL, int16_t(event.getNewX() - abs.x),
-                                               int16_t(event.getNewY() - abs.y)));
+        cancelled->handleClickEvent(
+            ClickEvent(ClickEvent::CANCEL, int16_t(event.getNewX() - abs.x), int16_t(event.getNewY() - abs.y)));
         if (!dragTarget_) return;  // the cancel handler may have removed it
     }
     const Rect abs = dragTarget_->getAbsoluteRect();
@@ -182,4 +183,4 @@ void Application::render(FrameBuffer& fb, InvalidatedRegion& drawn) {
     }
 }
 
-} // namespace kit
+}  // namespace kit

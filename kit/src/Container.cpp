@@ -78,7 +78,7 @@ Rect solidPartOf(const Drawable& c) {
 // Children whose solid parts are weighed when drawing; later ones hide nothing.
 constexpr int MAX_OCCLUDERS = 64;
 
-} // namespace
+}  // namespace
 
 Rect Container::getSolidRect() const {
     const Rect bounds(0, 0, getWidth(), getHeight());
@@ -131,4 +131,4 @@ Drawable* Container::findTouchTarget(int16_t x, int16_t y) {
     return isTouchable() ? this : nullptr;
 }
 
-} // namespace kit
+}  // namespace kit

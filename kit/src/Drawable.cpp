@@ -49,4 +49,4 @@ Drawable* Drawable::findTouchTarget(int16_t x, int16_t y) {
     return nullptr;
 }
 
-} // namespace kit
+}  // namespace kit

@@ -10,7 +10,8 @@ const GlyphNode* findGlyph(const FontData& font, Unicode c) {
         const int mid = (lo + hi) / 2;
         const uint16_t u = font.glyphs[mid].unicode;
         if (u == c) return &font.glyphs[mid];
-        if (u < c) lo = mid + 1; else hi = mid - 1;
+        if (u < c) lo = mid + 1;
+        else hi = mid - 1;
     }
     return nullptr;
 }
@@ -56,4 +57,4 @@ int depthBelowLine(const FontData& font) {
     return deepest;
 }
 
-} // namespace kit
+}  // namespace kit

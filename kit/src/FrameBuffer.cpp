@@ -15,4 +15,4 @@ void FrameBuffer::fill(const Rect& area, uint16_t color565) {
     }
 }
 
-} // namespace kit
+}  // namespace kit

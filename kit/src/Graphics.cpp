@@ -12,7 +12,7 @@ namespace {
 inline uint16_t argbTo565(uint32_t p) {
     return uint16_t((((p >> 16) & 0xFF) >> 3) << 11 | (((p >> 8) & 0xFF) >> 2) << 5 | ((p & 0xFF) >> 3));
 }
-} // namespace
+}  // namespace
 
 Graphics::Graphics(FrameBuffer& fb, int16_t originX, int16_t originY, const Rect& clip)
     : fb_(fb), ox_(originX), oy_(originY), clip_(clip & fb.bounds()) {}
@@ -144,4 +144,4 @@ void Graphics::drawGlyphRotated270(const FontData& font, const GlyphNode& glyph,
     }
 }
 
-} // namespace kit
+}  // namespace kit

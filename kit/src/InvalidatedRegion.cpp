@@ -57,4 +57,4 @@ Rect InvalidatedRegion::bounds() const {
     return b;
 }
 
-} // namespace kit
+}  // namespace kit

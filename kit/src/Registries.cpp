@@ -10,16 +10,14 @@ namespace {
 const TypedTextDatabase* g_texts = nullptr;
 const FontProvider* g_fonts = nullptr;
 const BitmapDatabase* g_bitmaps = nullptr;
-} // namespace
+}  // namespace
 
 void TypedTextDatabase::install(const TypedTextDatabase* db) { g_texts = db; }
 const TypedTextDatabase* TypedTextDatabase::installed() { return g_texts; }
 
 void FontProvider::install(const FontProvider* provider) { g_fonts = provider; }
 const FontProvider* FontProvider::installed() { return g_fonts; }
-const FontData* FontProvider::font(FontId fontNumber) {
-    return g_fonts ? g_fonts->getFont(fontNumber) : nullptr;
-}
+const FontData* FontProvider::font(FontId fontNumber) { return g_fonts ? g_fonts->getFont(fontNumber) : nullptr; }
 
 void BitmapDatabase::install(const BitmapDatabase* db) { g_bitmaps = db; }
 const BitmapDatabase* BitmapDatabase::installed() { return g_bitmaps; }
@@ -33,4 +31,4 @@ FontId TypedText::getFontId() const { return hasValidId() ? g_texts->font(id_) :
 const FontData* TypedText::getFont() const { return hasValidId() ? FontProvider::font(g_texts->font(id_)) : nullptr; }
 Alignment TypedText::getAlignment() const { return hasValidId() ? g_texts->alignment(id_) : Alignment::Left; }
 
-} // namespace kit
+}  // namespace kit

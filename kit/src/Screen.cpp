@@ -4,8 +4,6 @@
 
 namespace kit {
 
-Screen::Screen() {
-    root_.setPosition(0, 0, Application::getDisplayWidth(), Application::getDisplayHeight());
-}
+Screen::Screen() { root_.setPosition(0, 0, Application::getDisplayWidth(), Application::getDisplayHeight()); }
 
-} // namespace kit
+}  // namespace kit

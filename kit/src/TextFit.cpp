@@ -30,7 +30,7 @@ void collect(const Drawable& d, int x, int y, bool parentShown, std::vector<Plac
 
 // The kinds a text is seen drawn on.
 bool isFrame(const Drawable& d) {
-    static const char* const kinds[] = {"Box",    "BoxWithBorder",   "Image",          "Slider",     "Button",
+    static const char* const kinds[] = {"Box",          "BoxWithBorder",   "Image",          "Slider",     "Button",
                                         "ToggleButton", "ButtonWithLabel", "ButtonWithIcon", "RadioButton"};
     for (const char* k : kinds) {
         if (std::strcmp(d.kind(), k) == 0) return true;
@@ -38,7 +38,7 @@ bool isFrame(const Drawable& d) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 void measureTextFits(const Drawable& root, const std::function<void(const TextArea&, const TextFit&)>& each) {
     std::vector<Placed> all;
@@ -89,4 +89,4 @@ void measureTextFits(const Drawable& root, const std::function<void(const TextAr
     }
 }
 
-} // namespace kit
+}  // namespace kit

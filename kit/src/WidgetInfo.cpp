@@ -10,7 +10,7 @@ void appendKey(std::string& out, const char* key) {
     out += key;
     out += "\":";
 }
-} // namespace
+}  // namespace
 
 void WidgetInfo::addExtra(const char* key, long value) {
     appendKey(extra, key);
@@ -47,4 +47,4 @@ void WidgetInfo::addExtraColor(const char* key, Color value) {
     addExtra(key, static_cast<const char*>(buf));
 }
 
-} // namespace kit
+}  // namespace kit

@@ -24,12 +24,19 @@ struct Walk {
 bool known_token(int t)
 {
     switch (t) {
-    case kJsonKey: case kJsonString: case kJsonNumber: case kJsonTrue: case kJsonFalse: case kJsonNull:
-    case kJsonComma: case kJsonColon: case kJsonArrayStart: case kJsonArrayEnd: case kJsonObjectStart:
-    case kJsonObjectEnd:
-        return true;
-    default:
-        return false;
+    case kJsonKey:
+    case kJsonString:
+    case kJsonNumber:
+    case kJsonTrue:
+    case kJsonFalse:
+    case kJsonNull:
+    case kJsonComma:
+    case kJsonColon:
+    case kJsonArrayStart:
+    case kJsonArrayEnd:
+    case kJsonObjectStart:
+    case kJsonObjectEnd: return true;
+    default: return false;
     }
 }
 
@@ -120,7 +127,8 @@ void check_elements(const char* text, int32_t length)
             // A found token decodes as the path's value would.
             char from_token[64];
             char from_path[64];
-            const int32_t decoded = json_decode_string(text + value_offset, value_length, from_token, sizeof from_token);
+            const int32_t decoded =
+                json_decode_string(text + value_offset, value_length, from_token, sizeof from_token);
             const int32_t read = json_read_string(text + value_offset, value_length, "$", from_path, sizeof from_path);
             FUZZ_CHECK(decoded == read && (decoded < 0 || std::memcmp(from_token, from_path, decoded) == 0));
         }

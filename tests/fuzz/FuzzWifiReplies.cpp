@@ -124,7 +124,8 @@ bool reference_scan_list(const char* reply, int32_t length, std::vector<WifiNetw
                 return fallback;
             }
             // The integer part of the number's text, as the C library reads it.
-            const long long whole = std::strtoll(std::string(value, static_cast<size_t>(value_length_)).c_str(), nullptr, 10);
+            const long long whole =
+                std::strtoll(std::string(value, static_cast<size_t>(value_length_)).c_str(), nullptr, 10);
             return static_cast<int32_t>(std::clamp<long long>(whole, INT32_MIN, INT32_MAX));
         };
         network.auth = read_number("$.auth", kUnknownWifiAuth);
@@ -149,8 +150,8 @@ void check_scan_reply(const char* reply, int32_t length)
         return;
     }
     size_t elements = 0;
-    for (int32_t offset = 0; (offset = json_next_element(list, list_length, offset, nullptr, nullptr, nullptr,
-                                                         nullptr, nullptr)) > 0;) {
+    for (int32_t offset = 0;
+         (offset = json_next_element(list, list_length, offset, nullptr, nullptr, nullptr, nullptr, nullptr)) > 0;) {
         ++elements;
     }
     FUZZ_CHECK(panel.networks.size() <= elements);
@@ -165,7 +166,8 @@ void check_scan_reply(const char* reply, int32_t length)
                    a.rssi == b.rssi);
     }
     for (const WifiNetwork& network : panel.networks) {
-        FUZZ_CHECK(network.ssid.size() < static_cast<size_t>(length) && network.bssid.size() < static_cast<size_t>(length));
+        FUZZ_CHECK(network.ssid.size() < static_cast<size_t>(length) &&
+                   network.bssid.size() < static_cast<size_t>(length));
     }
 
     // A reply for a panel that is gone touches nothing.

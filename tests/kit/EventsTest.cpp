@@ -31,7 +31,8 @@ const char* name(ClickEvent::ClickEventType t) {
 struct Probe : kit::Box {
     std::vector<std::string>* log;
     std::string id;
-    Probe(std::vector<std::string>* l, std::string i, int16_t x, int16_t y, int16_t w, int16_t h) : log(l), id(std::move(i)) {
+    Probe(std::vector<std::string>* l, std::string i, int16_t x, int16_t y, int16_t w, int16_t h)
+        : log(l), id(std::move(i)) {
         setPosition(x, y, w, h);
         setTouchable(true);
     }
@@ -61,7 +62,7 @@ struct Handler {
     void onClick(const kit::Box&, const ClickEvent& e) { log.push_back(std::string("click ") + name(e.getType())); }
 };
 
-} // namespace
+}  // namespace
 
 TEST(Touch, GoesToTheTopmostVisibleTouchableDrawable) {
     struct Case {
@@ -125,7 +126,7 @@ TEST(Touch, DragTakerCancelsThePressAndGetsDragsAndSwipe) {
     s.hal.moveTo(50, 55);
     s.hal.release();
     EXPECT_EQ(log, (std::vector<std::string>{"row pressed 50,5", "row cancel 50,25", "drag 0,20", "drag 0,20",
-                                            "swipe-v 20"}));
+                                             "swipe-v 20"}));
 }
 
 TEST(Touch, TouchStandingStillBeforeReleaseIsNoSwipe) {

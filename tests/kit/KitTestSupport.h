@@ -33,7 +33,9 @@ public:
     };
     std::vector<Entry> entries;
     uint16_t count() const override { return uint16_t(entries.size()); }
-    const kit::Unicode* text(kit::TypedTextId id) const override { return id < entries.size() ? entries[id].text : nullptr; }
+    const kit::Unicode* text(kit::TypedTextId id) const override {
+        return id < entries.size() ? entries[id].text : nullptr;
+    }
     kit::FontId font(kit::TypedTextId id) const override { return entries[id].font; }
     kit::Alignment alignment(kit::TypedTextId id) const override { return entries[id].alignment; }
 };
@@ -59,4 +61,4 @@ struct InstalledResources {
     ~InstalledResources();
 };
 
-} // namespace kittest
+}  // namespace kittest

@@ -56,7 +56,8 @@ struct TestPresenter : kit::Presenter, ModelListener {
     ~TestPresenter() override { g_log.push_back(std::string("destroy presenter ") + N); }
     char id() const override { return N; }
     void activate() override {
-        g_log.push_back(std::string("activate ") + N + (model && model->listener == this && view.bound() ? " bound" : " unbound"));
+        g_log.push_back(std::string("activate ") + N +
+                        (model && model->listener == this && view.bound() ? " bound" : " unbound"));
     }
     void deactivate() override { g_log.push_back(std::string("deactivate ") + N); }
 };
@@ -94,7 +95,7 @@ void TestView<N>::setupScreen() {
     static_cast<App*>(kit::Application::getInstance())->gotoB();
 }
 
-} // namespace
+}  // namespace
 
 TEST(MVP, ScreenChangeRunsItsStepsInOrder) {
     g_log.clear();
@@ -105,8 +106,8 @@ TEST(MVP, ScreenChangeRunsItsStepsInOrder) {
     app.gotoA();
     EXPECT_TRUE(g_log.empty()) << "a request only records the change";
     hal.runFrames(1);  // the first screen is built before the first tick
-    EXPECT_EQ(g_log, (std::vector<std::string>{"construct view A", "construct presenter A", "model bind A", "setup view A",
-                                               "activate A bound", "tick view A"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"construct view A", "construct presenter A", "model bind A",
+                                               "setup view A", "activate A bound", "tick view A"}));
     EXPECT_FALSE(app.hasPendingScreenChange()) << "the request made during the change was discarded";
     EXPECT_EQ(app.timerWidgetCount(), 1);
     // The new screen's first frame redraws the whole display.
@@ -120,7 +121,8 @@ TEST(MVP, ScreenChangeRunsItsStepsInOrder) {
                                                "destroy presenter A", "construct view A", "construct presenter A",
                                                "model bind A", "setup view A", "activate A bound"}));
     EXPECT_EQ(app.timerWidgetCount(), 1) << "the old screen's timer widgets were cleared";
-    EXPECT_EQ(app.model.listener, static_cast<ModelListener*>(static_cast<TestPresenter<'A'>*>(app.getCurrentPresenter())));
+    EXPECT_EQ(app.model.listener,
+              static_cast<ModelListener*>(static_cast<TestPresenter<'A'>*>(app.getCurrentPresenter())));
 }
 
 TEST(MVP, PartitionHoldsOneObjectSizedForTheLargest) {

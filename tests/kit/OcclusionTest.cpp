@@ -26,13 +26,11 @@ constexpr uint16_t GREEN = 0x07E0;
 // display coordinates).
 class Recorder : public kit::Drawable {
 public:
-    void draw(const kit::Graphics& g, const Rect& area) const override
-    {
+    void draw(const kit::Graphics& g, const Rect& area) const override {
         asked.push_back(area.translated(getAbsoluteRect().x, getAbsoluteRect().y));
         g.fillRect(area, Color::rgb(0, 255, 0), 255);
     }
-    int32_t askedArea() const
-    {
+    int32_t askedArea() const {
         int32_t n = 0;
         for (const Rect& r : asked) n += r.area();
         return n;
@@ -40,8 +38,7 @@ public:
     mutable std::vector<Rect> asked;
 };
 
-TEST(Occlusion, SubtractingAHoleLeavesDisjointPiecesOfTheRest)
-{
+TEST(Occlusion, SubtractingAHoleLeavesDisjointPiecesOfTheRest) {
     const Rect area(10, 10, 20, 10);
     struct Case {
         Rect hole;
@@ -65,8 +62,7 @@ TEST(Occlusion, SubtractingAHoleLeavesDisjointPiecesOfTheRest)
     }
 }
 
-TEST(Occlusion, AnOpaqueLaterChildHidesWhatIsUnderIt)
-{
+TEST(Occlusion, AnOpaqueLaterChildHidesWhatIsUnderIt) {
     Scene s(16, 8);
     Recorder under;
     under.setPosition(0, 0, 16, 8);
@@ -93,8 +89,7 @@ TEST(Occlusion, AnOpaqueLaterChildHidesWhatIsUnderIt)
     EXPECT_EQ(s.px(4, 2), 0x001F) << "the panel's border";
 }
 
-TEST(Occlusion, NothingIsHiddenByWhatIsNotOpaqueOrNotAbove)
-{
+TEST(Occlusion, NothingIsHiddenByWhatIsNotOpaqueOrNotAbove) {
     struct Case {
         const char* what;
         uint8_t alpha;
@@ -120,8 +115,7 @@ TEST(Occlusion, NothingIsHiddenByWhatIsNotOpaqueOrNotAbove)
     }
 }
 
-TEST(Occlusion, AChildHidesOnlyWhatItsContainerShows)
-{
+TEST(Occlusion, AChildHidesOnlyWhatItsContainerShows) {
     Scene s(10, 4);
     Recorder under;
     under.setPosition(0, 0, 10, 4);
@@ -137,8 +131,7 @@ TEST(Occlusion, AChildHidesOnlyWhatItsContainerShows)
     EXPECT_EQ(s.px(5, 2), GREEN);
 }
 
-TEST(Occlusion, BitmapsHideWithTheirOpaqueRectangle)
-{
+TEST(Occlusion, BitmapsHideWithTheirOpaqueRectangle) {
     kittest::InstalledResources resources;
     struct Case {
         const char* what;
@@ -146,7 +139,7 @@ TEST(Occlusion, BitmapsHideWithTheirOpaqueRectangle)
         bool tiled;
         int32_t hidden;  // pixels of the 6 x 4 recorder not asked for
     } cases[] = {
-        {"RGB565 image", 0, false, 4},   // 2 x 2
+        {"RGB565 image", 0, false, 4},  // 2 x 2
         {"ARGB image, solid 1 x 2", 1, false, 2},
         {"ARGB image, no solid part", 3, false, 0},
         {"tiled opaque", 2, true, 4 * 2},
@@ -168,4 +161,4 @@ TEST(Occlusion, BitmapsHideWithTheirOpaqueRectangle)
     }
 }
 
-} // namespace
+}  // namespace

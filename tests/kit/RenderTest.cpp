@@ -20,7 +20,7 @@ constexpr uint16_t RED = 0xF800, GREEN = 0x07E0, BLUE = 0x001F, WHITE = 0xFFFF;
 
 // Runs frames until nothing is left to draw.
 void settle(Scene& s) { s.hal.runFrames(1); }
-} // namespace
+}  // namespace
 
 TEST(Render, ChildrenAreClippedToTheirContainerAndTheDisplay) {
     Scene s(8, 6);

@@ -36,12 +36,14 @@ kit::OptionsResult parse(std::vector<const char*> args, kit::SimulatorOptions& o
     return kit::parseSimulatorOptions(int(args.size()), args.data(), o, err);
 }
 
-} // namespace
+}  // namespace
 
 TEST(SimulatorOptions, ParsesEveryOptionAndRejectsBadOnes) {
     kit::SimulatorOptions o;
     std::string err;
-    ASSERT_EQ(parse({"--headless", "--ticks", "30", "--script", "s.txt", "--screenshot", "a.png", "--dump-tree", "--zoom", "2"}, o, err),
+    ASSERT_EQ(parse({"--headless", "--ticks", "30", "--script", "s.txt", "--screenshot", "a.png", "--dump-tree",
+                     "--zoom", "2"},
+                    o, err),
               kit::OptionsResult::Ok);
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.ticks, 30);
@@ -85,7 +87,8 @@ TEST(SimulatorScript, ParsesCommandsAndNamesTheFirstBadLine) {
 
     // Typed text, editing keys, moves; input commands joined by ';' share a frame.
     std::vector<kit::ScriptCommand> typed;
-    ASSERT_TRUE(kit::parseScript("text 1046\nedit backspace\npress 5 6; move 9 9;release\nmove 1 2 # end\n", typed, err))
+    ASSERT_TRUE(
+        kit::parseScript("text 1046\nedit backspace\npress 5 6; move 9 9;release\nmove 1 2 # end\n", typed, err))
         << err;
     ASSERT_EQ(typed.size(), 6u);
     EXPECT_EQ(typed[0].kind, kit::ScriptCommand::Text);
@@ -161,7 +164,7 @@ std::string readFile(const fs::path& p) {
     return s.str();
 }
 
-} // namespace
+}  // namespace
 
 TEST(Simulator, HeadlessScriptRunSavesPngAndTreeDump) {
     const fs::path dir = scratchDir("run");
@@ -171,10 +174,11 @@ TEST(Simulator, HeadlessScriptRunSavesPngAndTreeDump) {
     const std::string script = (dir / "script.txt").string();
     fs::remove(shot);
     fs::remove(dump);
-    std::ofstream(script) << "# tap the target, then record\ntap 120 120\nwait 2\nshot " << shot << "\ndump " << dump << "\n";
+    std::ofstream(script) << "# tap the target, then record\ntap 120 120\nwait 2\nshot " << shot << "\ndump " << dump
+                          << "\n";
 
-    const char* argv[] = {"prog", "--headless", "--script", script.c_str(), "--ticks", "3", "--screenshot", final.c_str(),
-                          "--dump-tree"};
+    const char* argv[] = {"prog", "--headless",   "--script",    script.c_str(), "--ticks",
+                          "3",    "--screenshot", final.c_str(), "--dump-tree"};
     kit::Simulator sim(9, argv);
     ASSERT_FALSE(sim.finished());
     kittest::InstalledResources res;
@@ -209,12 +213,17 @@ TEST(Simulator, HeadlessScriptRunSavesPngAndTreeDump) {
     std::vector<std::string> v;
     for (std::string l; std::getline(lines, l);) v.push_back(l);
     ASSERT_EQ(v.size(), 4u);
-    EXPECT_EQ(v[0], "{\"name\":\"\",\"kind\":\"Screen\",\"depth\":0,\"x\":0,\"y\":0,\"w\":1024,\"h\":600,\"visible\":true,"
-                    "\"touchable\":false,\"alpha\":255,\"text_id\":null,\"bitmaps\":[]}");
-    EXPECT_EQ(v[2], "{\"name\":\"target\",\"kind\":\"Box\",\"depth\":1,\"x\":100,\"y\":100,\"w\":50,\"h\":50,\"visible\":true,"
-                    "\"touchable\":true,\"alpha\":255,\"color\":\"#00ff00\",\"text_id\":null,\"bitmaps\":[]}");
-    EXPECT_EQ(v[3], "{\"name\":\"label\",\"kind\":\"TextArea\",\"depth\":1,\"x\":200,\"y\":10,\"w\":4,\"h\":12,\"visible\":true,"
-                    "\"touchable\":false,\"alpha\":255,\"color\":\"#000000\",\"text_id\":0,\"bitmaps\":[],\"text\":\"A\\nB\"}");
+    EXPECT_EQ(v[0],
+              "{\"name\":\"\",\"kind\":\"Screen\",\"depth\":0,\"x\":0,\"y\":0,\"w\":1024,\"h\":600,\"visible\":true,"
+              "\"touchable\":false,\"alpha\":255,\"text_id\":null,\"bitmaps\":[]}");
+    EXPECT_EQ(
+        v[2],
+        "{\"name\":\"target\",\"kind\":\"Box\",\"depth\":1,\"x\":100,\"y\":100,\"w\":50,\"h\":50,\"visible\":true,"
+        "\"touchable\":true,\"alpha\":255,\"color\":\"#00ff00\",\"text_id\":null,\"bitmaps\":[]}");
+    EXPECT_EQ(
+        v[3],
+        "{\"name\":\"label\",\"kind\":\"TextArea\",\"depth\":1,\"x\":200,\"y\":10,\"w\":4,\"h\":12,\"visible\":true,"
+        "\"touchable\":false,\"alpha\":255,\"color\":\"#000000\",\"text_id\":0,\"bitmaps\":[],\"text\":\"A\\nB\"}");
 }
 
 TEST(Simulator, BadScriptStopsWithItsLineAndExitCode2) {

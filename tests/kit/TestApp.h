@@ -23,4 +23,4 @@ struct Scene {
     uint16_t px(int x, int y) const { return hal.pixel(x, y); }
 };
 
-} // namespace kittest
+}  // namespace kittest

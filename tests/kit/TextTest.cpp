@@ -58,7 +58,7 @@ struct TextScene : Scene {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(Font, GlyphLookupFallbackAndKerning) {
     const kit::FontData& f = kittest::testFont();
@@ -79,8 +79,8 @@ TEST(Font, DepthBelowLineIsTheDeepestGlyphsOverhang) {
         {0, u'A', 1, 4, 4, 0, 2, 0, 0, 0},
         {0, u'Q', 1, 6, 2, 0, 2, 0, 0, 0},
     };
-    const kit::FontData deep = {glyphs, 2, pixels, nullptr, 0, kittest::LINE_HEIGHT, kittest::BASELINE,
-                                4, true, 0, 0, u'?', 0};
+    const kit::FontData deep = {glyphs, 2, pixels, nullptr, 0, kittest::LINE_HEIGHT, kittest::BASELINE, 4,
+                                true,   0, 0,      u'?',    0};
     EXPECT_EQ(kit::depthBelowLine(deep), 3);
 }
 
@@ -107,11 +107,11 @@ TEST(TextLayout, MeasuresWithKerningWildcardsLinesAndFallback) {
         const Unicode* w1;
         int width, lines;
     } cases[] = {
-        {u"AB", nullptr, 4 + 3 - 1, 1},                 // kerning pulls B one pixel in
-        {u"A\u0002A", wild, 4 + 3 - 1 + 3 + 4, 1},       // the wildcard's text counts (and kerns)
-        {u"A\u0002", nullptr, 4, 1},                     // no buffer: the placeholder shows nothing
-        {u"AAA\nB", nullptr, 12, 2},                     // widest line
-        {u"Z", nullptr, 2, 1},                           // missing glyph measures as '?'
+        {u"AB", nullptr, 4 + 3 - 1, 1},             // kerning pulls B one pixel in
+        {u"A\u0002A", wild, 4 + 3 - 1 + 3 + 4, 1},  // the wildcard's text counts (and kerns)
+        {u"A\u0002", nullptr, 4, 1},                // no buffer: the placeholder shows nothing
+        {u"AAA\nB", nullptr, 12, 2},                // widest line
+        {u"Z", nullptr, 2, 1},                      // missing glyph measures as '?'
         {u"", nullptr, 0, 1},
         {u"A\n", nullptr, 4, 2},
     };
@@ -131,9 +131,9 @@ TEST(TextLayout, WrapsBetweenWordsCjkCharactersAndInsideLongWords) {
         int wrapWidth;
         std::u16string flattenedLines;  // lines joined by '|'
     } cases[] = {
-        {u"AA AA AA", 18, u"AA AA|AA"},        // "AA AA" = 8+2+8 = 18 fits exactly
+        {u"AA AA AA", 18, u"AA AA|AA"},  // "AA AA" = 8+2+8 = 18 fits exactly
         {u"AA AA AA", 17, u"AA|AA|AA"},
-        {u"AAAAA", 9, u"AA|AA|A"},             // a word wider than the line breaks between characters
+        {u"AAAAA", 9, u"AA|AA|A"},  // a word wider than the line breaks between characters
         {u"\u4E00\u4E00\u4E00", 10, u"\u4E00\u4E00|\u4E00"},
         {u"A\u4E00\u4E00", 10, u"A\u4E00|\u4E00"},
         {u"AA\nAA AA", 100, u"AA|AA AA"},
@@ -142,7 +142,8 @@ TEST(TextLayout, WrapsBetweenWordsCjkCharactersAndInsideLongWords) {
         Unicode out[64];
         kit::wrapText(f, TextIterator(c.text), c.wrapWidth, out, 64);
         std::u16string got(out);
-        for (auto& u : got) if (u == u'\n') u = u'|';
+        for (auto& u : got)
+            if (u == u'\n') u = u'|';
         EXPECT_EQ(got, c.flattenedLines) << c.wrapWidth;
         const kit::TextExtent e = kit::measureText(f, TextIterator(c.text), c.wrapWidth);
         EXPECT_LE(e.width, c.wrapWidth);
@@ -236,13 +237,13 @@ TEST(TextArea, Rotation270ReadsUpwardsAndSwapsTheMeasuredSize) {
     // Unrotated, "Ah" is A in columns 0-2 and h (fading downwards) in column 4,
     // rows 1-4. Turned, the text starts at the bottom and its top is at the left.
     EXPECT_EQ(picture(s, Rect(0, 0, 6, 6)), (std::vector<std::string>{
-                                                 "......",
-                                                 ".###..",  // h: bright at the left
-                                                 "......",
-                                                 ".####.",  // A
-                                                 ".####.",
-                                                 ".####.",
-                                             }));
+                                                "......",
+                                                ".###..",  // h: bright at the left
+                                                "......",
+                                                ".####.",  // A
+                                                ".####.",
+                                                ".####.",
+                                            }));
     EXPECT_GT(s.px(1, 1), s.px(3, 1));
 }
 
@@ -255,9 +256,9 @@ TEST(TextArea, ColourAndAlphaAreApplied) {
     t.resizeToCurrentText();
     s.screen.add(t);
     s.hal.runFrames(1);
-    EXPECT_EQ(s.px(0, 1), kit::blend565(0xF800, 0, 128));               // glyph alpha 255 x 128
+    EXPECT_EQ(s.px(0, 1), kit::blend565(0xF800, 0, 128));  // glyph alpha 255 x 128
     EXPECT_EQ(s.px(0, 2), kit::blend565(0xF800, 0, kit::mulAlpha(170, 128)));
-    EXPECT_EQ(s.px(0, 4), 0);                                            // glyph alpha 0
+    EXPECT_EQ(s.px(0, 4), 0);  // glyph alpha 0
 }
 
 TEST(TextArea, FollowsTheDatabaseAtDrawTime) {
@@ -308,8 +309,9 @@ const kit::GlyphNode ELLIPSIS_GLYPHS[] = {
     {0, u'A', 3, 4, 4, 0, 4, 0, 0, 0},
     {12, 0x2026, 3, 1, 1, 0, 4, 0, 0, 0},
 };
-const kit::FontData ELLIPSIS_FONT = {ELLIPSIS_GLYPHS, 4, ELLIPSIS_PIXELS, nullptr, 0, kittest::LINE_HEIGHT,
-                                     kittest::BASELINE, 4, true, 0, 0, u'?', 0x2026};
+const kit::FontData ELLIPSIS_FONT = {
+    ELLIPSIS_GLYPHS, 4, ELLIPSIS_PIXELS, nullptr, 0, kittest::LINE_HEIGHT, kittest::BASELINE, 4, true, 0, 0, u'?',
+    0x2026};
 
 // One row of the drawn box as '#' and '.'.
 std::string drawnRow(const kit::FrameBuffer& fb, int y) {
@@ -318,7 +320,7 @@ std::string drawnRow(const kit::FrameBuffer& fb, int y) {
     return out;
 }
 
-} // namespace
+}  // namespace
 
 // Text wider than its box ends with the ellipsis where it stops fitting; a
 // box that runs out of lines ends its last line the same way.
@@ -336,13 +338,11 @@ TEST(TextLayout, TextThatDoesNotFitEndsWithTheEllipsis) {
         {"too wide", u"AAAA", 14, 6, Alignment::Left, false, 0, "###.###.......", "###.###.###..."},
         {"too wide, right", u"AAAA", 14, 6, Alignment::Right, false, 0, "..###.###.....", "..###.###.###."},
         {"fits exactly", u"AAA", 12, 6, Alignment::Left, false, 0, "###.###.###.", "###.###.###."},
-        {"blank before the cut", u"A AAA", 13, 6, Alignment::Left, false, 0, "###..........",
-         "###.###......"},
+        {"blank before the cut", u"A AAA", 13, 6, Alignment::Left, false, 0, "###..........", "###.###......"},
         {"out of lines", u"AA AA AA", 10, 12, Alignment::Left, true, 1, "###.......", "###.###..."},
         {"first of two lines", u"AA AA AA", 10, 12, Alignment::Left, true, 0, "###.###...", "###.###..."},
         {"line feed at the end", u"AA\n", 10, 6, Alignment::Left, false, 0, "###.###...", "###.###..."},
-        {"too wide in a wrapping box", u"AAAA", 10, 12, Alignment::Left, true, 0, "###.###...",
-         "###.###..."},
+        {"too wide in a wrapping box", u"AAAA", 10, 12, Alignment::Left, true, 0, "###.###...", "###.###..."},
     };
     for (const Case& c : cases) {
         kit::FrameBuffer fb(int16_t(c.width), int16_t(c.height));
@@ -385,9 +385,9 @@ TEST(TextFit, MeasuresAgainstTheFrameUnderTheText) {
         const char* what;
         int16_t frameX, frameW;  // a box drawn under the text (width 0: none)
         Alignment align;
-        int16_t textW;           // the text area (at x 10); "AAAA" needs 16
+        int16_t textW;  // the text area (at x 10); "AAAA" needs 16
         int px;
-        int frameWidthSeen;      // the box's width (0: the area's own)
+        int frameWidthSeen;  // the box's width (0: the area's own)
     } cases[] = {
         {"fits its own area", 0, 0, Alignment::Left, 20, 0, 0},
         {"cut by its own area", 0, 0, Alignment::Left, 12, 4, 0},

@@ -53,9 +53,9 @@ TEST(Unicode, Utf8RoundTripAndBounds) {
         {"\xc2\xb5m \xe2\x88\x9e", u"\u00b5m \u221e"},
         {"\xe4\xb8\x80", u"\u4e00"},
         {"\xf0\x9f\x98\x80", u"\U0001F600"},
-        {"a\xffz", u"a\ufffdz"},          // a byte that starts nothing
-        {"\xc0\xaf", u"\ufffd\ufffd"},     // an overlong form
-        {"\xe2\x88", u"\ufffd\ufffd"},     // a cut sequence
+        {"a\xffz", u"a\ufffdz"},        // a byte that starts nothing
+        {"\xc0\xaf", u"\ufffd\ufffd"},  // an overlong form
+        {"\xe2\x88", u"\ufffd\ufffd"},  // a cut sequence
     };
     for (const Case& c : cases) {
         Unicode w[16];
@@ -95,22 +95,72 @@ TEST(Unicode, FormatterDirectives) {
     struct Case {
         std::u16string got, want;
     } cases[] = {
-        {[&] { Unicode b[64]; u::snprintf(b, 64, "%dml%s", 25, inf); return std::u16string(b); }(), u"25ml\u221e"},
-        {[&] { Unicode b[64]; u::snprintf(b, 64, "%4d-%02d-%02d %02d:%02d:%02d", 2024, 3, 7, 9, 5, 0); return std::u16string(b); }(),
+        {[&] {
+             Unicode b[64];
+             u::snprintf(b, 64, "%dml%s", 25, inf);
+             return std::u16string(b);
+         }(),
+         u"25ml\u221e"},
+        {[&] {
+             Unicode b[64];
+             u::snprintf(b, 64, "%4d-%02d-%02d %02d:%02d:%02d", 2024, 3, 7, 9, 5, 0);
+             return std::u16string(b);
+         }(),
          u"2024-03-07 09:05:00"},
-        {[&] { Unicode b[64]; u::snprintf(b, 64, "%.0f Bar", 12.5); return std::u16string(b); }(), u"12 Bar"},
-        {[&] { Unicode b[64]; u::snprintf(b, 64, "%6.2f%% %6.2f 'C", 45.678, -3.2); return std::u16string(b); }(),
+        {[&] {
+             Unicode b[64];
+             u::snprintf(b, 64, "%.0f Bar", 12.5);
+             return std::u16string(b);
+         }(),
+         u"12 Bar"},
+        {[&] {
+             Unicode b[64];
+             u::snprintf(b, 64, "%6.2f%% %6.2f 'C", 45.678, -3.2);
+             return std::u16string(b);
+         }(),
          u" 45.68%  -3.20 'C"},
-        {[&] { Unicode b[64]; u::snprintf(b, 64, "%g|%g", 0.5, 100000.0); return std::u16string(b); }(), u"0.5|100000"},
-        {[&] { Unicode b[64]; u::snprintf(b, 64, "%u %x %X %c", 4000000000u, 255u, 255u, int(u'\u00b5')); return std::u16string(b); }(),
+        {[&] {
+             Unicode b[64];
+             u::snprintf(b, 64, "%g|%g", 0.5, 100000.0);
+             return std::u16string(b);
+         }(),
+         u"0.5|100000"},
+        {[&] {
+             Unicode b[64];
+             u::snprintf(b, 64, "%u %x %X %c", 4000000000u, 255u, 255u, int(u'\u00b5'));
+             return std::u16string(b);
+         }(),
          u"4000000000 ff FF \u00b5"},
-        {[&] { Unicode b[64]; u::snprintf(b, 64, "UTC %s%d.%dh", u"+", 5, 5); return std::u16string(b); }(), u"UTC +5.5h"},
-        {[&] { Unicode b[64]; u::snprintf(b, 64, "[%-6s][%6s][%.2s]", name, name, name); return std::u16string(b); }(),
+        {[&] {
+             Unicode b[64];
+             u::snprintf(b, 64, "UTC %s%d.%dh", u"+", 5, 5);
+             return std::u16string(b);
+         }(),
+         u"UTC +5.5h"},
+        {[&] {
+             Unicode b[64];
+             u::snprintf(b, 64, "[%-6s][%6s][%.2s]", name, name, name);
+             return std::u16string(b);
+         }(),
          u"[QRT9  ][  QRT9][QR]"},
-        {[&] { Unicode b[64]; u::snprintf(b, 64, u"~%d%s", 7, u"h"); return std::u16string(b); }(), u"~7h"},
-        {[&] { Unicode b[64]; u::snprintf(b, 64, "%ld %d%%", 1234567890123L, -5); return std::u16string(b); }(),
+        {[&] {
+             Unicode b[64];
+             u::snprintf(b, 64, u"~%d%s", 7, u"h");
+             return std::u16string(b);
+         }(),
+         u"~7h"},
+        {[&] {
+             Unicode b[64];
+             u::snprintf(b, 64, "%ld %d%%", 1234567890123L, -5);
+             return std::u16string(b);
+         }(),
          u"1234567890123 -5%"},
-        {[&] { Unicode b[64]; u::snprintf(b, 64, "\xc2\xb5m %d", 4); return std::u16string(b); }(), u"\u00b5m 4"},
+        {[&] {
+             Unicode b[64];
+             u::snprintf(b, 64, "\xc2\xb5m %d", 4);
+             return std::u16string(b);
+         }(),
+         u"\u00b5m 4"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
 }

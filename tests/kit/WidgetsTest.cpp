@@ -24,9 +24,9 @@ TEST(ButtonWithIcon, DrawsTheIconAtItsOffsetWithTheButtonsAlpha) {
     kittest::InstalledResources res;
     Scene s(6, 6);
     kit::ButtonWithIcon b;
-    b.setBitmaps(2, 2);        // 2x2 opaque blue
+    b.setBitmaps(2, 2);  // 2x2 opaque blue
     b.setPosition(0, 0, 6, 6);
-    b.setIconBitmaps(0, 2);    // released: the 2x2 RGB565 bitmap
+    b.setIconBitmaps(0, 2);  // released: the 2x2 RGB565 bitmap
     b.setIconXY(3, 3);
     s.screen.add(b);
     s.hal.runFrames(1);
@@ -121,8 +121,10 @@ TEST(TreeDump, ListsNestedDrawablesWithAbsolutePositionsAndOwnKeys) {
     std::getline(lines, l0);
     std::getline(lines, l1);
     std::getline(lines, l2);
-    EXPECT_NE(l1.find("\"name\":\"group\",\"kind\":\"Container\",\"depth\":1,\"x\":10,\"y\":20"), std::string::npos) << l1;
-    EXPECT_EQ(l2, "{\"name\":\"ok \\\"button\\\"\",\"kind\":\"ButtonWithIcon\",\"depth\":2,\"x\":15,\"y\":26,\"w\":2,\"h\":2,"
-                  "\"visible\":true,\"touchable\":true,\"alpha\":255,\"text_id\":null,\"bitmaps\":[2,3,0,1],"
-                  "\"pressed\":false,\"icon_x\":0,\"icon_y\":0}");
+    EXPECT_NE(l1.find("\"name\":\"group\",\"kind\":\"Container\",\"depth\":1,\"x\":10,\"y\":20"), std::string::npos)
+        << l1;
+    EXPECT_EQ(
+        l2, "{\"name\":\"ok \\\"button\\\"\",\"kind\":\"ButtonWithIcon\",\"depth\":2,\"x\":15,\"y\":26,\"w\":2,\"h\":2,"
+            "\"visible\":true,\"touchable\":true,\"alpha\":255,\"text_id\":null,\"bitmaps\":[2,3,0,1],"
+            "\"pressed\":false,\"icon_x\":0,\"icon_y\":0}");
 }

@@ -46,36 +46,59 @@ void circle(Circle& c, float cx, float cy, float r, float width, int16_t from = 
     c.setArc(from, to);
 }
 
-} // namespace
+}  // namespace
 
 TEST(Canvas, CoverageOfLinesAndCircles) {
     const std::vector<ShapeCase> cases = {
-        {"flat line 2px", [](Line& l, Circle&) { line(l, 2, 8, 12, 8, 2, Line::BUTT_CAP_ENDING); }, true,
+        {"flat line 2px",
+         [](Line& l, Circle&) { line(l, 2, 8, 12, 8, 2, Line::BUTT_CAP_ENDING); },
+         true,
          {{5, 7, 1}, {5, 8, 1}, {5, 6, 0}, {5, 9, 0}, {2, 8, 1}, {1, 8, 0}, {11, 8, 1}, {12, 8, 0}}},
-        {"round caps reach past the ends", [](Line& l, Circle&) { line(l, 2, 8, 12, 8, 2, Line::ROUND_CAP_ENDING); }, true,
+        {"round caps reach past the ends",
+         [](Line& l, Circle&) { line(l, 2, 8, 12, 8, 2, Line::ROUND_CAP_ENDING); },
+         true,
          {{5, 7, 1}, {12, 8, 0.79f}, {1, 7, 0.79f}, {13, 8, 0}, {0, 8, 0}}},
-        {"square caps", [](Line& l, Circle&) { line(l, 2, 8, 12, 8, 2, Line::SQUARE_CAP_ENDING); }, true,
+        {"square caps",
+         [](Line& l, Circle&) { line(l, 2, 8, 12, 8, 2, Line::SQUARE_CAP_ENDING); },
+         true,
          {{12, 8, 1}, {1, 7, 1}, {13, 8, 0}}},
-        {"1px line between two rows", [](Line& l, Circle&) { line(l, 2, 8, 12, 8, 1, Line::BUTT_CAP_ENDING); }, true,
+        {"1px line between two rows",
+         [](Line& l, Circle&) { line(l, 2, 8, 12, 8, 1, Line::BUTT_CAP_ENDING); },
+         true,
          {{5, 7, 0.5f}, {5, 8, 0.5f}, {5, 6, 0}, {5, 9, 0}}},
-        {"vertical 3px line", [](Line& l, Circle&) { line(l, 8, 2, 8, 14, 3, Line::BUTT_CAP_ENDING); }, true,
+        {"vertical 3px line",
+         [](Line& l, Circle&) { line(l, 8, 2, 8, 14, 3, Line::BUTT_CAP_ENDING); },
+         true,
          {{6, 8, 0.5f}, {7, 8, 1}, {8, 8, 1}, {9, 8, 0.5f}, {10, 8, 0}, {5, 8, 0}}},
-        {"diagonal", [](Line& l, Circle&) { line(l, 0, 0, 16, 16, 2, Line::BUTT_CAP_ENDING); }, true,
+        {"diagonal",
+         [](Line& l, Circle&) { line(l, 0, 0, 16, 16, 2, Line::BUTT_CAP_ENDING); },
+         true,
          {{8, 8, 1}, {3, 3, 1}, {8, 11, 0}, {11, 8, 0}}},
-        {"zero width draws nothing", [](Line& l, Circle&) { line(l, 2, 8, 12, 8, 0, Line::ROUND_CAP_ENDING); }, true,
+        {"zero width draws nothing",
+         [](Line& l, Circle&) { line(l, 2, 8, 12, 8, 0, Line::ROUND_CAP_ENDING); },
+         true,
          {{5, 7, 0}, {5, 8, 0}}},
-        {"disc", [](Line&, Circle& c) { circle(c, 8.5f, 8.5f, 4, 0); }, false,
+        {"disc",
+         [](Line&, Circle& c) { circle(c, 8.5f, 8.5f, 4, 0); },
+         false,
          {{8, 8, 1}, {6, 10, 1}, {8, 12, 0.5f}, {8, 4, 0.5f}, {12, 8, 0.5f}, {8, 13, 0}, {3, 3, 0}}},
-        {"ring", [](Line&, Circle& c) { circle(c, 8.5f, 8.5f, 5, 2); }, false,
+        {"ring",
+         [](Line&, Circle& c) { circle(c, 8.5f, 8.5f, 5, 2); },
+         false,
          {{8, 8, 0}, {8, 13, 1}, {8, 14, 0.5f}, {8, 15, 0}, {3, 8, 1}, {8, 11, 0}}},
-        {"quarter arc from the top clockwise", [](Line&, Circle& c) { circle(c, 8.5f, 8.5f, 5, 2, 0, 90); }, false,
+        {"quarter arc from the top clockwise",
+         [](Line&, Circle& c) { circle(c, 8.5f, 8.5f, 5, 2, 0, 90); },
+         false,
          {{12, 4, 0.84f}, {13, 8, 0.5f}, {8, 13, 0}, {3, 8, 0}, {4, 4, 0}}},
-        {"arc given end first", [](Line&, Circle& c) { circle(c, 8.5f, 8.5f, 5, 2, 90, 0); }, false,
+        {"arc given end first",
+         [](Line&, Circle& c) { circle(c, 8.5f, 8.5f, 5, 2, 90, 0); },
+         false,
          {{12, 4, 0.84f}, {8, 13, 0}}},
-        {"arc across 0 degrees", [](Line&, Circle& c) { circle(c, 8.5f, 8.5f, 5, 2, -90, 0); }, false,
+        {"arc across 0 degrees",
+         [](Line&, Circle& c) { circle(c, 8.5f, 8.5f, 5, 2, -90, 0); },
+         false,
          {{4, 4, 0.84f}, {3, 8, 0.5f}, {12, 4, 0}, {8, 13, 0}}},
-        {"no radius draws nothing", [](Line&, Circle& c) { circle(c, 8.5f, 8.5f, 0, 0); }, false,
-         {{8, 8, 0}}},
+        {"no radius draws nothing", [](Line&, Circle& c) { circle(c, 8.5f, 8.5f, 0, 0); }, false, {{8, 8, 0}}},
     };
     for (const ShapeCase& tc : cases) {
         Scene s(16, 16);
@@ -103,12 +126,9 @@ TEST(Canvas, PainterColourAndAlphaTimesWidgetAlpha) {
         uint16_t expected;  // the covered pixel over black (half: 16/32/16 of 31/63/31)
     };
     const Case cases[] = {
-        {RED, 255, 255, 0xF800},
-        {kit::Color{0, 255, 0}, 255, 255, 0x07E0},
-        {WHITE, 128, 255, 0x8410},
-        {WHITE, 255, 128, 0x8410},
-        {WHITE, 128, 128, 0x4208},
-        {WHITE, 0, 255, 0},
+        {RED, 255, 255, 0xF800},   {kit::Color{0, 255, 0}, 255, 255, 0x07E0},
+        {WHITE, 128, 255, 0x8410}, {WHITE, 255, 128, 0x8410},
+        {WHITE, 128, 128, 0x4208}, {WHITE, 0, 255, 0},
         {WHITE, 255, 0, 0},
     };
     for (const Case& tc : cases) {
@@ -166,7 +186,7 @@ TEST(Canvas, ShapesAreClippedToTheWidgetRectangle) {
     const struct {
         int x, y;
         bool lit;
-    } probes[] = {{3, 7, false}, {4, 7, true}, {11, 7, true}, {12, 7, false}, {7, 3, false},
+    } probes[] = {{3, 7, false},  {4, 7, true},    {11, 7, true},   {12, 7, false}, {7, 3, false},
                   {11, 11, true}, {12, 12, false}, {13, 13, false}, {10, 11, true}};
     for (const auto& p : probes) {
         EXPECT_EQ(s.hal.pixel(p.x, p.y) != 0, p.lit) << p.x << "," << p.y;

@@ -28,14 +28,19 @@ struct Owner : kit::Drawable {
 float overshoot(float t) { return 2.0f * t; }
 float undershoot(float t) { return t - 0.5f; }
 
-} // namespace
+}  // namespace
 
 TEST(Fling, SwipeDistanceAndDuration) {
     const struct {
         int32_t velocity;
         uint16_t tenths;
         int32_t distance;
-    } swipes[] = {{3, 10, 33}, {-3, 10, -33}, {0, 10, 0}, {10, 15, 270}, {-7, 5, -52}, {60, 10, 4080},
+    } swipes[] = {{3, 10, 33},
+                  {-3, 10, -33},
+                  {0, 10, 0},
+                  {10, 15, 270},
+                  {-7, 5, -52},
+                  {60, 10, 4080},
                   {-32768, 10, int32_t(-32768LL * 32776)}};
     for (const auto& s : swipes) {
         EXPECT_EQ(kit::Fling::swipeDistance(s.velocity, s.tenths), s.distance) << s.velocity << " at " << s.tenths;

@@ -49,7 +49,7 @@ struct RadioScene {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(RadioButtonGroup, OneSelectedAtATimeByTouchOrCode) {
     struct Step {

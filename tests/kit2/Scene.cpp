@@ -36,8 +36,9 @@ struct Store {
 
     void make(TestBitmap id, int w, int h, kit::Color c) {
         pixels[id].assign(size_t(w) * h, c.to565());
-        data[id] = kit::BitmapData{pixels[id].data(), nullptr, uint16_t(w), uint16_t(h), 0, 0, uint16_t(w), uint16_t(h),
-                                   kit::BitmapFormat::RGB565};
+        data[id] =
+            kit::BitmapData{pixels[id].data(),        nullptr, uint16_t(w), uint16_t(h), 0, 0, uint16_t(w), uint16_t(h),
+                            kit::BitmapFormat::RGB565};
         table[id] = &data[id];
     }
     Store() {
@@ -59,7 +60,7 @@ kit::ArrayBitmapDatabase& database() {
     static kit::ArrayBitmapDatabase db(store().table, BITMAP_COUNT);
     return db;
 }
-} // namespace
+}  // namespace
 
 kit::Color radioColor(kit::BitmapId id) {
     switch (id) {
@@ -74,4 +75,4 @@ kit::Color radioColor(kit::BitmapId id) {
 TestBitmaps::TestBitmaps() { kit::BitmapDatabase::install(&database()); }
 TestBitmaps::~TestBitmaps() { kit::BitmapDatabase::install(nullptr); }
 
-} // namespace kit2test
+}  // namespace kit2test

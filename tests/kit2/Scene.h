@@ -40,8 +40,16 @@ struct Scene {
 //   5..8: 6 x 6 radio bitmaps in grey (normal), yellow (pressed), green
 //         (selected), cyan (selected and pressed)
 enum TestBitmap : kit::BitmapId {
-    TRACK = 0, TRACK_FILLED, KNOB, VTRACK, VTRACK_FILLED,
-    RADIO_NORMAL, RADIO_PRESSED, RADIO_SELECTED, RADIO_SELECTED_PRESSED, BITMAP_COUNT
+    TRACK = 0,
+    TRACK_FILLED,
+    KNOB,
+    VTRACK,
+    VTRACK_FILLED,
+    RADIO_NORMAL,
+    RADIO_PRESSED,
+    RADIO_SELECTED,
+    RADIO_SELECTED_PRESSED,
+    BITMAP_COUNT
 };
 constexpr kit::Color BLUE{0, 0, 255};
 constexpr kit::Color RED{255, 0, 0};
@@ -54,4 +62,4 @@ struct TestBitmaps {
     ~TestBitmaps();
 };
 
-} // namespace kit2test
+}  // namespace kit2test

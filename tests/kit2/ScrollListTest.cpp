@@ -69,7 +69,7 @@ struct ListScene {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(ScrollList, DrawablesShowTheItemsInView) {
     struct Case {
@@ -148,16 +148,13 @@ TEST(ScrollList, TapSelectsTheItemUnderTheFinger) {
         const char* name;
         int16_t items;
         int32_t offset;
-        int16_t y;  // on the display; the list starts at 20
+        int16_t y;         // on the display; the list starts at 20
         int16_t expected;  // -1: nothing selected
     };
     const Case cases[] = {
-        {"first row", 10, 0, 25, 0},
-        {"third row", 10, 0, 65, 2},
-        {"scrolled", 10, -30, 21, 1},
-        {"scrolled, lower row", 10, -30, 55, 3},
-        {"below the last item", 2, 0, 65, -1},
-        {"empty list", 0, 0, 25, -1},
+        {"first row", 10, 0, 25, 0},           {"third row", 10, 0, 65, 2},
+        {"scrolled", 10, -30, 21, 1},          {"scrolled, lower row", 10, -30, 55, 3},
+        {"below the last item", 2, 0, 65, -1}, {"empty list", 0, 0, 25, -1},
     };
     for (const Case& tc : cases) {
         ListScene s(tc.items);
@@ -243,7 +240,7 @@ void flingAndWatch(ListScene& s, int16_t fromY, int16_t toY, int steps) {
     EXPECT_FALSE(s.list.isAnimating());
     EXPECT_NE(s.list.getOffset(), before);
 }
-} // namespace
+}  // namespace
 
 TEST(ScrollList, FlingOfALongListSettlesOnAnItemBoundary) {
     ListScene s(200);

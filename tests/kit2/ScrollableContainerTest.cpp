@@ -44,7 +44,7 @@ struct ContainerScene {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(ScrollableContainer, DragMovesTheContentWithinItsEnds) {
     struct Case {
@@ -108,11 +108,11 @@ TEST(ScrollableContainer, IndicatorShowsTheSeenPartInTheOwnersColour) {
 TEST(ScrollableContainer, ADragFromAChildCancelsItsPress) {
     ContainerScene s;
     s.scene.hal.tap(20, 20);
-    EXPECT_EQ(s.top.events, (std::vector<kit::ClickEvent::ClickEventType>{kit::ClickEvent::PRESSED,
-                                                                           kit::ClickEvent::RELEASED}));
+    EXPECT_EQ(s.top.events,
+              (std::vector<kit::ClickEvent::ClickEventType>{kit::ClickEvent::PRESSED, kit::ClickEvent::RELEASED}));
     s.top.events.clear();
     s.scene.hal.drag(20, 40, 20, 20, 40);
-    EXPECT_EQ(s.top.events, (std::vector<kit::ClickEvent::ClickEventType>{kit::ClickEvent::PRESSED,
-                                                                           kit::ClickEvent::CANCEL}));
+    EXPECT_EQ(s.top.events,
+              (std::vector<kit::ClickEvent::ClickEventType>{kit::ClickEvent::PRESSED, kit::ClickEvent::CANCEL}));
     EXPECT_EQ(s.box.getScrollPosition(), 20);
 }

@@ -48,14 +48,14 @@ struct SliderScene {
     void stop(const kit::Slider&) { log.push_back("stop"); }
 };
 
-} // namespace
+}  // namespace
 
 TEST(Slider, ValueSetInCodeComesBackExactlyAndClamped) {
     struct Case {
         int min, max, set, expected;
     };
     const Case cases[] = {{30, 120, 100, 100}, {30, 120, 10, 30}, {30, 120, 500, 120}, {0, 100, 51, 51},
-                          {0, 30, 7, 7},       {0, 500, 60, 60},   {120, 30, 45, 45},  {0, 10, -1, 0}};
+                          {0, 30, 7, 7},       {0, 500, 60, 60},  {120, 30, 45, 45},   {0, 10, -1, 0}};
     for (const Case& tc : cases) {
         SliderScene s(false, tc.min, tc.max, tc.min);
         s.slider.setValue(tc.set);
@@ -75,8 +75,8 @@ TEST(Slider, KnobPositionFollowsTheValue) {
         int min, max, value;
         int16_t position;
     };
-    const Case cases[] = {{false, 0, 100, 0, 0},   {false, 0, 100, 100, 160}, {false, 0, 100, 50, 80},
-                          {false, 30, 120, 100, 124}, {true, 30, 100, 100, 0},  {true, 30, 100, 30, 60},
+    const Case cases[] = {{false, 0, 100, 0, 0},      {false, 0, 100, 100, 160}, {false, 0, 100, 50, 80},
+                          {false, 30, 120, 100, 124}, {true, 30, 100, 100, 0},   {true, 30, 100, 30, 60},
                           {true, 30, 100, 65, 30}};
     for (const Case& tc : cases) {
         SliderScene s(tc.vertical, tc.min, tc.max, tc.value);
@@ -114,10 +114,10 @@ TEST(Slider, TouchesMapLinearlyToValues) {
 TEST(Slider, DragReportsEachNewValueAndClampsPastTheEnds) {
     SliderScene s(false, 0, 160, 0);
     s.log.clear();
-    s.scene.hal.press(20, 11);             // value 10
-    s.scene.hal.moveTo(30, 11);            // 20
-    s.scene.hal.moveTo(30, 30);            // same x: no new value
-    s.scene.hal.moveTo(199, 11);           // past the end: 160
+    s.scene.hal.press(20, 11);    // value 10
+    s.scene.hal.moveTo(30, 11);   // 20
+    s.scene.hal.moveTo(30, 30);   // same x: no new value
+    s.scene.hal.moveTo(199, 11);  // past the end: 160
     s.scene.hal.release();
     EXPECT_EQ(s.log, (std::vector<std::string>{"start", "10", "20", "160", "stop"}));
     EXPECT_EQ(s.slider.getValue(), 160);

@@ -20,7 +20,7 @@ namespace {
 struct Row : kit::Container {
     Row() { setPosition(0, 0, 40, 10); }
 };
-} // namespace
+}  // namespace
 
 TEST(TreeDump, NewWidgetsShowTheirState) {
     TestBitmaps bitmaps;
@@ -63,7 +63,8 @@ TEST(TreeDump, NewWidgetsShowTheirState) {
     kit::ScrollableContainer help;
     help.setPosition(100, 0, 50, 50);
     help.setScrollbarsColor(kit::Color{0, 0, 0});
-    for (kit::Drawable* d : std::vector<kit::Drawable*>{&list, &slider, &radio, &line, &circle, &help}) s.screen.add(*d);
+    for (kit::Drawable* d : std::vector<kit::Drawable*>{&list, &slider, &radio, &line, &circle, &help})
+        s.screen.add(*d);
 
     std::ostringstream out;
     kit::dumpTree(s.screen, out);

@@ -19,7 +19,8 @@ struct BrowserScene {
     kit::Screen screen;
     std::vector<kit::Box> boxes;
 
-    explicit BrowserScene(int boxCount) : boxes(size_t(boxCount)) {
+    explicit BrowserScene(int boxCount) : boxes(size_t(boxCount))
+    {
         screen.getRootContainer().setPosition(0, 0, 64, 40);
         for (size_t i = 0; i < boxes.size(); ++i) {
             // Small boxes on a grid, apart from each other.
@@ -33,7 +34,8 @@ struct BrowserScene {
         EXPECT_TRUE(hal.initialize(error));
     }
 
-    std::vector<kit::Rect> uploads() {
+    std::vector<kit::Rect> uploads()
+    {
         int32_t raw[4 * kit::InvalidatedRegion::CAPACITY];
         const int n = hal.takeUploads(raw);
         std::vector<kit::Rect> rects;
@@ -45,7 +47,8 @@ struct BrowserScene {
     }
 
     // The first pixel whose RGBA copy is not the screenshot colour of the frame buffer, or "".
-    std::string firstMismatch() const {
+    std::string firstMismatch() const
+    {
         for (int y = 0; y < 40; ++y) {
             for (int x = 0; x < 64; ++x) {
                 const kit::Color c = kit::colorFrom565(hal.frameBuffer().pixel(x, y));
@@ -59,7 +62,8 @@ struct BrowserScene {
     }
 };
 
-TEST(HALBrowser, UploadsExactlyTheRedrawnAreaInScreenshotColours) {
+TEST(HALBrowser, UploadsExactlyTheRedrawnAreaInScreenshotColours)
+{
     BrowserScene scene(1);
     EXPECT_EQ(scene.uploads(), std::vector<kit::Rect>{kit::Rect(0, 0, 64, 40)});
     scene.hal.runFrame();
@@ -77,7 +81,8 @@ TEST(HALBrowser, UploadsExactlyTheRedrawnAreaInScreenshotColours) {
     EXPECT_TRUE(scene.uploads().empty());
 }
 
-TEST(HALBrowser, MoreAreasThanTheListHoldsStillCoverEveryChange) {
+TEST(HALBrowser, MoreAreasThanTheListHoldsStillCoverEveryChange)
+{
     BrowserScene scene(24);
     scene.hal.runFrame();
     scene.uploads();
@@ -97,7 +102,8 @@ TEST(HALBrowser, MoreAreasThanTheListHoldsStillCoverEveryChange) {
     EXPECT_EQ(scene.firstMismatch(), "");
 }
 
-TEST(BrowserPage, ScriptsRunButWriteNoFiles) {
+TEST(BrowserPage, ScriptsRunButWriteNoFiles)
+{
     struct Case {
         const char* script;
         const char* error;  // "" when it runs
@@ -121,4 +127,4 @@ TEST(BrowserPage, ScriptsRunButWriteNoFiles) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -14,15 +14,9 @@ namespace {
 using kit::BitmapData;
 using kit::BitmapFormat;
 
-uint32_t argb(const BitmapData& b, int x, int y)
-{
-    return static_cast<const uint32_t*>(b.pixels)[y * b.width + x];
-}
+uint32_t argb(const BitmapData& b, int x, int y) { return static_cast<const uint32_t*>(b.pixels)[y * b.width + x]; }
 
-uint16_t rgb565(const BitmapData& b, int x, int y)
-{
-    return static_cast<const uint16_t*>(b.pixels)[y * b.width + x];
-}
+uint16_t rgb565(const BitmapData& b, int x, int y) { return static_cast<const uint16_t*>(b.pixels)[y * b.width + x]; }
 
 TEST(GeneratedBitmap, SizesFormatsAndSolidRectangles)
 {
@@ -82,9 +76,8 @@ TEST(GeneratedBitmap, Rgb565KeepsTheHighBitsLikeTheKitsColours)
         int x, y;
         kit::Color color;
     } cases[] = {
-        {0, 0, kit::Color::hex(0xff8000)},   {31, 31, kit::Color::hex(0xff8000)},
-        {32, 0, kit::Color::hex(0xc8c8c8)},  {47, 31, kit::Color::hex(0xc8c8c8)},
-        {48, 0, kit::Color::hex(0x0000ff)},  {63, 31, kit::Color::hex(0x0000ff)},
+        {0, 0, kit::Color::hex(0xff8000)},   {31, 31, kit::Color::hex(0xff8000)}, {32, 0, kit::Color::hex(0xc8c8c8)},
+        {47, 31, kit::Color::hex(0xc8c8c8)}, {48, 0, kit::Color::hex(0x0000ff)},  {63, 31, kit::Color::hex(0x0000ff)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(rgb565(b, c.x, c.y), c.color.to565()) << c.x << "," << c.y;
@@ -112,4 +105,4 @@ TEST(GeneratedBitmap, RenderedPngFileHasTheSizeAskedFor)
     png_image_free(&image);
 }
 
-} // namespace
+}  // namespace

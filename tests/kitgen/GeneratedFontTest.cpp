@@ -16,8 +16,8 @@ using kit::GlyphNode;
 const GlyphNode* findGlyph(const FontData& font, uint16_t c)
 {
     const GlyphNode* end = font.glyphs + font.glyphCount;
-    const GlyphNode* g = std::lower_bound(font.glyphs, end, c,
-                                          [](const GlyphNode& n, uint16_t u) { return n.unicode < u; });
+    const GlyphNode* g =
+        std::lower_bound(font.glyphs, end, c, [](const GlyphNode& n, uint16_t u) { return n.unicode < u; });
     return g != end && g->unicode == c ? g : nullptr;
 }
 
@@ -110,14 +110,14 @@ TEST(GeneratedFont, HoldsExactlyTheListedCharactersThatSomeTypefaceHas)
         uint16_t c;
         bool present;
     } cases[] = {
-        {u'A', true},  {u'V', true},  {u'0', true},   {u'9', true},  {u' ', true},
-        {0x00E9, true},  // é, from the character file
-        {0x4E2D, true},  // a CJK character only the fallback typeface has
-        {u'?', true},     // the fallback character, though not listed
-        {0x2026, true},   // the ellipsis, though not listed
-        {0x0378, false},  // in the list, in no typeface: the renderer's fallback applies
-        {u'\n', false},   // control characters are not glyphs
-        {u'Z', false},    // not listed
+        {u'A', true},    {u'V', true}, {u'0', true},
+        {u'9', true},    {u' ', true}, {0x00E9, true},  // é, from the character file
+        {0x4E2D, true},                                 // a CJK character only the fallback typeface has
+        {u'?', true},                                   // the fallback character, though not listed
+        {0x2026, true},                                 // the ellipsis, though not listed
+        {0x0378, false},                                // in the list, in no typeface: the renderer's fallback applies
+        {u'\n', false},                                 // control characters are not glyphs
+        {u'Z', false},                                  // not listed
     };
     for (const FontCase& fc : fonts) {
         for (const Case& c : cases) {
@@ -176,8 +176,8 @@ TEST(GeneratedFont, EncodingsHoldTheSameGlyphs)
         const std::vector<int> l2 = levels(p2, g2);
         for (int y = 0; y < g2.height; ++y) {
             for (int x = 0; x < g2.width; ++x) {
-                const int fine = l4[size_t(y + dy) * g.width + x + dx];   // 0..15
-                const int coarse = l2[size_t(y) * g2.width + x];          // 0..3
+                const int fine = l4[size_t(y + dy) * g.width + x + dx];  // 0..15
+                const int coarse = l2[size_t(y) * g2.width + x];         // 0..3
                 ASSERT_LE(std::abs(coarse * 5 - fine), 3) << "at " << x << "," << y;
             }
         }
@@ -205,4 +205,4 @@ TEST(GeneratedFont, KerningComesFromTheTypeface)
     }
 }
 
-} // namespace
+}  // namespace

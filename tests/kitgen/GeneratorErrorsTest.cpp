@@ -114,4 +114,4 @@ TEST_F(GeneratorErrors, MissingCharacterIsAWarningOnly)
     EXPECT_TRUE(exists(dir_ + "/f.h"));
 }
 
-} // namespace
+}  // namespace

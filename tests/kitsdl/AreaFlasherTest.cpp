@@ -47,9 +47,9 @@ TEST(AreaFlasher, WhenFullTheOldestMakeRoom)
         f.nextFrame(areas);
     }
     ASSERT_EQ(f.count(), AreaFlasher::CAPACITY);
-    EXPECT_EQ(f.area(0), Rect(0, 1, 5, 5));                // the first frame's areas made room
+    EXPECT_EQ(f.area(0), Rect(0, 1, 5, 5));               // the first frame's areas made room
     EXPECT_EQ(f.area(f.count() - 1), Rect(70, 8, 5, 5));  // the newest is last
     EXPECT_LT(f.alpha(0), f.alpha(f.count() - 1));
 }
 
-} // namespace
+}  // namespace

@@ -133,8 +133,8 @@ TEST_F(HALSDL2Input, MouseIsTheTouchAndDigitsAreKeys)
     pushKey(SDLK_KP_7);
     pushKey(SDLK_a);  // not an application key
     hal_.runFrame();
-    const std::vector<std::string> expected = {"press 10,12", "drag 30,20", "drag 63,0", "release 63,0", "key 1",
-                                               "key 7"};
+    const std::vector<std::string> expected = {"press 10,12",  "drag 30,20", "drag 63,0",
+                                               "release 63,0", "key 1",      "key 7"};
     EXPECT_EQ(app_.log, expected);
 }
 
@@ -201,14 +201,14 @@ TEST_F(HALSDL2Input, TypedTextAndEditingKeysReachTheApplication)
     pushKey(SDLK_BACKSPACE);
     pushKeyRepeat(SDLK_BACKSPACE);  // a held Backspace repeats
     pushKey(SDLK_RETURN);
-    pushKeyRepeat(SDLK_RETURN);     // a held Enter acts once
+    pushKeyRepeat(SDLK_RETURN);  // a held Enter acts once
     pushKey(SDLK_KP_ENTER);
     pushKey(SDLK_ESCAPE);
     pushKeyRepeat(SDLK_ESCAPE);
     hal_.runFrame();
-    const std::vector<std::string> expected = {"text 97", "text 233", "text 8364", "edit 0", "edit 0",
-                                               "edit 1",  "edit 1",   "edit 2"};
+    const std::vector<std::string> expected = {"text 97", "text 233", "text 8364", "edit 0",
+                                               "edit 0",  "edit 1",   "edit 1",    "edit 2"};
     EXPECT_EQ(app_.log, expected);
 }
 
-} // namespace
+}  // namespace

@@ -44,8 +44,19 @@ TEST(InputRecorder, WritesEventsWithTheWaitsBetweenThem)
         Lines expected;
     } cases[] = {
         {"a press and release in the next tick is a tap; the replay's first frame counts",
-         [](R& r) { r.touchDown(10, 5, 6); r.touchUp(11); }, 20, {"wait 9", "tap 5 6", "wait 8"}},
-        {"a longer press", [](R& r) { r.touchDown(1, 5, 6); r.touchUp(4); }, 4, {"press 5 6", "wait 2", "release"}},
+         [](R& r) {
+             r.touchDown(10, 5, 6);
+             r.touchUp(11);
+         },
+         20,
+         {"wait 9", "tap 5 6", "wait 8"}},
+        {"a longer press",
+         [](R& r) {
+             r.touchDown(1, 5, 6);
+             r.touchUp(4);
+         },
+         4,
+         {"press 5 6", "wait 2", "release"}},
         {"moves of one tick collapse to the last; a touch without a press records nothing",
          [](R& r) {
              r.touchMove(2, 1, 1);
@@ -56,9 +67,15 @@ TEST(InputRecorder, WritesEventsWithTheWaitsBetweenThem)
              r.touchMove(6, 40, 10);
              r.touchUp(7);
          },
-         7, {"wait 2", "press 10 10", "move 30 10", "wait 1", "move 40 10", "release"}},
+         7,
+         {"wait 2", "press 10 10", "move 30 10", "wait 1", "move 40 10", "release"}},
         {"press and release in one tick share a frame",
-         [](R& r) { r.touchDown(5, 1, 2); r.touchUp(5); r.key(9, 3); }, 12,
+         [](R& r) {
+             r.touchDown(5, 1, 2);
+             r.touchUp(5);
+             r.key(9, 3);
+         },
+         12,
          {"wait 4", "press 1 2; release", "wait 3", "key 3", "wait 2"}},
         {"keys, typed units and editing keys: one line, one frame per tick",
          [](R& r) {
@@ -69,9 +86,15 @@ TEST(InputRecorder, WritesEventsWithTheWaitsBetweenThem)
              r.editKey(8, kit::EditKey::Escape);
              r.key(9, 7);
          },
-         9, {"wait 1", "text 81; text 1046; edit backspace", "edit enter", "wait 4", "edit escape", "key 7"}},
+         9,
+         {"wait 1", "text 81; text 1046; edit backspace", "edit enter", "wait 4", "edit escape", "key 7"}},
         {"a touch still held at the stop stays pressed",
-         [](R& r) { r.touchDown(3, 7, 8); r.touchMove(4, 9, 9); }, 6, {"wait 2", "press 7 8", "move 9 9", "wait 1"}},
+         [](R& r) {
+             r.touchDown(3, 7, 8);
+             r.touchMove(4, 9, 9);
+         },
+         6,
+         {"wait 2", "press 7 8", "move 9 9", "wait 1"}},
     };
     for (const Case& c : cases) {
         R recorder;
@@ -102,14 +125,15 @@ TEST(InputRecorder, HeaderGivesTheReplayAndNotesEarlierInput)
 
     recorder.start(9, "again");
     EXPECT_EQ(commandsOf(recorder.stop(12)), Lines({"wait 11"}));  // each recording starts afresh
-    EXPECT_EQ(recorder.stop(13), "");                                // not recording: nothing
+    EXPECT_EQ(recorder.stop(13), "");                              // not recording: nothing
 }
 
 TEST(InputRecorder, ReplayCommandLine)
 {
     EXPECT_EQ(kit::replayCommandLine("/b/screen-emulator", "--screen main --clock 5", "rec.txt"),
               "/b/screen-emulator --headless --screen main --clock 5 --script rec.txt");
-    EXPECT_EQ(kit::replayCommandLine("/my dir/prog", "", "it's.txt"), "'/my dir/prog' --headless --script 'it'\\''s.txt'");
+    EXPECT_EQ(kit::replayCommandLine("/my dir/prog", "", "it's.txt"),
+              "'/my dir/prog' --headless --script 'it'\\''s.txt'");
     EXPECT_EQ(kit::shellQuoted(""), "''");
 }
 
@@ -240,9 +264,9 @@ TEST(InputRecorderWindow, RecordingReplaysToTheSameTicks)
     headless.runFrame();
     ASSERT_TRUE(kit::runScript(headless, commands, error)) << error;
 
-    const std::vector<std::string> expected = {
-        "7: press 10,12", "7: release 10,12", "11: press 5,5", "12: drag 30,6", "13: drag 40,7", "14: release 40,7",
-        "17: text 81",    "17: key 3",        "17: edit 1",    "22: press 1,1", "22: release 1,1"};
+    const std::vector<std::string> expected = {"7: press 10,12", "7: release 10,12", "11: press 5,5",  "12: drag 30,6",
+                                               "13: drag 40,7",  "14: release 40,7", "17: text 81",    "17: key 3",
+                                               "17: edit 1",     "22: press 1,1",    "22: release 1,1"};
     EXPECT_EQ(window.log, expected);
     EXPECT_EQ(replay.log, window.log) << script;
     EXPECT_EQ(replay.ticks, window.ticks) << script;
@@ -251,4 +275,4 @@ TEST(InputRecorderWindow, RecordingReplaysToTheSameTicks)
     std::system((std::string("rm -rf '") + pattern + "'").c_str());
 }
 
-} // namespace
+}  // namespace

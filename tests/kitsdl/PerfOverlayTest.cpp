@@ -154,4 +154,4 @@ TEST(PerfOverlay, LayoutIsTheBoxThenTheTextInsideIt)
     EXPECT_EQ(perf.layout(0, 0, 1, rects, 0), 0);
 }
 
-} // namespace
+}  // namespace

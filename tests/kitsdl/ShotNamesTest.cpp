@@ -32,4 +32,4 @@ TEST(ShotNames, ExistingFilesAreNotOverwritten)
     std::system(("rm -rf '" + std::string(dir) + "'").c_str());
 }
 
-} // namespace
+}  // namespace

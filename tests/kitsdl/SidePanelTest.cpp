@@ -101,10 +101,10 @@ TEST(SidePanel, ThePictureKeepsTheSkinsShapeAndDrawsTheSurfaceInItsPlace)
     picture.drawSurface(surface, kit::Rect(8, 0, 4, 4));
     kit::Picture out;
     picture.read(out);
-    EXPECT_EQ(out.argb[0], 0xFFFF0000u);          // skin
-    EXPECT_EQ(out.argb[7], 0xFFFF0000u);          // the skin's last column
-    EXPECT_EQ(out.argb[8], 0xFF00FF00u);          // the panel, not a stretched skin
+    EXPECT_EQ(out.argb[0], 0xFFFF0000u);  // skin
+    EXPECT_EQ(out.argb[7], 0xFFFF0000u);  // the skin's last column
+    EXPECT_EQ(out.argb[8], 0xFF00FF00u);  // the panel, not a stretched skin
     EXPECT_EQ(out.argb[3 * 12 + 11], 0xFF00FF00u);
 }
 
-} // namespace
+}  // namespace

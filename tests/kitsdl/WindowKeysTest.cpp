@@ -20,14 +20,21 @@ TEST(WindowKeys, FunctionKeysGiveTheirActions)
         bool shift;
         WindowAction action;
     } cases[] = {
-        {WindowKey::F1, false, WindowAction::Help},         {WindowKey::F2, false, WindowAction::FlashAreas},
-        {WindowKey::F3, false, WindowAction::Zoom},         {WindowKey::F4, false, WindowAction::Record},
-        {WindowKey::F5, false, WindowAction::SaveFrames},   {WindowKey::F6, false, WindowAction::PerfOverlay},
-        {WindowKey::F9, false, WindowAction::Pause},        {WindowKey::F10, false, WindowAction::Step},
-        {WindowKey::F12, false, WindowAction::Screenshot},  {WindowKey::F12, true, WindowAction::WindowShot},
+        {WindowKey::F1, false, WindowAction::Help},
+        {WindowKey::F2, false, WindowAction::FlashAreas},
+        {WindowKey::F3, false, WindowAction::Zoom},
+        {WindowKey::F4, false, WindowAction::Record},
+        {WindowKey::F5, false, WindowAction::SaveFrames},
+        {WindowKey::F6, false, WindowAction::PerfOverlay},
+        {WindowKey::F9, false, WindowAction::Pause},
+        {WindowKey::F10, false, WindowAction::Step},
+        {WindowKey::F12, false, WindowAction::Screenshot},
+        {WindowKey::F12, true, WindowAction::WindowShot},
         {WindowKey::PrintScreen, false, WindowAction::Screenshot},
-        {WindowKey::F7, false, WindowAction::None},         {WindowKey::F11, false, WindowAction::None},
-        {WindowKey::Digit1, false, WindowAction::None},     {WindowKey::Other, false, WindowAction::None},
+        {WindowKey::F7, false, WindowAction::None},
+        {WindowKey::F11, false, WindowAction::None},
+        {WindowKey::Digit1, false, WindowAction::None},
+        {WindowKey::Other, false, WindowAction::None},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(kit::windowActionOf(c.key, c.shift), c.action) << "key " << int(c.key);
@@ -54,12 +61,23 @@ TEST(WindowKeys, SdlKeysByTheirNames)
         SDL_Keycode key;
         WindowKey name;
     } cases[] = {
-        {SDLK_0, WindowKey::Digit0},        {SDLK_9, WindowKey::Digit9},       {SDLK_KP_0, WindowKey::Digit0},
-        {SDLK_KP_1, WindowKey::Digit1},     {SDLK_KP_9, WindowKey::Digit9},    {SDLK_F1, WindowKey::F1},
-        {SDLK_F7, WindowKey::F7},           {SDLK_F12, WindowKey::F12},        {SDLK_PRINTSCREEN, WindowKey::PrintScreen},
-        {SDLK_BACKSPACE, WindowKey::Backspace}, {SDLK_RETURN, WindowKey::Enter}, {SDLK_KP_ENTER, WindowKey::Enter},
-        {SDLK_ESCAPE, WindowKey::Escape},   {SDLK_a, WindowKey::Other},        {SDLK_KP_PERIOD, WindowKey::Other},
-        {SDLK_DELETE, WindowKey::Other},    {SDLK_F13, WindowKey::Other},
+        {SDLK_0, WindowKey::Digit0},
+        {SDLK_9, WindowKey::Digit9},
+        {SDLK_KP_0, WindowKey::Digit0},
+        {SDLK_KP_1, WindowKey::Digit1},
+        {SDLK_KP_9, WindowKey::Digit9},
+        {SDLK_F1, WindowKey::F1},
+        {SDLK_F7, WindowKey::F7},
+        {SDLK_F12, WindowKey::F12},
+        {SDLK_PRINTSCREEN, WindowKey::PrintScreen},
+        {SDLK_BACKSPACE, WindowKey::Backspace},
+        {SDLK_RETURN, WindowKey::Enter},
+        {SDLK_KP_ENTER, WindowKey::Enter},
+        {SDLK_ESCAPE, WindowKey::Escape},
+        {SDLK_a, WindowKey::Other},
+        {SDLK_KP_PERIOD, WindowKey::Other},
+        {SDLK_DELETE, WindowKey::Other},
+        {SDLK_F13, WindowKey::Other},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(kit::windowKeyOf(c.key), c.name) << "key " << c.key;
@@ -90,8 +108,10 @@ TEST(WindowKeys, EditingKeysForTypedText)
         bool edits;
         kit::EditKey edit;
     } cases[] = {
-        {WindowKey::Backspace, true, kit::EditKey::Backspace}, {WindowKey::Enter, true, kit::EditKey::Enter},
-        {WindowKey::Escape, true, kit::EditKey::Escape},       {WindowKey::Other, false, {}},
+        {WindowKey::Backspace, true, kit::EditKey::Backspace},
+        {WindowKey::Enter, true, kit::EditKey::Enter},
+        {WindowKey::Escape, true, kit::EditKey::Escape},
+        {WindowKey::Other, false, {}},
         {WindowKey::Digit1, false, {}},
     };
     for (const Case& c : cases) {
@@ -103,4 +123,4 @@ TEST(WindowKeys, EditingKeysForTypedText)
     }
 }
 
-} // namespace
+}  // namespace

@@ -54,7 +54,8 @@ TEST(WindowLayout, DisplaySitsInTheSkinsOpening)
     } cases[] = {
         {"no skin", 0, 0, Rect(), 1024, 600, Rect(0, 0, 1024, 600), false},
         {"opening of display size", 1104, 680, Rect(40, 30, 1024, 600), 1104, 680, Rect(40, 30, 1024, 600), true},
-        {"larger opening: centred in it", 1200, 700, Rect(100, 50, 1034, 610), 1200, 700, Rect(105, 55, 1024, 600), true},
+        {"larger opening: centred in it", 1200, 700, Rect(100, 50, 1034, 610), 1200, 700, Rect(105, 55, 1024, 600),
+         true},
         {"opening too small: centred in the skin", 1104, 680, Rect(40, 40, 1000, 600), 1104, 680,
          Rect(40, 40, 1024, 600), true},
         {"skin smaller than the display: not used", 800, 480, Rect(), 1024, 600, Rect(0, 0, 1024, 600), false},
@@ -76,14 +77,11 @@ TEST(WindowLayout, MousePositionsMapToTheDisplay)
         bool inside;
         int x, y;
     } cases[] = {
-        {1, 40, 40, true, 0, 0},
-        {1, 1063, 639, true, 1023, 599},
+        {1, 40, 40, true, 0, 0},          {1, 1063, 639, true, 1023, 599},
         {1, 1064, 300, false, 1023, 260},  // right of the display: clamped
-        {1, 39, 39, false, 0, 0},
-        {2, 80, 80, true, 0, 0},
-        {2, 81, 83, true, 0, 1},           // a zoomed pixel is 2 x 2 window pixels
-        {2, 79, 100, false, 0, 10},
-        {2, 2127, 1279, true, 1023, 599},
+        {1, 39, 39, false, 0, 0},         {2, 80, 80, true, 0, 0},
+        {2, 81, 83, true, 0, 1},  // a zoomed pixel is 2 x 2 window pixels
+        {2, 79, 100, false, 0, 10},       {2, 2127, 1279, true, 1023, 599},
         {1, -5, -5, false, 0, 0},
     };
     for (const Case& c : cases) {
@@ -100,12 +98,10 @@ TEST(WindowZoom, StepsUpToTheLargestThatFitsTheScreenThenBackToOne)
     struct Case {
         int usableWidth, usableHeight, largest;
     } cases[] = {
-        {1920, 1040, 1},  // a full-HD screen with a task bar holds the skinned window once
-        {2560, 1400, 2},
-        {2208, 1359, 1},  // one pixel short of x2 in height
-        {3840, 2120, 3},
-        {8000, 8000, 4},  // never above the largest zoom offered
-        {800, 480, 1},    // smaller than the window: x1 all the same
+        {1920, 1040, 1},                   // a full-HD screen with a task bar holds the skinned window once
+        {2560, 1400, 2}, {2208, 1359, 1},  // one pixel short of x2 in height
+        {3840, 2120, 3}, {8000, 8000, 4},  // never above the largest zoom offered
+        {800, 480, 1},                     // smaller than the window: x1 all the same
     };
     for (const Case& c : cases) {
         EXPECT_EQ(kit::largestFittingZoom(skin, c.usableWidth, c.usableHeight, 4), c.largest)
@@ -124,18 +120,18 @@ TEST(FramePacing, OneSleepReachesTheFrame)
         uint64_t now, due, frequency;
         uint32_t ms;
     } cases[] = {
-        {0, 16667, 1000000, 17},      // a whole frame ahead: rounded up, never short
-        {0, 500, 1000000, 1},         // half a millisecond left: sleep it, do not spin
+        {0, 16667, 1000000, 17},  // a whole frame ahead: rounded up, never short
+        {0, 500, 1000000, 1},     // half a millisecond left: sleep it, do not spin
         {0, 1000, 1000000, 1},
         {0, 1001, 1000000, 2},
-        {5000, 5000, 1000000, 0},     // due now
-        {6000, 5000, 1000000, 0},     // late
+        {5000, 5000, 1000000, 0},  // due now
+        {6000, 5000, 1000000, 0},  // late
         {0, 1000000000, 1000000000, 1000},
-        {0, 10, 0, 0},                // no counter: no sleep
+        {0, 10, 0, 0},  // no counter: no sleep
     };
     for (const Case& c : cases) {
         EXPECT_EQ(kit::millisecondsUntil(c.now, c.due, c.frequency), c.ms) << c.now << " -> " << c.due;
     }
 }
 
-} // namespace
+}  // namespace

@@ -113,7 +113,8 @@ TEST(WindowPicture, APartialFrameSendsOnlyTheChangedAreaAndMatchesAWholeRedraw)
         // The box shows its new colour, dimmed as the rest of the display.
         const kit::Color box = kit::colorFrom565(kit::Color::hex(0x20c040).to565());
         const uint32_t boxPixel = partial.argb[size_t(boxShown.y + 1) * size_t(partial.width) + size_t(boxShown.x + 1)];
-        const uint32_t backgroundPixel = partial.argb[size_t(boxShown.y) * size_t(partial.width) + size_t(boxShown.x - 1)];
+        const uint32_t backgroundPixel =
+            partial.argb[size_t(boxShown.y) * size_t(partial.width) + size_t(boxShown.x - 1)];
         const kit::Color background = kit::colorFrom565(kit::Color::hex(0x3366cc).to565());
         const double boxLevel = double((boxPixel >> 8) & 0xFF) / box.g;
         const double backgroundLevel = double(backgroundPixel & 0xFF) / background.b;
@@ -123,4 +124,4 @@ TEST(WindowPicture, APartialFrameSendsOnlyTheChangedAreaAndMatchesAWholeRedraw)
     std::remove(skinPath.c_str());
 }
 
-} // namespace
+}  // namespace

@@ -110,8 +110,8 @@ TEST_F(WindowTest, ShowsTheDisplayInsideTheSkinAndTakesTheMouseAsTouch)
     ASSERT_EQ(window.width, 1104);
     ASSERT_EQ(window.height, 680);
     const uint32_t bezel = window.at(20, 340);
-    EXPECT_NE(bezel, 0u);                     // the skin's bezel is drawn
-    EXPECT_EQ(window.at(0, 0), 0u);           // its transparent rounded corner shows the black window
+    EXPECT_NE(bezel, 0u);            // the skin's bezel is drawn
+    EXPECT_EQ(window.at(0, 0), 0u);  // its transparent rounded corner shows the black window
     // The badge was dragged from (160,260) to (560,360), by the mouse in the window.
     EXPECT_TRUE(isBadgeColour(display.at(560, 360))) << std::hex << display.at(560, 360);
     EXPECT_FALSE(isBadgeColour(display.at(160, 260))) << std::hex << display.at(160, 260);
@@ -165,15 +165,16 @@ std::string lastLine(const std::string& output)
     const size_t end = output.find_last_not_of('\n');
     if (end == std::string::npos) return "";
     const size_t start = output.rfind('\n', end);
-    return output.substr(start == std::string::npos ? 0 : start + 1, end + 1 - (start == std::string::npos ? 0 : start + 1));
+    return output.substr(start == std::string::npos ? 0 : start + 1,
+                         end + 1 - (start == std::string::npos ? 0 : start + 1));
 }
 
 // With no window system and no driver named, SDL falls back to a driver that
 // shows nothing: the program must say so and end, not run unseen forever.
 TEST_F(WindowTest, WithoutAWindowSystemItEndsWithTheHintInsteadOfRunningUnseen)
 {
-    const RunResult r = run(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 ") +
-                            DEMO_PATH);
+    const RunResult r =
+        run(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 ") + DEMO_PATH);
     EXPECT_EQ(r.exitCode, 2) << r.output;
     const std::string hint = lastLine(r.output);
     EXPECT_NE(hint.find("--headless"), std::string::npos) << r.output;
@@ -190,11 +191,11 @@ TEST_F(WindowTest, TheOffscreenDriverRunsWhenAskedForByName)
 
 TEST_F(WindowTest, WithoutADisplayItSaysHowToRunHeadless)
 {
-    const RunResult r = run(std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ") + DEMO_PATH +
-                            " --ticks 1");
+    const RunResult r =
+        run(std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ") + DEMO_PATH + " --ticks 1");
     EXPECT_EQ(r.exitCode, 2) << r.output;
     EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << "one line: " << r.output;
 }
 
-} // namespace
+}  // namespace

@@ -158,7 +158,7 @@ public:
         } else if (frame == 15) {
             key(SDLK_1);
         } else if (frame == 20) {
-            key(SDLK_F2); // flash the redrawn areas: the moving bar's
+            key(SDLK_F2);  // flash the redrawn areas: the moving bar's
         }
     }
 
@@ -192,7 +192,7 @@ private:
     long frame_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -26,4 +26,4 @@ namespace alloc_counter {
 
 long allocations() { return g_allocations.load(std::memory_order_relaxed); }
 
-} // namespace alloc_counter
+}  // namespace alloc_counter

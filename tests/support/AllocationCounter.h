@@ -7,4 +7,4 @@ namespace alloc_counter {
 // The number of allocations (operator new and new[] calls) made so far by the program.
 long allocations();
 
-} // namespace alloc_counter
+}  // namespace alloc_counter

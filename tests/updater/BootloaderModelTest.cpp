@@ -90,9 +90,27 @@ TEST(BootloaderModel, FaultsHitTheFirstAndEveryNthReply) {
     bootsim::SimConfig config;
     std::vector<int> expected;  // per reply: 0 fine, 1 dropped, 2 bad CRC, 3 split
   } cases[] = {
-      {"drop every 2nd", [] { bootsim::SimConfig c; c.drop_every = 2; return c; }(), {1, 0, 1, 0, 1}},
-      {"corrupt every 3rd", [] { bootsim::SimConfig c; c.corrupt_every = 3; return c; }(), {2, 0, 0, 2, 0}},
-      {"split every 4th", [] { bootsim::SimConfig c; c.split_every = 4; return c; }(), {3, 0, 0, 0, 3}},
+      {"drop every 2nd",
+       [] {
+         bootsim::SimConfig c;
+         c.drop_every = 2;
+         return c;
+       }(),
+       {1, 0, 1, 0, 1}},
+      {"corrupt every 3rd",
+       [] {
+         bootsim::SimConfig c;
+         c.corrupt_every = 3;
+         return c;
+       }(),
+       {2, 0, 0, 2, 0}},
+      {"split every 4th",
+       [] {
+         bootsim::SimConfig c;
+         c.split_every = 4;
+         return c;
+       }(),
+       {3, 0, 0, 0, 3}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -87,7 +87,7 @@ TEST(PortList, UsableSortedByTextDeniedAndBusyApart) {
                                            {"/dev/ttyACM2", PortAccess::Denied},
                                            {"/dev/ttyS0", PortAccess::Unavailable}};
   std::vector<PortInfo> candidates{{"/dev/ttyUSB0", "FTDI"}, {"/dev/ttyACM10", "QRT9"}, {"/dev/ttyS0", ""},
-                                   {"/dev/ttyACM2", "QRT9"}, {"/dev/ttyACM1", "QRT9"}, {"/dev/ttyUSB0", "again"}};
+                                   {"/dev/ttyACM2", "QRT9"}, {"/dev/ttyACM1", "QRT9"},  {"/dev/ttyUSB0", "again"}};
   PortScan scan = classify_ports(candidates, [&](const std::string& p) { return access.at(p); });
   std::vector<std::string> usable;
   for (const auto& p : scan.usable) usable.push_back(p.path);
@@ -106,9 +106,8 @@ TEST(ImageArea, PaddedImageMustFitTheArea) {
     uint32_t base, area;
     bool fits;
   } cases[] = {
-      {2915, 0x08000000, 0x8000, true},      {32768, 0x08000000, 0x8000, true},
-      {32769, 0x08000000, 0x8000, false},    {1571696, 0x08008000, 0, true},
-      {16384, 0xFFFFC000, 0, true},          {16385, 0xFFFFC000, 0, false},
+      {2915, 0x08000000, 0x8000, true}, {32768, 0x08000000, 0x8000, true}, {32769, 0x08000000, 0x8000, false},
+      {1571696, 0x08008000, 0, true},   {16384, 0xFFFFC000, 0, true},      {16385, 0xFFFFC000, 0, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(image_fits_area(c.length, c.base, c.area), c.fits) << c.length << " at " << c.base;
@@ -158,21 +157,22 @@ TEST(ParallelRun, SummaryAsTableAndJson) {
   };
   const Edition edition{"app-flasher", "", "", 0x08008000, 0, "", false, nullptr, 0, "1.2"};
   ImageInfo image{"fw.bin", 1571696, 0x0a0b, std::string(64, 'e')};
-  EXPECT_EQ(summary_table(rows),
-            "PORT                          RESULT                  BYTES   SECONDS\n"
-            "/dev/ttyACM0                  completed             1572864      19.2\n"
-            "/dev/serial/by-id/usb-\"QRT9\"  port error                  0       0.0\n");
-  const std::string image_fields = "\"image_size\":1571696,\"image_crc16\":\"0x0a0b\",\"image_sha256\":\"" +
-                                   std::string(64, 'e') + "\",";
+  EXPECT_EQ(summary_table(rows), "PORT                          RESULT                  BYTES   SECONDS\n"
+                                 "/dev/ttyACM0                  completed             1572864      19.2\n"
+                                 "/dev/serial/by-id/usb-\"QRT9\"  port error                  0       0.0\n");
+  const std::string image_fields =
+      "\"image_size\":1571696,\"image_crc16\":\"0x0a0b\",\"image_sha256\":\"" + std::string(64, 'e') + "\",";
   EXPECT_EQ(summary_json(rows, edition, image),
             "{\"tool\":\"app-flasher\",\"version\":\"1.2\",\"exit_code\":2,\"ports\":["
             "{\"port\":\"/dev/ttyACM0\",\"result\":\"completed\",\"exit_code\":0,\"bytes\":1572864,"
             "\"seconds\":19.250,\"message\":\"Programming Completed\",\"start\":\"2026-12-16T22:00:00Z\","
-            "\"end\":\"2026-12-16T22:00:19Z\"," + image_fields + "\"device_crc\":\"0xd199\",\"retries\":3},"
-            "{\"port\":\"/dev/serial/by-id/usb-\\\"QRT9\\\"\",\"result\":\"port error\",\"exit_code\":2,"
-            "\"bytes\":0,\"seconds\":0.000,\"message\":\"Unable to open serial port x:\\n  busy\","
-            "\"start\":\"2026-12-16T22:00:00Z\",\"end\":\"2026-12-16T22:00:00Z\"," + image_fields +
-            "\"device_crc\":null,\"retries\":0}]}\n");
+            "\"end\":\"2026-12-16T22:00:19Z\"," +
+                image_fields +
+                "\"device_crc\":\"0xd199\",\"retries\":3},"
+                "{\"port\":\"/dev/serial/by-id/usb-\\\"QRT9\\\"\",\"result\":\"port error\",\"exit_code\":2,"
+                "\"bytes\":0,\"seconds\":0.000,\"message\":\"Unable to open serial port x:\\n  busy\","
+                "\"start\":\"2026-12-16T22:00:00Z\",\"end\":\"2026-12-16T22:00:00Z\"," +
+                image_fields + "\"device_crc\":null,\"retries\":0}]}\n");
   EXPECT_EQ(port_log_name("/dev/ttyACM0"), "dev_ttyACM0.log");
   EXPECT_EQ(port_log_name("/dev/serial/by-id/usb-QRT9"), "dev_serial_by-id_usb-QRT9.log");
   EXPECT_EQ(port_log_name("/"), "port.log");
@@ -181,7 +181,8 @@ TEST(ParallelRun, SummaryAsTableAndJson) {
 TEST(UpdateDialog, DialogUnitsToPixels) {
   struct Case {
     DialogRect units, pixels;
-  } cases[] = {{{0, 0, 347, 185}, {0, 0, 521, 301}}, {{173, 133, 100, 14}, {260, 216, 150, 23}},
+  } cases[] = {{{0, 0, 347, 185}, {0, 0, 521, 301}},
+               {{173, 133, 100, 14}, {260, 216, 150, 23}},
                {{13, 66, 301, 27}, {20, 107, 452, 44}}};
   for (const auto& c : cases) {
     DialogRect px = dialog_units_to_pixels(c.units);
@@ -234,8 +235,7 @@ TEST(ImageInfo, Sha256OfTheStandardVectors) {
        "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(sha256_hex(reinterpret_cast<const uint8_t*>(c.message.data()), c.message.size()), c.digest)
-        << c.message;
+    EXPECT_EQ(sha256_hex(reinterpret_cast<const uint8_t*>(c.message.data()), c.message.size()), c.digest) << c.message;
   }
   // The CRC of the records is the padded image's, the one the instrument reports.
   const std::vector<uint8_t> bytes{1, 2, 3};
@@ -272,13 +272,12 @@ TEST(RunLog, AppendsStampsAndNeverOverwrites) {
     log.footer("completed", 0, 2, 1.25);
   }
   const std::string text = read_text(path);
-  const std::string one =
-      "# app-flasher 1.0\n# image fw.bin, 3 bytes, CRC-16 0x1234, SHA-256 " + std::string(64, 'a') +
-      "\n# port /dev/ttyACM0\n# start 2026-12-16T22:00:00Z\n";
+  const std::string one = "# app-flasher 1.0\n# image fw.bin, 3 bytes, CRC-16 0x1234, SHA-256 " + std::string(64, 'a') +
+                          "\n# port /dev/ttyACM0\n# start 2026-12-16T22:00:00Z\n";
   EXPECT_EQ(text.find(one), 0u) << text;
   EXPECT_NE(text.find(one, 1), std::string::npos) << text;
   EXPECT_NE(text.find("] PROG ADDR 0x8008000... - SENT - - OK\n["), std::string::npos) << text;
-  EXPECT_NE(text.find("] CRCs match\n[") , std::string::npos) << text;
+  EXPECT_NE(text.find("] CRCs match\n["), std::string::npos) << text;
   EXPECT_NE(text.find("] open line\n# result completed, exit code 0, retries 2, duration 1.2 s\n"), std::string::npos)
       << text;
 
@@ -319,17 +318,19 @@ TEST(ImageCheck, RefusesWhatCannotBeAProgramForTheArea) {
       {"boot loader filling its area", image(0x8000, 0x20001000, 0x08000101), 0x08000000, 0x8000, ""},
       {"boot loader one byte over", image(0x8001, 0x20001000, 0x08000101), 0x08000000, 0x8000, "does not fit"},
       {"stack in core-coupled RAM", image(100, 0x10010000, kApp + 0x101), kApp, 0, ""},
-      {"stack in flash", image(100, 0x08010000, kApp + 0x101), kApp, 0, "initial stack pointer 0x8010000 is not in RAM"},
+      {"stack in flash", image(100, 0x08010000, kApp + 0x101), kApp, 0,
+       "initial stack pointer 0x8010000 is not in RAM"},
       {"stack not word-aligned", image(100, 0x20020002, kApp + 0x101), kApp, 0, "is not in RAM"},
       {"reset vector without the Thumb bit", image(100, 0x20020000, kApp + 0x100), kApp, 0, "reset vector 0x8008100"},
-      {"reset vector in the boot loader", image(100, 0x20020000, 0x08000101), kApp, 0, "looks like a boot-loader image"},
+      {"reset vector in the boot loader", image(100, 0x20020000, 0x08000101), kApp, 0,
+       "looks like a boot-loader image"},
       {"reset vector past the area", image(100, 0x20020000, kFlashEnd + 1), kApp, 0, "built for another place"},
       {"too short for a vector table", image(7, 0, 0), kApp, 0, "too short to hold a vector table"},
       {"empty", {}, kApp, 0, "the image is empty"},
   };
   for (const auto& c : cases) {
-    const std::string problem = image_problem(c.bytes.data(), c.bytes.size(), c.base, c.area,
-                                              c.area ? "boot-loader area" : "application area");
+    const std::string problem =
+        image_problem(c.bytes.data(), c.bytes.size(), c.base, c.area, c.area ? "boot-loader area" : "application area");
     if (*c.problem == '\0') {
       EXPECT_EQ(problem, "") << c.name;
     } else {

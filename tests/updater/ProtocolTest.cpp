@@ -121,7 +121,8 @@ TEST(Image, PaddingToWholeChunks) {
     EXPECT_EQ(padded_image_size(c.length), c.padded) << c.length;
     Bytes image = pad_image(test_image(c.length).data(), c.length);
     ASSERT_EQ(image.size(), c.padded);
-    EXPECT_TRUE(std::all_of(image.begin() + static_cast<long>(c.length), image.end(), [](uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(
+        std::all_of(image.begin() + static_cast<long>(c.length), image.end(), [](uint8_t b) { return b == 0; }));
   }
   FlashJob job;
   EXPECT_FALSE(load_image(job, nullptr, 0, kBootBase));
@@ -167,17 +168,16 @@ TEST(Protocol, StatusTextsAndLogLinesOfASuccessfulRun) {
   rig.attach(model);
   rig.load(test_image(16385), kBootBase);
   ASSERT_TRUE(rig.run_until(JobState::Complete));
-  EXPECT_EQ(rig.out.statuses,
-            (std::vector<std::string>{"Establishing Link...", "programming 0x8000000", "programming 0x8004000",
-                                      "Verifying...", "Program Verified OK", "Resetting target...",
-                                      "Programming Completed OK"}));
+  EXPECT_EQ(rig.out.statuses, (std::vector<std::string>{"Establishing Link...", "programming 0x8000000",
+                                                        "programming 0x8004000", "Verifying...", "Program Verified OK",
+                                                        "Resetting target...", "Programming Completed OK"}));
   const std::string& log = rig.out.log_text;
-  for (const char* line : {"CONTACTING...\n", "REMOTE DEVICE LINK ESTABLISHED\n",
-                           "PROG ADDR 0x8000000, LEN 0x4000, FROM 0... - SENT - - OK\n",
-                           "PROG ADDR 0x8004000, LEN 0x4000, FROM 0x4000... - SENT - - OK\n",
-                           "Verifying address 0x8000000, image size 0x8000 bytes\nframe length   13 bytes sent\n",
-                           "CRCs match\n", "Resetting target\nframe length    5 bytes sent\n",
-                           "frame length    5 bytes received & OK\n"}) {
+  for (const char* line :
+       {"CONTACTING...\n", "REMOTE DEVICE LINK ESTABLISHED\n",
+        "PROG ADDR 0x8000000, LEN 0x4000, FROM 0... - SENT - - OK\n",
+        "PROG ADDR 0x8004000, LEN 0x4000, FROM 0x4000... - SENT - - OK\n",
+        "Verifying address 0x8000000, image size 0x8000 bytes\nframe length   13 bytes sent\n", "CRCs match\n",
+        "Resetting target\nframe length    5 bytes sent\n", "frame length    5 bytes received & OK\n"}) {
     EXPECT_NE(log.find(line), std::string::npos) << line;
   }
   EXPECT_NE(log.find("RX: 04 f3 02 08 00 00 00 00 00 00 04"), std::string::npos);
@@ -195,16 +195,15 @@ TEST(Protocol, InvalidContactRepliesAreIgnoredAndContactRepeats) {
   } cases[] = {
       {"3 bytes with a right CRC", {with_crc({0x04})}},
       {"wrong CRC", {bad_crc}},
-      {"split in two bursts", {Bytes(good_reply.begin(), good_reply.begin() + 6), Bytes(good_reply.begin() + 6, good_reply.end())}},
+      {"split in two bursts",
+       {Bytes(good_reply.begin(), good_reply.begin() + 6), Bytes(good_reply.begin() + 6, good_reply.end())}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Rig rig;
     rig.load(test_image(100));
     int contacts = 0;
-    rig.port.device = [&](const Bytes&) {
-      return ++contacts == 1 ? c.bursts : std::vector<Bytes>{};
-    };
+    rig.port.device = [&](const Bytes&) { return ++contacts == 1 ? c.bursts : std::vector<Bytes>{}; };
     for (int i = 0; i < 6; ++i) step_job(rig.job);
     EXPECT_EQ(rig.job.state, JobState::AwaitLink);
     EXPECT_GE(contacts, 3);
@@ -287,7 +286,13 @@ TEST(Protocol, VerifyOutcomes) {
     const char* status;
   } cases[] = {
       {"matching CRC", {}, JobState::Complete, "Programming Completed OK"},
-      {"wrong CRC", [] { bootsim::SimConfig c; c.wrong_crc = true; return c; }(), JobState::Failed, "FAILED"},
+      {"wrong CRC",
+       [] {
+         bootsim::SimConfig c;
+         c.wrong_crc = true;
+         return c;
+       }(),
+       JobState::Failed, "FAILED"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -373,12 +378,26 @@ TEST(Protocol, RetriesAreCountedShownAndCorruptRepliesResentAtOnce) {
     bool waited;  // a lost reply costs the 10 s reply wait
   } cases[] = {
       // Reply 1 (contact), 4 (chunk 2) and 7 (verify) are spoiled.
-      {"corrupt", [] { bootsim::SimConfig c; c.corrupt_every = 3; return c; }(), 2,
+      {"corrupt",
+       [] {
+         bootsim::SimConfig c;
+         c.corrupt_every = 3;
+         return c;
+       }(),
+       2,
        {"RETRY 1: corrupt reply to chunk 2/3 at 0x8004000; sending it again\n",
-        "RETRY 2: corrupt reply to the verify request; sending it again\n"}, false},
-      {"dropped", [] { bootsim::SimConfig c; c.drop_every = 3; return c; }(), 2,
+        "RETRY 2: corrupt reply to the verify request; sending it again\n"},
+       false},
+      {"dropped",
+       [] {
+         bootsim::SimConfig c;
+         c.drop_every = 3;
+         return c;
+       }(),
+       2,
        {"RETRY 1: no reply to chunk 2/3 at 0x8004000 within 10 s; sending it again\nTIMEOUT\n",
-        "RETRY 2: no reply to the verify request within 10 s; sending it again\n"}, true},
+        "RETRY 2: no reply to the verify request within 10 s; sending it again\n"},
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -392,7 +411,10 @@ TEST(Protocol, RetriesAreCountedShownAndCorruptRepliesResentAtOnce) {
     for (const auto& text : c.logged) EXPECT_NE(rig.out.log_text.find(text), std::string::npos) << rig.out.log_text;
     EXPECT_EQ(rig.clock.now_ms() - started > 20000, c.waited);
     const auto& st = rig.out.statuses;
-    EXPECT_NE(std::find(st.begin(), st.end(), "retry 2: " + std::string(c.waited ? "no reply to the verify request within 10 s" : "corrupt reply to the verify request")), st.end());
+    EXPECT_NE(std::find(st.begin(), st.end(),
+                        "retry 2: " + std::string(c.waited ? "no reply to the verify request within 10 s"
+                                                           : "corrupt reply to the verify request")),
+              st.end());
     // Every chunk went to the right place: the flash holds the image.
     Bytes padded = pad_image(test_image(40000).data(), 40000);
     EXPECT_EQ(model.programmed_bytes(), padded);

@@ -179,7 +179,7 @@ int size(const char* path)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -189,7 +189,8 @@ int main(int argc, char** argv)
         return window(argv[2], argv[3], argv[4], argc == 6 ? std::atoi(argv[5]) : 100);
     }
     if (argc == 3 && std::strcmp(argv[1], "size") == 0) return size(argv[2]);
-    std::fprintf(stderr, "usage: windows-check same A.png B.png | near A.png B.png PERCENT | window SCREEN.xwd DISPLAY.png SKIN.png [BACKLIGHT-PERCENT] |\n"
-                 "       size A.png\n");
+    std::fprintf(stderr, "usage: windows-check same A.png B.png | near A.png B.png PERCENT | window SCREEN.xwd "
+                         "DISPLAY.png SKIN.png [BACKLIGHT-PERCENT] |\n"
+                         "       size A.png\n");
     return 2;
 }

@@ -8,15 +8,9 @@ namespace bitmapgen {
 
 namespace {
 
-std::string openNamespace(const std::string& ns)
-{
-    return ns.empty() ? "" : "namespace " + ns + " {\n\n";
-}
+std::string openNamespace(const std::string& ns) { return ns.empty() ? "" : "namespace " + ns + " {\n\n"; }
 
-std::string closeNamespace(const std::string& ns)
-{
-    return ns.empty() ? "" : "\n} // namespace " + ns + "\n";
-}
+std::string closeNamespace(const std::string& ns) { return ns.empty() ? "" : "\n} // namespace " + ns + "\n"; }
 
 template <typename Word>
 void appendWords(std::string& text, const std::vector<Word>& words)
@@ -32,7 +26,7 @@ void appendWords(std::string& text, const std::vector<Word>& words)
     text += '\n';
 }
 
-} // namespace
+}  // namespace
 
 uint16_t toRgb565(uint32_t argb)
 {
@@ -89,9 +83,9 @@ std::string databaseSource(const DatabaseOutput& out, const std::vector<BitmapEn
         }
         text += "};\n";
         table += "    {" + pixels + ", nullptr, " + std::to_string(e.width) + ", " + std::to_string(e.height) + ", " +
-                 std::to_string(solid.x) + ", " + std::to_string(solid.y) + ", " + std::to_string(solid.width) +
-                 ", " + std::to_string(solid.height) + ", kit::BitmapFormat::" +
-                 (e.format == PixelFormat::RGB565 ? "RGB565" : "ARGB8888") + "},\n";
+                 std::to_string(solid.x) + ", " + std::to_string(solid.y) + ", " + std::to_string(solid.width) + ", " +
+                 std::to_string(solid.height) +
+                 ", kit::BitmapFormat::" + (e.format == PixelFormat::RGB565 ? "RGB565" : "ARGB8888") + "},\n";
     }
     text += "\n} // namespace\n\n";
     text += "// pixels, extra, width, height, solid x, y, width, height, format\n";
@@ -105,4 +99,4 @@ std::string databaseSource(const DatabaseOutput& out, const std::vector<BitmapEn
     return text;
 }
 
-} // namespace bitmapgen
+}  // namespace bitmapgen

@@ -19,9 +19,9 @@ struct BitmapEntry {
 };
 
 struct DatabaseOutput {
-    std::string name;          // the array of kit::BitmapData, indexed by id
-    std::string nameSpace;     // "" for the global namespace
-    std::string headerInclude; // how the source includes its header
+    std::string name;           // the array of kit::BitmapData, indexed by id
+    std::string nameSpace;      // "" for the global namespace
+    std::string headerInclude;  // how the source includes its header
 };
 
 // 0xAARRGGBB to RGB565, the colour first laid over black by its alpha
@@ -34,4 +34,4 @@ std::string databaseHeader(const DatabaseOutput& out, size_t count);
 std::string databaseSource(const DatabaseOutput& out, const std::vector<BitmapEntry>& entries,
                            const std::vector<RasterImage>& images);
 
-} // namespace bitmapgen
+}  // namespace bitmapgen

@@ -53,7 +53,7 @@ uint32_t unpremultiply(uint32_t p)
     return (a << 24) | (channel((p >> 16) & 255) << 16) | (channel((p >> 8) & 255) << 8) | channel(p & 255);
 }
 
-} // namespace
+}  // namespace
 
 RasterImage rasterizeSvg(const std::string& path, int width, int height)
 {
@@ -125,8 +125,8 @@ RasterImage readPng(const std::string& path, int width, int height)
     image.pixels.resize(static_cast<size_t>(width) * height);
     for (size_t i = 0; i < image.pixels.size(); ++i) {
         const uint8_t* p = &rgba[i * 4];
-        image.pixels[i] = p[3] == 0 ? 0u
-                                    : (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+        image.pixels[i] =
+            p[3] == 0 ? 0u : (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
     }
     return image;
 }
@@ -168,4 +168,4 @@ void writePng(const std::string& path, const RasterImage& image)
     }
 }
 
-} // namespace bitmapgen
+}  // namespace bitmapgen

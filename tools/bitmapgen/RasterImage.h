@@ -9,9 +9,12 @@ namespace bitmapgen {
 struct RasterImage {
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels; // row-major
+    std::vector<uint32_t> pixels;  // row-major
 
-    uint8_t alphaAt(int x, int y) const { return static_cast<uint8_t>(pixels[static_cast<size_t>(y) * width + x] >> 24); }
+    uint8_t alphaAt(int x, int y) const
+    {
+        return static_cast<uint8_t>(pixels[static_cast<size_t>(y) * width + x] >> 24);
+    }
 };
 
 // Renders the SVG file into a width x height picture (the drawing's own
@@ -27,4 +30,4 @@ RasterImage loadPicture(const std::string& path, int width, int height);
 // Writes the picture as an RGBA PNG file. Throws genutil::GenError.
 void writePng(const std::string& path, const RasterImage& image);
 
-} // namespace bitmapgen
+}  // namespace bitmapgen

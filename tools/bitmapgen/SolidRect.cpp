@@ -10,7 +10,7 @@ SolidRect largestSolidRect(const RasterImage& image)
     // the largest rectangle under that histogram with a stack of rising bars.
     SolidRect best;
     long bestArea = 0;
-    std::vector<int> heights(static_cast<size_t>(image.width) + 1, 0); // last entry stays 0: flushes the stack
+    std::vector<int> heights(static_cast<size_t>(image.width) + 1, 0);  // last entry stays 0: flushes the stack
     std::vector<int> stack;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
@@ -34,4 +34,4 @@ SolidRect largestSolidRect(const RasterImage& image)
     return best;
 }
 
-} // namespace bitmapgen
+}  // namespace bitmapgen

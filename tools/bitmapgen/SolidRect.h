@@ -16,4 +16,4 @@ struct SolidRect {
 // within a row. Empty when no pixel is opaque.
 SolidRect largestSolidRect(const RasterImage& image);
 
-} // namespace bitmapgen
+}  // namespace bitmapgen

@@ -15,14 +15,13 @@ namespace {
 
 using genutil::GenError;
 
-const char usage[] =
-    "usage: bitmapgen --name IDENT --out-cpp FILE --out-header FILE [--header-include PATH]\n"
-    "                 [--namespace NS] --bitmap ID FILE WIDTH HEIGHT ARGB8888|RGB565 ...\n"
-    "       bitmapgen --to-png FILE.svg WIDTH HEIGHT OUT.png\n"
-    "The first form writes a database indexed by bitmap id (ids 0 .. n-1, each once);\n"
-    "FILE is an .svg (rendered at WIDTH x HEIGHT) or a .png (which must be that size).\n"
-    "RGB565 has no alpha: transparent parts come out as if laid over black.\n"
-    "The second form renders an SVG picture into an RGBA PNG file.\n";
+const char usage[] = "usage: bitmapgen --name IDENT --out-cpp FILE --out-header FILE [--header-include PATH]\n"
+                     "                 [--namespace NS] --bitmap ID FILE WIDTH HEIGHT ARGB8888|RGB565 ...\n"
+                     "       bitmapgen --to-png FILE.svg WIDTH HEIGHT OUT.png\n"
+                     "The first form writes a database indexed by bitmap id (ids 0 .. n-1, each once);\n"
+                     "FILE is an .svg (rendered at WIDTH x HEIGHT) or a .png (which must be that size).\n"
+                     "RGB565 has no alpha: transparent parts come out as if laid over black.\n"
+                     "The second form renders an SVG picture into an RGBA PNG file.\n";
 
 int parseSize(const std::string& text, const std::string& what)
 {
@@ -133,9 +132,6 @@ int run(int argc, char** argv)
     return database(argc, argv);
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
-    return genutil::runReportingErrors("bitmapgen", run, argc, argv);
-}
+int main(int argc, char** argv) { return genutil::runReportingErrors("bitmapgen", run, argc, argv); }

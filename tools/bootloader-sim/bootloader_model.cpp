@@ -74,12 +74,8 @@ std::vector<Reply> BootloaderModel::receive(const uint8_t* data, size_t length) 
         need = 11 + count;
         break;
       }
-      case updater::kSubCrcQuery:
-        need = updater::kCrcQueryLength;
-        break;
-      case updater::kSubReset:
-        need = updater::kResetLength;
-        break;
+      case updater::kSubCrcQuery: need = updater::kCrcQueryLength; break;
+      case updater::kSubReset: need = updater::kResetLength; break;
       default:
         note(format_text("unknown sub-command %#04x: request dropped", p[2]));
         pos = pending_.size();
@@ -145,8 +141,8 @@ bool BootloaderModel::handle_frame(const uint8_t* f, size_t length, Reply* reply
       --short_left_;
       reply->bytes = with_crc({addr, updater::kFunctionCode, sub, hi, lo});
     } else {
-      reply->bytes = with_crc({addr, updater::kFunctionCode, sub, f[3], f[4], f[5], f[6], f[7], f[8],
-                               f[9], f[10], hi, lo});
+      reply->bytes =
+          with_crc({addr, updater::kFunctionCode, sub, f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], hi, lo});
     }
     return true;
   }

@@ -166,8 +166,8 @@ class Simulator {
     ssize_t n = ::write(slave_, filler.data(), filler.size());
     fcntl(slave_, F_SETFL, flags);
     filler_left_ = n > 0 ? static_cast<size_t>(n) : 0;
-    if (options_.verbose) std::fprintf(stderr, "bootloader-sim: line held full (%zu bytes) for %u ms\n", filler_left_,
-                                       options_.stall_ms);
+    if (options_.verbose)
+      std::fprintf(stderr, "bootloader-sim: line held full (%zu bytes) for %u ms\n", filler_left_, options_.stall_ms);
   }
 
   void on_reset() {
@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
   }
   fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
   if (!options.link_path.empty()) {
-    struct stat st{};
+    struct stat st {};
     if (lstat(options.link_path.c_str(), &st) == 0) {
       if (!S_ISLNK(st.st_mode)) {
         std::fprintf(stderr, "bootloader-sim: %s exists and is not a symlink; not replaced\n",
@@ -248,7 +248,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  struct sigaction sa{};
+  struct sigaction sa {};
   sa.sa_handler = on_signal;
   sigaction(SIGTERM, &sa, nullptr);
   sigaction(SIGINT, &sa, nullptr);

@@ -77,11 +77,19 @@ bool parse_sim_options(int argc, char** argv, SimOptions* o, std::string* error)
     else if (!std::strcmp(arg, "--exit-after-reset")) o->exit_after_reset = true;
     else if (!std::strcmp(arg, "--ignore-reset")) o->ignore_reset = true;
     else if (!std::strcmp(arg, "--verbose")) o->verbose = true;
-    else if (!std::strcmp(arg, "--drop-every")) { ok = number(&n); o->device.drop_every = n; }
-    else if (!std::strcmp(arg, "--corrupt-every")) { ok = number(&n); o->device.corrupt_every = n; }
-    else if (!std::strcmp(arg, "--split-every")) { ok = number(&n); o->device.split_every = n; }
-    else if (!std::strcmp(arg, "--short-verify")) { ok = number(&n); o->device.short_verify = n; }
-    else if (!std::strcmp(arg, "--wrong-crc")) o->device.wrong_crc = true;
+    else if (!std::strcmp(arg, "--drop-every")) {
+      ok = number(&n);
+      o->device.drop_every = n;
+    } else if (!std::strcmp(arg, "--corrupt-every")) {
+      ok = number(&n);
+      o->device.corrupt_every = n;
+    } else if (!std::strcmp(arg, "--split-every")) {
+      ok = number(&n);
+      o->device.split_every = n;
+    } else if (!std::strcmp(arg, "--short-verify")) {
+      ok = number(&n);
+      o->device.short_verify = n;
+    } else if (!std::strcmp(arg, "--wrong-crc")) o->device.wrong_crc = true;
     else if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) o->help = true;
     else {
       *error = std::string("unknown option ") + arg;

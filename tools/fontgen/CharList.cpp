@@ -15,10 +15,7 @@ std::string codeName(uint32_t c)
     return text;
 }
 
-bool isControl(uint32_t c)
-{
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xFEFF;
-}
+bool isControl(uint32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xFEFF; }
 
 void addUtf8Chars(std::set<uint16_t>& chars, const std::string& text, const std::string& source)
 {
@@ -80,4 +77,4 @@ void addRange(std::set<uint16_t>& chars, const std::string& range)
     }
 }
 
-} // namespace fontgen
+}  // namespace fontgen

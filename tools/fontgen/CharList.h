@@ -21,4 +21,4 @@ std::string codeName(uint32_t c);
 // True for characters that are never drawn as glyphs.
 bool isControl(uint32_t c);
 
-} // namespace fontgen
+}  // namespace fontgen

@@ -18,7 +18,7 @@ std::string freetypeMessage(FT_Error error)
     return text ? text : "FreeType error " + std::to_string(error);
 }
 
-} // namespace
+}  // namespace
 
 FaceSet::FaceSet(const std::vector<std::string>& faceNames)
 {
@@ -118,7 +118,7 @@ RenderedGlyph FaceSet::render(uint16_t c, size_t faceNumber, int maxLevel) const
         }
     }
     if (x1 < 0) {
-        return glyph; // blank: no pixels, only an advance
+        return glyph;  // blank: no pixels, only an advance
     }
     glyph.width = x1 - x0 + 1;
     glyph.height = y1 - y0 + 1;
@@ -133,10 +133,7 @@ RenderedGlyph FaceSet::render(uint16_t c, size_t faceNumber, int maxLevel) const
     return glyph;
 }
 
-bool FaceSet::hasKerning(size_t face) const
-{
-    return FT_HAS_KERNING(faces_[face]);
-}
+bool FaceSet::hasKerning(size_t face) const { return FT_HAS_KERNING(faces_[face]); }
 
 int FaceSet::kerning(const RenderedGlyph& previous, const RenderedGlyph& glyph) const
 {
@@ -151,4 +148,4 @@ int FaceSet::kerning(const RenderedGlyph& previous, const RenderedGlyph& glyph) 
     return delta.x >= 0 ? static_cast<int>((delta.x + 32) >> 6) : -static_cast<int>((-delta.x + 32) >> 6);
 }
 
-} // namespace fontgen
+}  // namespace fontgen

@@ -14,14 +14,14 @@ namespace fontgen {
 // empty border rows and columns removed.
 struct RenderedGlyph {
     uint16_t unicode = 0;
-    size_t face = 0;            // index into the face list
+    size_t face = 0;  // index into the face list
     FT_UInt glyphIndex = 0;
     int width = 0;
     int height = 0;
-    int top = 0;                // rows from the top row up to the baseline
-    int left = 0;               // columns from the pen position to the first column
+    int top = 0;   // rows from the top row up to the baseline
+    int left = 0;  // columns from the pen position to the first column
     int advance = 0;
-    std::vector<uint8_t> levels; // width * height alpha levels, row-major
+    std::vector<uint8_t> levels;  // width * height alpha levels, row-major
 };
 
 class FaceSet {
@@ -52,4 +52,4 @@ private:
     std::vector<std::string> names_;
 };
 
-} // namespace fontgen
+}  // namespace fontgen

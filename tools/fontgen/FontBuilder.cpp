@@ -14,7 +14,7 @@ namespace {
 struct Source {
     uint16_t unicode;
     size_t face;
-    uint16_t drawnAs; // the character whose glyph is rendered
+    uint16_t drawnAs;  // the character whose glyph is rendered
 };
 
 std::vector<RenderedGlyph> renderAll(FaceSet& faces, const std::vector<Source>& sources, int pixelSize, int maxLevel)
@@ -30,7 +30,7 @@ std::vector<RenderedGlyph> renderAll(FaceSet& faces, const std::vector<Source>& 
     return glyphs;
 }
 
-} // namespace
+}  // namespace
 
 bool fitsLine(const std::vector<RenderedGlyph>& glyphs, const FontMetrics& metrics)
 {
@@ -124,4 +124,4 @@ BuiltFont buildFont(FaceSet& faces, const std::set<uint16_t>& chars, const FontM
     return font;
 }
 
-} // namespace fontgen
+}  // namespace fontgen

@@ -12,10 +12,10 @@ namespace fontgen {
 
 struct FontMetrics {
     int lineHeight = 0;
-    int baseline = 0;     // pixels from the line's top down to the baseline
+    int baseline = 0;  // pixels from the line's top down to the baseline
     int bitsPerPixel = 4;
-    int pixelSize = 0;    // 0: the largest size whose glyphs fit the line
-    int overflow = 0;     // rows that glyphs may reach below the line's bottom
+    int pixelSize = 0;  // 0: the largest size whose glyphs fit the line
+    int overflow = 0;   // rows that glyphs may reach below the line's bottom
 };
 
 struct KerningPair {
@@ -25,9 +25,9 @@ struct KerningPair {
 
 struct BuiltFont {
     int pixelSize = 0;
-    std::vector<RenderedGlyph> glyphs;            // sorted by character
-    std::vector<std::vector<KerningPair>> kerning; // per glyph, pairs where it is the second character
-    std::vector<uint16_t> missing;                // requested characters that no face has
+    std::vector<RenderedGlyph> glyphs;              // sorted by character
+    std::vector<std::vector<KerningPair>> kerning;  // per glyph, pairs where it is the second character
+    std::vector<uint16_t> missing;                  // requested characters that no face has
     int maxLeftOverhang = 0;
     int maxRightOverhang = 0;
 };
@@ -41,4 +41,4 @@ bool fitsLine(const std::vector<RenderedGlyph>& glyphs, const FontMetrics& metri
 BuiltFont buildFont(FaceSet& faces, const std::set<uint16_t>& chars, const FontMetrics& metrics,
                     const std::map<uint16_t, uint16_t>& drawnAs = {});
 
-} // namespace fontgen
+}  // namespace fontgen

@@ -10,15 +10,9 @@ namespace fontgen {
 
 namespace {
 
-std::string openNamespace(const std::string& ns)
-{
-    return ns.empty() ? "" : "namespace " + ns + " {\n\n";
-}
+std::string openNamespace(const std::string& ns) { return ns.empty() ? "" : "namespace " + ns + " {\n\n"; }
 
-std::string closeNamespace(const std::string& ns)
-{
-    return ns.empty() ? "" : "\n} // namespace " + ns + "\n";
-}
+std::string closeNamespace(const std::string& ns) { return ns.empty() ? "" : "\n} // namespace " + ns + "\n"; }
 
 std::string hex4(unsigned value)
 {
@@ -36,7 +30,7 @@ std::string charComment(uint16_t c)
     return codeName(c);
 }
 
-} // namespace
+}  // namespace
 
 std::string fontHeader(const FontOutput& out)
 {
@@ -69,10 +63,9 @@ std::string fontSource(const FontOutput& out, const FontMetrics& metrics, const 
             packGlyph(g.levels, g.width, g.height, metrics.bitsPerPixel, out.byteAlignedRows);
         pixels.insert(pixels.end(), bytes.begin(), bytes.end());
         glyphLines += "    {" + std::to_string(offset) + ", " + hex4(g.unicode) + ", " + std::to_string(g.width) +
-                      ", " + std::to_string(g.height) + ", " + std::to_string(g.top) + ", " +
-                      std::to_string(g.left) + ", " + std::to_string(g.advance) + ", " +
-                      std::to_string(kerningCount) + ", " + std::to_string(font.kerning[i].size()) + ", 0}, // " +
-                      charComment(g.unicode) + "\n";
+                      ", " + std::to_string(g.height) + ", " + std::to_string(g.top) + ", " + std::to_string(g.left) +
+                      ", " + std::to_string(g.advance) + ", " + std::to_string(kerningCount) + ", " +
+                      std::to_string(font.kerning[i].size()) + ", 0}, // " + charComment(g.unicode) + "\n";
         for (const KerningPair& pair : font.kerning[i]) {
             kerningLines += "    {" + hex4(pair.previous) + ", " + std::to_string(pair.distance) + "}, // " +
                             charComment(pair.previous) + " before " + charComment(g.unicode) + "\n";
@@ -104,8 +97,8 @@ std::string fontSource(const FontOutput& out, const FontMetrics& metrics, const 
     text += std::string("    ") + (font.glyphs.empty() ? "nullptr" : "glyphs") + ", " +
             std::to_string(font.glyphs.size()) + ",\n";
     text += std::string("    ") + (pixels.empty() ? "nullptr" : "pixels") + ",\n";
-    text += std::string("    ") + (kerningCount > 0 ? "kerning" : "nullptr") + ", " + std::to_string(kerningCount) +
-            ",\n";
+    text +=
+        std::string("    ") + (kerningCount > 0 ? "kerning" : "nullptr") + ", " + std::to_string(kerningCount) + ",\n";
     text += "    " + std::to_string(metrics.lineHeight) + ", // line height\n";
     text += "    " + std::to_string(metrics.baseline) + ", // baseline\n";
     text += "    " + std::to_string(metrics.bitsPerPixel) + ", // bits per pixel\n";
@@ -119,4 +112,4 @@ std::string fontSource(const FontOutput& out, const FontMetrics& metrics, const 
     return text;
 }
 
-} // namespace fontgen
+}  // namespace fontgen

@@ -19,4 +19,4 @@ std::vector<uint8_t> packGlyph(const std::vector<uint8_t>& levels, int width, in
     return bytes;
 }
 
-} // namespace fontgen
+}  // namespace fontgen

@@ -11,4 +11,4 @@ namespace fontgen {
 std::vector<uint8_t> packGlyph(const std::vector<uint8_t>& levels, int width, int height, int bitsPerPixel,
                                bool byteAlignedRows);
 
-} // namespace fontgen
+}  // namespace fontgen

@@ -177,9 +177,6 @@ int run(int argc, char** argv)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
-    return genutil::runReportingErrors("fontgen", run, argc, argv);
-}
+int main(int argc, char** argv) { return genutil::runReportingErrors("fontgen", run, argc, argv); }

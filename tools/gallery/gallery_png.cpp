@@ -169,14 +169,14 @@ int shrink_file(const char* in, const char* out, const char* width_text)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc >= 3 && argc <= 4 && std::strcmp(argv[1], "check") == 0) return check(argv[2], argc == 4 ? argv[3] : nullptr);
+    if (argc >= 3 && argc <= 4 && std::strcmp(argv[1], "check") == 0)
+        return check(argv[2], argc == 4 ? argv[3] : nullptr);
     if (argc == 5 && std::strcmp(argv[1], "shrink") == 0) return shrink_file(argv[2], argv[3], argv[4]);
-    std::fprintf(stderr,
-                 "usage: gallery-png check SHOT.png [FROM.png]\n"
-                 "       gallery-png shrink IN.png OUT.png WIDTH\n");
+    std::fprintf(stderr, "usage: gallery-png check SHOT.png [FROM.png]\n"
+                         "       gallery-png shrink IN.png OUT.png WIDTH\n");
     return 2;
 }

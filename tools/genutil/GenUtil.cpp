@@ -142,4 +142,4 @@ int runReportingErrors(const char* program, int (*run)(int, char**), int argc, c
     }
 }
 
-} // namespace genutil
+}  // namespace genutil

@@ -40,4 +40,4 @@ std::string baseName(const std::string& path);
 // error ("<program>: error: ...") and exit code 1.
 int runReportingErrors(const char* program, int (*run)(int, char**), int argc, char** argv);
 
-} // namespace genutil
+}  // namespace genutil

@@ -38,7 +38,7 @@ std::string hex4(unsigned v) {
     return buf;
 }
 
-} // namespace
+}  // namespace
 
 std::string text_data_source(const TextPool& pool) {
     std::string out;
@@ -82,7 +82,7 @@ std::map<int, std::set<char16_t>> font_characters(const TextTable& table) {
     return chars;
 }
 
-} // namespace textgen
+}  // namespace textgen
 
 namespace textgen {
 
@@ -99,12 +99,16 @@ std::string text_ids_header(const TextTable& table) {
             if (c == kWildcard) english += "<>";
             else if (c == u'\n') english += "\\n";
             else english += to_utf8(std::u16string(1, c));
-            if (english.size() > 60) { english += "..."; break; }
+            if (english.size() > 60) {
+                english += "...";
+                break;
+            }
         }
-        out += "inline constexpr kit::TypedTextId " + row->name + " = " + std::to_string(row->id) + ";  // " + english + "\n";
+        out += "inline constexpr kit::TypedTextId " + row->name + " = " + std::to_string(row->id) + ";  // " + english +
+               "\n";
     }
     out += "\n} // namespace TextId\n";
     return out;
 }
 
-} // namespace textgen
+}  // namespace textgen

@@ -15,9 +15,9 @@
 namespace textgen {
 
 struct TextPool {
-    std::u16string units;                                        // the strings, each followed by its zero
-    std::array<std::vector<uint32_t>, kLanguageCount> index;     // [language][id] -> offset in units
-    std::vector<std::array<uint8_t, 2>> typed;                   // [id] -> {font id, alignment}
+    std::u16string units;                                     // the strings, each followed by its zero
+    std::array<std::vector<uint32_t>, kLanguageCount> index;  // [language][id] -> offset in units
+    std::vector<std::array<uint8_t, 2>> typed;                // [id] -> {font id, alignment}
     size_t distinct_strings = 0;
 };
 
@@ -35,4 +35,4 @@ std::string text_ids_header(const TextTable& table);
 // the wildcard and the line feed (they are never drawn).
 std::map<int, std::set<char16_t>> font_characters(const TextTable& table);
 
-} // namespace textgen
+}  // namespace textgen

@@ -63,11 +63,24 @@ bool next_utf8(const std::string& s, size_t& pos, char32_t& c) {
     unsigned char b0 = byte(pos);
     int extra;
     char32_t min;
-    if (b0 < 0x80) { c = b0; pos += 1; return true; }
-    if ((b0 & 0xE0) == 0xC0) { extra = 1; c = b0 & 0x1F; min = 0x80; }
-    else if ((b0 & 0xF0) == 0xE0) { extra = 2; c = b0 & 0x0F; min = 0x800; }
-    else if ((b0 & 0xF8) == 0xF0) { extra = 3; c = b0 & 0x07; min = 0x10000; }
-    else return false;
+    if (b0 < 0x80) {
+        c = b0;
+        pos += 1;
+        return true;
+    }
+    if ((b0 & 0xE0) == 0xC0) {
+        extra = 1;
+        c = b0 & 0x1F;
+        min = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        extra = 2;
+        c = b0 & 0x0F;
+        min = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        extra = 3;
+        c = b0 & 0x07;
+        min = 0x10000;
+    } else return false;
     if (pos + extra >= s.size()) return false;
     for (int i = 1; i <= extra; ++i) {
         unsigned char b = byte(pos + i);
@@ -81,7 +94,7 @@ bool next_utf8(const std::string& s, size_t& pos, char32_t& c) {
 
 bool is_control(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
-} // namespace
+}  // namespace
 
 const char* align_name(Align align) {
     switch (align) {
@@ -98,12 +111,18 @@ bool decode_wording(const std::string& field, std::u16string& out, std::string& 
     while (pos < field.size()) {
         char ch = field[pos];
         if (ch == '\\') {
-            if (pos + 1 >= field.size()) { error = "a lone backslash at the end"; return false; }
+            if (pos + 1 >= field.size()) {
+                error = "a lone backslash at the end";
+                return false;
+            }
             char e = field[pos + 1];
             if (e == 'n') out.push_back(u'\n');
             else if (e == '\\') out.push_back(u'\\');
             else if (e == '<') out.push_back(u'<');
-            else { error = std::string("unknown escape \\") + e; return false; }
+            else {
+                error = std::string("unknown escape \\") + e;
+                return false;
+            }
             pos += 2;
             continue;
         }
@@ -114,10 +133,22 @@ bool decode_wording(const std::string& field, std::u16string& out, std::string& 
         }
         size_t at = pos;
         char32_t c;
-        if (!next_utf8(field, pos, c)) { error = "malformed UTF-8 at byte " + std::to_string(at); return false; }
-        if (c > 0xFFFF) { error = "a character outside the 16-bit range at byte " + std::to_string(at); return false; }
-        if (is_control(c)) { error = "a raw control character at byte " + std::to_string(at) + " (write \\n for a line feed)"; return false; }
-        if (c == 0xFEFF) { error = "a byte-order mark at byte " + std::to_string(at); return false; }
+        if (!next_utf8(field, pos, c)) {
+            error = "malformed UTF-8 at byte " + std::to_string(at);
+            return false;
+        }
+        if (c > 0xFFFF) {
+            error = "a character outside the 16-bit range at byte " + std::to_string(at);
+            return false;
+        }
+        if (is_control(c)) {
+            error = "a raw control character at byte " + std::to_string(at) + " (write \\n for a line feed)";
+            return false;
+        }
+        if (c == 0xFEFF) {
+            error = "a byte-order mark at byte " + std::to_string(at);
+            return false;
+        }
         out.push_back(static_cast<char16_t>(c));
     }
     return true;
@@ -134,8 +165,10 @@ std::string to_utf8(const std::u16string& text) {
             c = 0xFFFD;
         }
         if (c < 0x80) out += static_cast<char>(c);
-        else if (c < 0x800) { out += static_cast<char>(0xC0 | (c >> 6)); out += static_cast<char>(0x80 | (c & 0x3F)); }
-        else if (c < 0x10000) {
+        else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
             out += static_cast<char>(0xE0 | (c >> 12));
             out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
             out += static_cast<char>(0x80 | (c & 0x3F));
@@ -175,14 +208,23 @@ ReadResult read_text_table(std::istream& in, const std::string& source) {
         TextRow row;
         row.line = number;
         bool ok = true;
-        if (!parse_number(fields[0], row.id)) { fail(number, "id '" + fields[0] + "' is not a number"); ok = false; }
+        if (!parse_number(fields[0], row.id)) {
+            fail(number, "id '" + fields[0] + "' is not a number");
+            ok = false;
+        }
         if (valid_name(fields[1])) row.name = fields[1];
-        else { fail(number, "name '" + fields[1] + "' is not a lower-case identifier (a-z, 0-9, single '_')"); ok = false; }
+        else {
+            fail(number, "name '" + fields[1] + "' is not a lower-case identifier (a-z, 0-9, single '_')");
+            ok = false;
+        }
         if (!parse_number(fields[2], row.font) || row.font >= kFontCount) {
             fail(number, "font '" + fields[2] + "' is not a font id 0-" + std::to_string(kFontCount - 1));
             ok = false;
         }
-        if (!parse_align(fields[3], row.align)) { fail(number, "alignment '" + fields[3] + "' is not left, centre or right"); ok = false; }
+        if (!parse_align(fields[3], row.align)) {
+            fail(number, "alignment '" + fields[3] + "' is not left, centre or right");
+            ok = false;
+        }
         for (int lang = 0; lang < kLanguageCount; ++lang) {
             std::string error;
             if (!decode_wording(fields[4 + lang], row.words[lang], error)) {
@@ -206,4 +248,4 @@ ReadResult read_text_table_file(const std::string& path) {
     return read_text_table(in, path);
 }
 
-} // namespace textgen
+}  // namespace textgen

@@ -56,4 +56,4 @@ std::string to_utf8(const std::u16string& text);
 
 const char* align_name(Align align);
 
-} // namespace textgen
+}  // namespace textgen

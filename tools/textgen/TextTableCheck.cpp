@@ -13,7 +13,8 @@ namespace {
 constexpr std::array<int, 8> kLanguageNameIds = {237, 238, 239, 240, 241, 242, 362, 363};
 // The text that shows the current language's code.
 constexpr int kLanguageCodeId = 243;
-constexpr std::array<const char16_t*, kLanguageCount> kLanguageCodes = {u"EN", u"IT", u"FR", u"DE", u"CN", u"PT", u"ES", u"RU"};
+constexpr std::array<const char16_t*, kLanguageCount> kLanguageCodes = {u"EN", u"IT", u"FR", u"DE",
+                                                                        u"CN", u"PT", u"ES", u"RU"};
 // The texts with two wildcards (flush and sample volumes, firmware and serial number).
 constexpr std::array<int, 4> kTwoWildcardIds = {5, 60, 212, 348};
 constexpr int kOneWildcardCount = 96;
@@ -29,7 +30,9 @@ bool is_letter(char16_t c) {
     return false;
 }
 
-int count_of(const std::u16string& text, char16_t c) { return static_cast<int>(std::count(text.begin(), text.end(), c)); }
+int count_of(const std::u16string& text, char16_t c) {
+    return static_cast<int>(std::count(text.begin(), text.end(), c));
+}
 
 int occurrences(const std::u16string& text, const std::u16string& word) {
     int n = 0;
@@ -55,14 +58,13 @@ std::vector<std::u16string> numbers_of(const std::u16string& text) {
 }
 
 std::string where(const TextRow& row, int lang) {
-    return "text " + std::to_string(row.id) + " (" + kLanguageColumns[lang] + ", line " + std::to_string(row.line) + ")";
+    return "text " + std::to_string(row.id) + " (" + kLanguageColumns[lang] + ", line " + std::to_string(row.line) +
+           ")";
 }
 
-} // namespace
+}  // namespace
 
-bool has_no_words(const std::u16string& english) {
-    return std::none_of(english.begin(), english.end(), is_letter);
-}
+bool has_no_words(const std::u16string& english) { return std::none_of(english.begin(), english.end(), is_letter); }
 
 bool same_in_all_languages(const TextRow& row) {
     return std::all_of(row.words.begin(), row.words.end(), [&](const std::u16string& w) { return w == row.words[0]; });
@@ -76,11 +78,14 @@ std::vector<std::string> check_text_table(const TextTable& table) {
     std::map<int, int> seen;  // id -> first line
     for (const TextRow& row : table.rows) {
         if (row.id >= kTextCount) {
-            report("text " + std::to_string(row.id) + " (line " + std::to_string(row.line) + "): id outside 0-" + std::to_string(kTextCount - 1));
+            report("text " + std::to_string(row.id) + " (line " + std::to_string(row.line) + "): id outside 0-" +
+                   std::to_string(kTextCount - 1));
             continue;
         }
         auto [it, fresh] = seen.emplace(row.id, row.line);
-        if (!fresh) report("text " + std::to_string(row.id) + ": on lines " + std::to_string(it->second) + " and " + std::to_string(row.line));
+        if (!fresh)
+            report("text " + std::to_string(row.id) + ": on lines " + std::to_string(it->second) + " and " +
+                   std::to_string(row.line));
     }
     for (int id = 0; id < kTextCount; ++id) {
         if (!seen.count(id)) report("text " + std::to_string(id) + ": missing");
@@ -89,26 +94,35 @@ std::vector<std::string> check_text_table(const TextTable& table) {
     std::map<std::string, int> named;  // name -> first id
     for (const TextRow& row : table.rows) {
         auto [it, fresh] = named.emplace(row.name, row.id);
-        if (!fresh) report("text " + std::to_string(row.id) + ": name '" + row.name + "' is already text " + std::to_string(it->second) + "'s");
+        if (!fresh)
+            report("text " + std::to_string(row.id) + ": name '" + row.name + "' is already text " +
+                   std::to_string(it->second) + "'s");
     }
 
     int same_count = 0;
     int one_wildcard = 0;
     for (const TextRow& row : table.rows) {
         const std::u16string& en = row.words[0];
-        if (row.font < 0 || row.font >= kFontCount) report("text " + std::to_string(row.id) + ": font " + std::to_string(row.font) + " outside 0-13");
+        if (row.font < 0 || row.font >= kFontCount)
+            report("text " + std::to_string(row.id) + ": font " + std::to_string(row.font) + " outside 0-13");
         const int wildcards = count_of(en, kWildcard);
-        const bool two_expected = std::find(kTwoWildcardIds.begin(), kTwoWildcardIds.end(), row.id) != kTwoWildcardIds.end();
-        if (two_expected != (wildcards == 2)) report("text " + std::to_string(row.id) + ": " + std::to_string(wildcards) + " wildcard(s) in English");
+        const bool two_expected =
+            std::find(kTwoWildcardIds.begin(), kTwoWildcardIds.end(), row.id) != kTwoWildcardIds.end();
+        if (two_expected != (wildcards == 2))
+            report("text " + std::to_string(row.id) + ": " + std::to_string(wildcards) + " wildcard(s) in English");
         if (wildcards == 1) ++one_wildcard;
         const std::vector<std::u16string> numbers = numbers_of(en);
 
         for (int lang = 0; lang < kLanguageCount; ++lang) {
             const std::u16string& w = row.words[lang];
-            if (w.empty()) { report(where(row, lang) + ": empty"); continue; }
+            if (w.empty()) {
+                report(where(row, lang) + ": empty");
+                continue;
+            }
             if (lang == 0) continue;
             if (count_of(w, kWildcard) != wildcards)
-                report(where(row, lang) + ": " + std::to_string(count_of(w, kWildcard)) + " wildcard(s), English has " + std::to_string(wildcards));
+                report(where(row, lang) + ": " + std::to_string(count_of(w, kWildcard)) + " wildcard(s), English has " +
+                       std::to_string(wildcards));
             if (row.id == kLanguageCodeId) continue;
             if (numbers_of(w) != numbers) report(where(row, lang) + ": numbers differ from the English");
             for (const char16_t* word : kProductWords) {
@@ -119,9 +133,11 @@ std::vector<std::string> check_text_table(const TextTable& table) {
 
         const bool same = same_in_all_languages(row);
         if (same) ++same_count;
-        const bool language_name = std::find(kLanguageNameIds.begin(), kLanguageNameIds.end(), row.id) != kLanguageNameIds.end();
+        const bool language_name =
+            std::find(kLanguageNameIds.begin(), kLanguageNameIds.end(), row.id) != kLanguageNameIds.end();
         if ((has_no_words(en) || language_name) && !same)
-            report("text " + std::to_string(row.id) + " (line " + std::to_string(row.line) + "): must read the same in every language");
+            report("text " + std::to_string(row.id) + " (line " + std::to_string(row.line) +
+                   "): must read the same in every language");
         if (row.id == kLanguageCodeId) {
             for (int lang = 0; lang < kLanguageCount; ++lang) {
                 if (row.words[lang] != kLanguageCodes[lang])
@@ -130,10 +146,12 @@ std::vector<std::string> check_text_table(const TextTable& table) {
         }
     }
     if (same_count != kSameInAllCount)
-        report(std::to_string(same_count) + " texts read the same in every language, expected " + std::to_string(kSameInAllCount));
+        report(std::to_string(same_count) + " texts read the same in every language, expected " +
+               std::to_string(kSameInAllCount));
     if (one_wildcard != kOneWildcardCount)
-        report(std::to_string(one_wildcard) + " English texts have one wildcard, expected " + std::to_string(kOneWildcardCount));
+        report(std::to_string(one_wildcard) + " English texts have one wildcard, expected " +
+               std::to_string(kOneWildcardCount));
     return problems;
 }
 
-} // namespace textgen
+}  // namespace textgen

@@ -21,4 +21,4 @@ bool same_in_all_languages(const TextRow& row);
 // Every broken rule, one message each ("text 5 (fr): ..."); empty when the table is sound.
 std::vector<std::string> check_text_table(const TextTable& table);
 
-} // namespace textgen
+}  // namespace textgen

@@ -51,7 +51,7 @@ std::string cpp_narrow(const std::string& text) {
     return out + "\"";
 }
 
-} // namespace
+}  // namespace
 
 ValuesResult read_wildcard_values(std::istream& in, const std::string& source, const TextTable& table) {
     ValuesResult result;
@@ -150,4 +150,4 @@ std::string wildcard_values_source(const std::vector<WildcardValue>& values) {
     return out.str();
 }
 
-} // namespace textgen
+}  // namespace textgen

@@ -37,4 +37,4 @@ void add_value_characters(std::map<int, std::set<char16_t>>& chars, const TextTa
 // C++ source of texts::data::wildcard_values (declared in TextData.h).
 std::string wildcard_values_source(const std::vector<WildcardValue>& values);
 
-} // namespace textgen
+}  // namespace textgen

@@ -28,11 +28,12 @@ bool write_file(const std::string& path, const std::string& content) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: textgen --table FILE [--values FILE] [--out-cpp FILE] [--out-ids FILE] [--chars-dir DIR]\n");
+    std::fprintf(stderr,
+                 "usage: textgen --table FILE [--values FILE] [--out-cpp FILE] [--out-ids FILE] [--chars-dir DIR]\n");
     return 2;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string table_path, values_path, out_cpp, out_ids, chars_dir;

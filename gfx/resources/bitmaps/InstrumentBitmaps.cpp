@@ -11,4 +11,4 @@ const kit::BitmapData* InstrumentBitmaps::get(kit::BitmapId id) const
     return id < bitmapTableCount ? &bitmapTable[id] : nullptr;
 }
 
-} // namespace qrt9
+}  // namespace qrt9

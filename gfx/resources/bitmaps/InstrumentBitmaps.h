@@ -13,4 +13,4 @@ public:
     const kit::BitmapData* get(kit::BitmapId id) const override;
 };
 
-} // namespace qrt9
+}  // namespace qrt9

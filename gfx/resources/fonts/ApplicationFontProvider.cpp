@@ -11,33 +11,33 @@ namespace {
 
 // Font number -> typed-text font index.
 constexpr std::array<int, ApplicationFontProvider::number_count> kIndexOfNumber = {
-    0,  // 0
-    1,  // 1
-    2,  // 2
-    3,  // 3
-    4,  // 4
-    5,  // 5
-    6,  // 6
-    6,  // 7
-    6,  // 8
-    0,  // 9
-    7,  // 10
-    0,  // 11
-    8,  // 12
-    9,  // 13: the keyboard's key labels
-    0,  // 14
-    10, // 15
-    11, // 16
-    12, // 17
-    8,  // 18
-    13, // 19
-    13, // 20
-    10, // 21
+    0,   // 0
+    1,   // 1
+    2,   // 2
+    3,   // 3
+    4,   // 4
+    5,   // 5
+    6,   // 6
+    6,   // 7
+    6,   // 8
+    0,   // 9
+    7,   // 10
+    0,   // 11
+    8,   // 12
+    9,   // 13: the keyboard's key labels
+    0,   // 14
+    10,  // 15
+    11,  // 16
+    12,  // 17
+    8,   // 18
+    13,  // 19
+    13,  // 20
+    10,  // 21
 };
 
 const ApplicationFontProvider g_provider;
 
-} // namespace
+}  // namespace
 
 int font_index_of_number(int fontNumber)
 {
@@ -56,4 +56,4 @@ const ApplicationFontProvider& application_font_provider() { return g_provider; 
 
 void register_fonts() { kit::FontProvider::install(&g_provider); }
 
-} // namespace qrt9
+}  // namespace qrt9

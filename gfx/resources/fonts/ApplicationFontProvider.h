@@ -25,4 +25,4 @@ const ApplicationFontProvider& application_font_provider();
 // so that texts and widgets find their fonts by number.
 void register_fonts();
 
-} // namespace qrt9
+}  // namespace qrt9

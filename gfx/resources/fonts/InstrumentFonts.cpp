@@ -23,11 +23,11 @@ namespace qrt9 {
 namespace {
 
 const std::array<const kit::FontData*, font_count> kFonts = {
-    &fonts::font0, &fonts::font1, &fonts::font2,  &fonts::font3,  &fonts::font4,  &fonts::font5,  &fonts::font6,
-    &fonts::font7, &fonts::font8, &fonts::font9,  &fonts::font10, &fonts::font11, &fonts::font12, &fonts::font13,
+    &fonts::font0, &fonts::font1, &fonts::font2, &fonts::font3,  &fonts::font4,  &fonts::font5,  &fonts::font6,
+    &fonts::font7, &fonts::font8, &fonts::font9, &fonts::font10, &fonts::font11, &fonts::font12, &fonts::font13,
 };
 
-} // namespace
+}  // namespace
 
 const kit::FontData* font_of_index(int index)
 {
@@ -37,4 +37,4 @@ const kit::FontData* font_of_index(int index)
     return kFonts[static_cast<size_t>(index)];
 }
 
-} // namespace qrt9
+}  // namespace qrt9

@@ -10,4 +10,4 @@ constexpr int font_count = 14;
 // The font with typed-text index `index` (0-13), or null for any other index.
 const kit::FontData* font_of_index(int index);
 
-} // namespace qrt9
+}  // namespace qrt9

@@ -13,4 +13,4 @@ inline constexpr int displayY = 80;
 inline constexpr int displayWidth = 1024;
 inline constexpr int displayHeight = 600;
 
-} // namespace skin
+}  // namespace skin

@@ -28,4 +28,4 @@ struct WildcardValue {
 extern const WildcardValue wildcard_values[];
 extern const int wildcard_value_count;
 
-} // namespace texts::data
+}  // namespace texts::data

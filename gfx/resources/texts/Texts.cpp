@@ -30,7 +30,7 @@ const InstrumentTextDatabase g_database;
 // In the order of the language numbers.
 constexpr const char* kLanguageCodes[language_count] = {"en", "it", "fr", "de", "cn", "pt", "es", "ru"};
 
-} // namespace
+}  // namespace
 
 const char* language_code(int language) { return is_language(language) ? kLanguageCodes[language] : nullptr; }
 
@@ -66,10 +66,8 @@ kit::Alignment get_alignment(uint16_t id) {
     }
 }
 
-kit::FontId font_number_of(uint8_t font) {
-    return font < kFontNumbers.size() ? kFontNumbers[font] : kFontNumbers[0];
-}
+kit::FontId font_number_of(uint8_t font) { return font < kFontNumbers.size() ? kFontNumbers[font] : kFontNumbers[0]; }
 
 const kit::TypedTextDatabase& typed_text_database() { return g_database; }
 
-} // namespace texts
+}  // namespace texts

@@ -46,4 +46,4 @@ kit::FontId font_number_of(uint8_t font);
 // kit::TypedTextDatabase::install(&texts::typed_text_database()).
 const kit::TypedTextDatabase& typed_text_database();
 
-} // namespace texts
+}  // namespace texts

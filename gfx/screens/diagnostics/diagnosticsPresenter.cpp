@@ -41,7 +41,7 @@ void show_scaled(diagnosticsView& view, Readout which, float value, double scale
 void show_thousandths(diagnosticsView& view, Readout which, float value) { show_scaled(view, which, value, 1000.0); }
 void show_whole(diagnosticsView& view, Readout which, float value) { show_scaled(view, which, value, 1.0); }
 
-} // namespace
+}  // namespace
 
 diagnosticsPresenter::diagnosticsPresenter(diagnosticsView& v) : view(v) {}
 

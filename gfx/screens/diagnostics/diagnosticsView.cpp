@@ -5,12 +5,11 @@
 #include "screens/diagnostics/diagnosticsPresenter.h"
 #include "texts/TextIds.h"
 
-namespace {
-} // namespace
+namespace {}  // namespace
 
 diagnosticsView::diagnosticsView()
-    : batteryAnswerCallback(this, &diagnosticsView::batteryAnswer)
-    , cycleAnswerCallback(this, &diagnosticsView::cycleAnswer)
+    : batteryAnswerCallback(this, &diagnosticsView::batteryAnswer),
+      cycleAnswerCallback(this, &diagnosticsView::cycleAnswer)
 {
     adapterCurrentText.setWildcard(adapterCurrentBuffer);
     batteryCurrentText.setWildcard(batteryCurrentBuffer);
@@ -85,15 +84,9 @@ void diagnosticsView::show_option(Option which, bool on)
     option.toggle.invalidate();
 }
 
-void diagnosticsView::clear_battery_pressed()
-{
-    ask(TextId::clear_battery_question, batteryAnswerCallback);
-}
+void diagnosticsView::clear_battery_pressed() { ask(TextId::clear_battery_question, batteryAnswerCallback); }
 
-void diagnosticsView::clear_cycle_pressed()
-{
-    ask(TextId::clear_cycle_question, cycleAnswerCallback);
-}
+void diagnosticsView::clear_cycle_pressed() { ask(TextId::clear_cycle_question, cycleAnswerCallback); }
 
 void diagnosticsView::ask(kit::TypedTextId question, Dialog_Yes_No::AnswerCallback& answer)
 {
@@ -104,22 +97,10 @@ void diagnosticsView::ask(kit::TypedTextId question, Dialog_Yes_No::AnswerCallba
     yesNoDialog.show();
 }
 
-void diagnosticsView::pumpButtonClicked()
-{
-    presenter_->pumpButtonPressed();
-}
+void diagnosticsView::pumpButtonClicked() { presenter_->pumpButtonPressed(); }
 
-void diagnosticsView::pressureSwitchToggleClicked()
-{
-    presenter_->pressureSwitchTogglePressed();
-}
+void diagnosticsView::pressureSwitchToggleClicked() { presenter_->pressureSwitchTogglePressed(); }
 
-void diagnosticsView::rhSensorToggleClicked()
-{
-    presenter_->rhSensorTogglePressed();
-}
+void diagnosticsView::rhSensorToggleClicked() { presenter_->rhSensorTogglePressed(); }
 
-void diagnosticsView::diagnosticsModeToggleClicked()
-{
-    presenter_->diagnosticsModeTogglePressed();
-}
+void diagnosticsView::diagnosticsModeToggleClicked() { presenter_->diagnosticsModeTogglePressed(); }

@@ -18,10 +18,27 @@ public:
 
     // The readouts, each a text with one wildcard.
     enum class Readout {
-        adapter_current, battery_current, system_power, voltage, charge, capacity,
-        pump_current, flow, volume_pumped, pump_status, pressure_switch, cycle_count,
-        signal_value, baseline, signal_max, signal_min, noise, max_deviation, led_level,
-        rh_sensor, firmware,
+        adapter_current,
+        battery_current,
+        system_power,
+        voltage,
+        charge,
+        capacity,
+        pump_current,
+        flow,
+        volume_pumped,
+        pump_status,
+        pressure_switch,
+        cycle_count,
+        signal_value,
+        baseline,
+        signal_max,
+        signal_min,
+        noise,
+        max_deviation,
+        led_level,
+        rh_sensor,
+        firmware,
     };
     // The option rows, each with a toggle.
     enum class Option { pressure_switch, rh_sensor, diagnostics_mode };

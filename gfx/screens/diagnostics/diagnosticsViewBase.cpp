@@ -77,11 +77,11 @@ void place_option(kit::Screen& screen, diagnostics_option& o, int16_t y, kit::Ty
     screen.add(o.row);
 }
 
-} // namespace
+}  // namespace
 
 diagnosticsViewBase::diagnosticsViewBase()
-    : buttonCallback(this, &diagnosticsViewBase::buttonClicked)
-    , flexButtonCallback(this, &diagnosticsViewBase::flexButtonClicked)
+    : buttonCallback(this, &diagnosticsViewBase::buttonClicked),
+      flexButtonCallback(this, &diagnosticsViewBase::flexButtonClicked)
 {
     screen_parts::add_tiled_background(*this, background, backgroundTile);
     sideMenu.setName("sideMenu");
@@ -105,7 +105,8 @@ diagnosticsViewBase::diagnosticsViewBase()
     place_value(powerBox, chargeText, 214, 63, 142, TextId::diag_charge, "chargeText");
     place_value(powerBox, capacityText, 214, 78, 142, TextId::diag_capacity, "capacityText");
     place_value(powerBox, batteryCurrentText, 214, 93, 316, TextId::diag_battery_current, "batteryCurrentText");
-    place_clear_button(powerBox, clearBatteryButton, 358, 29, TextId::diag_clear_battery, flexButtonCallback, "clearBatteryButton");
+    place_clear_button(powerBox, clearBatteryButton, 358, 29, TextId::diag_clear_battery, flexButtonCallback,
+                       "clearBatteryButton");
     add(powerBox);
 
     place_box(pumpBox, pumpFrame, 14, 215, 534, 122, "pumpBox", "pumpFrame");
@@ -126,7 +127,8 @@ diagnosticsViewBase::diagnosticsViewBase()
     pumpButton.setAction(buttonCallback);
     pumpButton.setName("pumpButton");
     pumpBox.add(pumpButton);
-    place_clear_button(pumpBox, clearCycleButton, 358, 62, TextId::diag_clear_cycle_counter, flexButtonCallback, "clearCycleButton");
+    place_clear_button(pumpBox, clearCycleButton, 358, 62, TextId::diag_clear_cycle_counter, flexButtonCallback,
+                       "clearCycleButton");
     add(pumpBox);
 
     place_box(signalBox, signalFrame, 14, 364, 269, 154, "signalBox", "signalFrame");
@@ -156,8 +158,8 @@ diagnosticsViewBase::diagnosticsViewBase()
     rhSensorText.setName("rhSensorText");
     add(rhSensorText);
 
-    place_option(*this, pressureSwitchOption, 54, TextId::use_pressure_switch, buttonCallback, "pressureSwitchOption", "pressureSwitchToggle",
-                 "pressureSwitchOptionText");
+    place_option(*this, pressureSwitchOption, 54, TextId::use_pressure_switch, buttonCallback, "pressureSwitchOption",
+                 "pressureSwitchToggle", "pressureSwitchOptionText");
     place_option(*this, rhSensorOption, 114, TextId::use_rh_sensor, buttonCallback, "rhSensorOption", "rhSensorToggle",
                  "rhSensorOptionText");
     place_option(*this, diagnosticsModeOption, 174, TextId::diagnostics_mode, buttonCallback, "diagnosticsModeOption",
@@ -168,10 +170,7 @@ diagnosticsViewBase::diagnosticsViewBase()
     add(yesNoDialog);
 }
 
-void diagnosticsViewBase::setupScreen()
-{
-    sideMenu.initialize();
-}
+void diagnosticsViewBase::setupScreen() { sideMenu.initialize(); }
 
 void diagnosticsViewBase::buttonClicked(const kit::AbstractButton& source)
 {

@@ -37,7 +37,7 @@ constexpr GuideText guide[help_main_1ViewBase::step_count] = {
 constexpr int16_t marker_y[help_main_1ViewBase::marker_count] = {30, 93, 313};
 const char* const marker_names[help_main_1ViewBase::marker_count] = {"marker1", "marker2", "marker3"};
 
-} // namespace
+}  // namespace
 
 help_main_1ViewBase::help_main_1ViewBase()
 {

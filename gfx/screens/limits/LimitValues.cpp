@@ -29,13 +29,18 @@ int64_t clamp64(int64_t v, int64_t lo, int64_t hi) { return std::min(std::max(v,
 // Halves away from zero.
 int32_t round_half_away(double x) { return static_cast<int32_t>(std::lround(x)); }
 
-} // namespace
+}  // namespace
 
 int limit_group_start(int32_t format)
 {
     switch (format) {
-    case 1: case 3: case 4: case 6: return 16;
-    case 2: case 5: case 8: return 32;
+    case 1:
+    case 3:
+    case 4:
+    case 6: return 16;
+    case 2:
+    case 5:
+    case 8: return 32;
     case 9: return 48;
     default: return 0;
     }
@@ -93,4 +98,4 @@ void temperature_limit_text(char16_t* text, std::size_t size, int16_t limit, boo
     w.number(round_half_away(fahrenheit ? celsius * 1.8 + 32.0 : celsius));
 }
 
-} // namespace limits
+}  // namespace limits

@@ -43,4 +43,4 @@ void humidity_limit_text(char16_t* text, std::size_t size, int16_t limit);
 // entry shows again as it was typed.
 void temperature_limit_text(char16_t* text, std::size_t size, int16_t limit, bool fahrenheit);
 
-} // namespace limits
+}  // namespace limits

@@ -6,7 +6,7 @@
 
 namespace {
 constexpr int text_size = limitsViewBase::cell_text_size;
-} // namespace
+}  // namespace
 
 void limitsPresenter::activate()
 {

@@ -16,7 +16,7 @@ void copy_text(char16_t* buffer, int size, const char16_t* text)
     for (; i < size; ++i) buffer[i] = 0;
 }
 
-} // namespace
+}  // namespace
 
 void limitsView::set_cell_text(int row, int position, const char16_t* text)
 {
@@ -67,7 +67,8 @@ void limitsView::show_format(int32_t format)
 void limitsView::show_temperature_unit(bool fahrenheit)
 {
     temperatureHeader.invalidate();
-    temperatureHeader.setTypedText(kit::TypedText(fahrenheit ? TextId::limits_fahrenheit_header : TextId::limits_celsius_header));
+    temperatureHeader.setTypedText(
+        kit::TypedText(fahrenheit ? TextId::limits_fahrenheit_header : TextId::limits_celsius_header));
     temperatureHeader.resizeToCurrentText();
     temperatureHeader.invalidate();
 }

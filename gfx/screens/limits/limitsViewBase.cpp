@@ -32,8 +32,8 @@ const char* const lower_cell_names[limitsViewBase::code_positions] = {
 const char* const header_names[limitsViewBase::code_positions] = {
     "positionHeader0", "positionHeader1", "positionHeader2", "positionHeader3",
     "positionHeader4", "positionHeader5", "positionHeader6", "positionHeader7"};
-const char* const env_cell_names[limitsViewBase::rows][2] = {
-    {"lowerHumidityCell", "lowerTemperatureCell"}, {"upperHumidityCell", "upperTemperatureCell"}};
+const char* const env_cell_names[limitsViewBase::rows][2] = {{"lowerHumidityCell", "lowerTemperatureCell"},
+                                                             {"upperHumidityCell", "upperTemperatureCell"}};
 
 void place_text(kit::TextArea& t, int16_t x, int16_t y, kit::TypedTextId text, kit::Color color, const char* name)
 {
@@ -44,7 +44,7 @@ void place_text(kit::TextArea& t, int16_t x, int16_t y, kit::TypedTextId text, k
     t.setName(name);
 }
 
-} // namespace
+}  // namespace
 
 limitsViewBase::limitsViewBase()
 {

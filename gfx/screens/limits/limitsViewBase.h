@@ -25,12 +25,12 @@ class limitsPresenter;
 
 class limitsViewBase : public kit::View<limitsPresenter> {
 public:
-    static constexpr int rows = 2;              // 0 lower limits (bottom row), 1 upper limits (top row)
+    static constexpr int rows = 2;  // 0 lower limits (bottom row), 1 upper limits (top row)
     static constexpr int code_positions = 8;
     static constexpr int humidity_position = 8;
     static constexpr int temperature_position = 9;
     static constexpr int positions = 10;
-    static constexpr int cell_text_size = 12;   // 16-bit characters with the terminator
+    static constexpr int cell_text_size = 12;  // 16-bit characters with the terminator
     static constexpr int header_text_size = 20;
     static constexpr int16_t cell_size = 60;
 
@@ -43,7 +43,7 @@ public:
     static constexpr int16_t header_bottom = 243;
     static constexpr int16_t env_group_x = 736;
     static constexpr int16_t env_group_y = 154;
-    static constexpr int16_t env_cell_x[2] = {0, 69};   // humidity, temperature (in the group)
+    static constexpr int16_t env_cell_x[2] = {0, 69};  // humidity, temperature (in the group)
     static constexpr int16_t env_cell_y[rows] = {176, 96};
 
     limitsViewBase();
@@ -52,7 +52,11 @@ public:
 
 protected:
     // A cell of `row` (0 lower, 1 upper) at `position` (0..7 codes, 8 humidity, 9 temperature) was pressed.
-    virtual void cellClicked(int row, int position) { (void)row; (void)position; }
+    virtual void cellClicked(int row, int position)
+    {
+        (void)row;
+        (void)position;
+    }
     virtual void formatTitleClicked() {}
     virtual void unitButtonClicked() {}
 

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int fluid_entry_size = 128;
 
-} // namespace
+}  // namespace
 
 MainPresenter::MainPresenter(MainView& v) : ResultsPresenter(v, false), mainView(v) {}
 
@@ -33,10 +33,7 @@ int32_t& MainPresenter::shownFormatRecord()
     return historyMode_ ? model->selected_result().reporting_format : settings_().reporting_format;
 }
 
-uint32_t MainPresenter::shownFlags()
-{
-    return historyMode_ ? model->selected_result().ui_flags : settings_().ui_flags;
-}
+uint32_t MainPresenter::shownFlags() { return historyMode_ ? model->selected_result().ui_flags : settings_().ui_flags; }
 
 const uint8_t* MainPresenter::shownLimits()
 {
@@ -222,8 +219,8 @@ void MainPresenter::fluidEntered()
 
 void MainPresenter::showHistoryItem(int16_t index)
 {
-    const int32_t h = history_entry(model->history_indices(), model->history_index_count(), index,
-                                    result_history.size());
+    const int32_t h =
+        history_entry(model->history_indices(), model->history_index_count(), index, result_history.size());
     if (h < 0) return;
     model->selected_result() = result_history[std::size_t(h)];
     model->set_selected_history_index(h);

@@ -11,15 +11,12 @@
 
 namespace {
 bool pressed(const kit::ClickEvent& e) { return e.getType() == kit::ClickEvent::PRESSED; }
-} // namespace
+}  // namespace
 
 MainView::MainView()
-    : answerCallback(this, &MainView::bottleAnswer)
-    , historySelectionCallback(this, &MainView::historySelected)
-    , textClickCallback(this, &MainView::textClicked)
-    , containerClickCallback(this, &MainView::containerClicked)
-    , graphClickCallback(this, &MainView::graphClicked)
-    , countsClickCallback(this, &MainView::countsClicked)
+    : answerCallback(this, &MainView::bottleAnswer), historySelectionCallback(this, &MainView::historySelected),
+      textClickCallback(this, &MainView::textClicked), containerClickCallback(this, &MainView::containerClicked),
+      graphClickCallback(this, &MainView::graphClicked), countsClickCallback(this, &MainView::countsClicked)
 {
     graph.setXY(0, 0);
     graph.setVisible(false);

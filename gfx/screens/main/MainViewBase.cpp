@@ -31,12 +31,12 @@ constexpr FrameLine history_frame[6] = {
     {0, 0, 930, 1}, {0, 0, 1, 600}, {930, 0, 1, 480}, {0, 599, 400, 1}, {400, 480, 530, 1}, {400, 481, 1, 119},
 };
 
-} // namespace
+}  // namespace
 
 MainViewBase::MainViewBase()
-    : buttonCallback(this, &MainViewBase::buttonClicked)
-    , historyCloseCallback(this, &MainViewBase::historyCloseClicked)
-    , listUpdateCallback(this, &MainViewBase::listUpdate)
+    : buttonCallback(this, &MainViewBase::buttonClicked),
+      historyCloseCallback(this, &MainViewBase::historyCloseClicked),
+      listUpdateCallback(this, &MainViewBase::listUpdate)
 {
     screen_parts::add_tiled_background(*this, background, backgroundTile);
 

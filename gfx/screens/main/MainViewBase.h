@@ -40,7 +40,11 @@ public:
 
 protected:
     // Fills a history row for list position itemIndex.
-    virtual void historyListUpdateItem(history_element& item, int16_t itemIndex) { (void)item; (void)itemIndex; }
+    virtual void historyListUpdateItem(history_element& item, int16_t itemIndex)
+    {
+        (void)item;
+        (void)itemIndex;
+    }
     virtual void printButtonClicked() {}
 
 public:

@@ -21,12 +21,11 @@ namespace {
 constexpr int volumes_size = ResultsView::volumes_text_size;
 constexpr int reading_size = ResultsView::reading_text_size;
 
-} // namespace
+}  // namespace
 
 ResultsPresenter::ResultsPresenter(ResultsView& v, bool drain_states)
     : view(v), current_(&state.current_result), drainStates_(drain_states)
-{
-}
+{}
 
 DeviceSettings& ResultsPresenter::settings_() { return model->device_settings(); }
 DeviceState& ResultsPresenter::state_() { return model->device_state(); }

@@ -19,7 +19,7 @@ constexpr kit::Color white = kit::Color::rgb(255, 255, 255);
 
 bool pressed(const kit::ClickEvent& e) { return e.getType() == kit::ClickEvent::PRESSED; }
 
-} // namespace
+}  // namespace
 
 void ResultsViewParts::wire_shared_clicks()
 {
@@ -157,7 +157,8 @@ void ResultsViewParts::build_simulation_mark(kit::ClickListener<kit::TextArea>& 
     screen_parts::place_sized_text(mark, x, y, TextId::simulation_badge, kit::Color::rgb(255, 0, 0), name);
 }
 
-void ResultsViewParts::build_print_button(int16_t x, int16_t y, kit::GenericCallback<const kit::AbstractButton&>& action)
+void ResultsViewParts::build_print_button(int16_t x, int16_t y,
+                                          kit::GenericCallback<const kit::AbstractButton&>& action)
 {
     printButton.setXY(x, y);
     printButton.setBitmaps(BitmapId::icon_button, BitmapId::icon_button);

@@ -43,7 +43,7 @@ void two_digits(Utf16Writer& w, int32_t v)
     w.number(v);
 }
 
-} // namespace
+}  // namespace
 
 DeviceSettings& SettingsPresenter::s() { return model ? model->device_settings() : settings; }
 DeviceState& SettingsPresenter::st() { return model ? model->device_state() : state; }
@@ -155,8 +155,7 @@ void SettingsPresenter::toggle_print_option(uint32_t bit)
         s().print_options ^= bit;
         notify_print_space_for_notes_changed();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -177,13 +176,15 @@ void SettingsPresenter::diagnostics_pressed()
     open_keyboard(TextId::diagnostics_password_title, &SettingsPresenter::password_entered, passwordEntry);
 }
 
-void SettingsPresenter::open_keyboard(kit::TypedTextId prompt, void (SettingsPresenter::*handler)(), const char16_t* initial)
+void SettingsPresenter::open_keyboard(kit::TypedTextId prompt, void (SettingsPresenter::*handler)(),
+                                      const char16_t* initial)
 {
     pendingAction = kit::Callback<SettingsPresenter>(this, handler);
     view.open_keyboard(prompt, pendingAction, initial);
 }
 
-void SettingsPresenter::open_number_keyboard(kit::TypedTextId prompt, void (SettingsPresenter::*handler)(), int32_t value)
+void SettingsPresenter::open_number_keyboard(kit::TypedTextId prompt, void (SettingsPresenter::*handler)(),
+                                             int32_t value)
 {
     char16_t initial[text_size] = {};
     Utf16Writer(initial, text_size).number(value);
@@ -198,7 +199,8 @@ void SettingsPresenter::edit_device_name()
 void SettingsPresenter::edit_sample_volume()
 {
     s().ui_flags |= ui_sample_volume_typed;
-    open_number_keyboard(TextId::sample_volume_entry_title, &SettingsPresenter::sample_volume_entered, s().sample_volume_ml);
+    open_number_keyboard(TextId::sample_volume_entry_title, &SettingsPresenter::sample_volume_entered,
+                         s().sample_volume_ml);
 }
 
 void SettingsPresenter::edit_flush_time()
@@ -402,7 +404,8 @@ void SettingsPresenter::notify_diagnostics_mode_changed()
 
 void SettingsPresenter::notify_test_type_changed(int t)
 {
-    view.show_test_type(t == 1 ? TextId::test_type_online_continuous : (t == 2 ? TextId::test_type_bottle : TextId::test_type_online));
+    view.show_test_type(t == 1 ? TextId::test_type_online_continuous
+                               : (t == 2 ? TextId::test_type_bottle : TextId::test_type_online));
     const bool wrd6 = (s().hw_options & hw_wrd6) != 0;
     view.show_row(SettingsRow::continuous_group, !wrd6 && (t == 0 || t == 1));
     view.show_row(SettingsRow::wait, t == 1);
@@ -513,7 +516,8 @@ void SettingsPresenter::notify_clock_changed()
 
 void SettingsPresenter::notify_reporting_format_changed(int format)
 {
-    const kit::TypedTextId id = (format >= 0 && format <= 9) ? kit::TypedTextId(TextId::format_iso_4406 + format) : TextId::format_iso_4406;
+    const kit::TypedTextId id =
+        (format >= 0 && format <= 9) ? kit::TypedTextId(TextId::format_iso_4406 + format) : TextId::format_iso_4406;
     view.show_format_name(id);
 }
 
@@ -556,10 +560,7 @@ void SettingsPresenter::notify_calibration_due_changed()
     view.show_calibration(text, days <= 0);
 }
 
-void SettingsPresenter::notify_printer_option_changed()
-{
-    view.show_printer((s().hw_options & hw_printer) != 0);
-}
+void SettingsPresenter::notify_printer_option_changed() { view.show_printer((s().hw_options & hw_printer) != 0); }
 
 bool SettingsPresenter::apply_language()
 {

@@ -21,7 +21,7 @@ const DeviceSettings& current_settings()
     return m ? m->device_settings() : settings;
 }
 
-} // namespace
+}  // namespace
 
 SettingsView::SettingsView()
 {
@@ -228,9 +228,10 @@ void SettingsView::follow_wifi_status(const WifiModuleStatus& now)
 
 void SettingsView::use_wrd6_layout(bool wifi)
 {
-    for (kit::Drawable* d : {static_cast<kit::Drawable*>(&resultLabelRow), static_cast<kit::Drawable*>(&resultFormatRow),
-                             static_cast<kit::Drawable*>(&testTypeRow), static_cast<kit::Drawable*>(&bottleGroup),
-                             static_cast<kit::Drawable*>(&continuousGroup), static_cast<kit::Drawable*>(&sampleRow)}) {
+    for (kit::Drawable* d :
+         {static_cast<kit::Drawable*>(&resultLabelRow), static_cast<kit::Drawable*>(&resultFormatRow),
+          static_cast<kit::Drawable*>(&testTypeRow), static_cast<kit::Drawable*>(&bottleGroup),
+          static_cast<kit::Drawable*>(&continuousGroup), static_cast<kit::Drawable*>(&sampleRow)}) {
         d->setVisible(false);
     }
     rhRow.setXY(160, 100);

@@ -15,12 +15,29 @@ struct WifiModuleStatus;
 
 // The toggles of the screen, each showing one setting.
 enum class SettingsToggle {
-    rh, simulation, verification, manual_bottle, stop_when_clean, diagnostics,
-    print_detailed_counts, print_test_reference, print_automatically, print_space_for_notes,
+    rh,
+    simulation,
+    verification,
+    manual_bottle,
+    stop_when_clean,
+    diagnostics,
+    print_detailed_counts,
+    print_test_reference,
+    print_automatically,
+    print_space_for_notes,
 };
 // The rows and groups that show or hide with the settings.
 enum class SettingsRow {
-    rh, sample, wait, repeat, stop_when_clean, stop_after, verification, bottle_size, continuous_group, bottle_group,
+    rh,
+    sample,
+    wait,
+    repeat,
+    stop_when_clean,
+    stop_after,
+    verification,
+    bottle_size,
+    continuous_group,
+    bottle_group,
 };
 // The value texts with one wildcard.
 enum class SettingsValue { sample, flush, wait, confirmations, bottle_size, fluid_required, date, time };

@@ -78,10 +78,11 @@ void toggle(kit::ToggleButton& b, int16_t x, int16_t y, kit::BitmapId off, kit::
     b.setName(name);
 }
 
-void labelled(kit::ButtonWithLabel& b, int16_t x, int16_t y, bool wide, kit::TypedTextId label, bool label_follows_press,
-              kit::GenericCallback<const kit::AbstractButton&>& action, const char* name)
+void labelled(kit::ButtonWithLabel& b, int16_t x, int16_t y, bool wide, kit::TypedTextId label,
+              bool label_follows_press, kit::GenericCallback<const kit::AbstractButton&>& action, const char* name)
 {
-    b.setBitmaps(wide ? BitmapId::button_wide : BitmapId::button_square, wide ? BitmapId::button_wide_pressed : BitmapId::button_square_pressed);
+    b.setBitmaps(wide ? BitmapId::button_wide : BitmapId::button_square,
+                 wide ? BitmapId::button_wide_pressed : BitmapId::button_square_pressed);
     b.setXY(x, y);
     b.setLabelText(kit::TypedText(label));
     b.setLabelColor(white);
@@ -90,8 +91,8 @@ void labelled(kit::ButtonWithLabel& b, int16_t x, int16_t y, bool wide, kit::Typ
     b.setName(name);
 }
 
-void plain(kit::Button& b, int16_t x, int16_t y, kit::BitmapId id, kit::GenericCallback<const kit::AbstractButton&>& action,
-           const char* name)
+void plain(kit::Button& b, int16_t x, int16_t y, kit::BitmapId id,
+           kit::GenericCallback<const kit::AbstractButton&>& action, const char* name)
 {
     b.setBitmaps(id, id);
     b.setXY(x, y);
@@ -99,7 +100,7 @@ void plain(kit::Button& b, int16_t x, int16_t y, kit::BitmapId id, kit::GenericC
     b.setName(name);
 }
 
-} // namespace
+}  // namespace
 
 SettingsViewBase::SettingsViewBase()
 {
@@ -146,7 +147,8 @@ SettingsViewBase::SettingsViewBase()
     row(diagnosticsRow, 540, 360, 380, "diagnosticsRow");
     image(diagnosticsImage, 10, 11, BitmapId::diagnostics, "diagnosticsImage");
     diagnosticsRow.add(diagnosticsImage);
-    toggle(diagnosticsToggle, 0, 0, BitmapId::frame_toggle_off, BitmapId::frame_toggle_on, buttonCallback, "diagnosticsToggle");
+    toggle(diagnosticsToggle, 0, 0, BitmapId::frame_toggle_off, BitmapId::frame_toggle_on, buttonCallback,
+           "diagnosticsToggle");
     diagnosticsRow.add(diagnosticsToggle);
     text(diagnosticsText, 68, 16, TextId::settings_diagnostics, white, "diagnosticsText");
     diagnosticsRow.add(diagnosticsText);
@@ -277,7 +279,8 @@ SettingsViewBase::SettingsViewBase()
     row(stopWhenCleanRow, 0, 240, 289, "stopWhenCleanRow");
     text(stopWhenCleanText, 36, 13, TextId::settings_stop_when_clean, white, "stopWhenCleanText");
     stopWhenCleanRow.add(stopWhenCleanText);
-    toggle(stopWhenCleanToggle, 245, 8, BitmapId::toggle_off, BitmapId::toggle_on, buttonCallback, "stopWhenCleanToggle");
+    toggle(stopWhenCleanToggle, 245, 8, BitmapId::toggle_off, BitmapId::toggle_on, buttonCallback,
+           "stopWhenCleanToggle");
     stopWhenCleanRow.add(stopWhenCleanToggle);
     continuousGroup.add(stopWhenCleanRow);
 
@@ -291,7 +294,8 @@ SettingsViewBase::SettingsViewBase()
     stopAfterRow.add(confirmationsSlider);
     text(confirmationsLabel, 247, 15, TextId::settings_confirmations, white, "confirmationsLabel");
     stopAfterRow.add(confirmationsLabel);
-    labelled(confirmationsButton, 414, 0, false, TextId::settings_confirmations_button, true, buttonCallback, "confirmationsButton");
+    labelled(confirmationsButton, 414, 0, false, TextId::settings_confirmations_button, true, buttonCallback,
+             "confirmationsButton");
     confirmationsButton.setVisible(false);
     stopAfterRow.add(confirmationsButton);
     continuousGroup.add(stopAfterRow);
@@ -325,7 +329,8 @@ SettingsViewBase::SettingsViewBase()
     row(resultFormatRow, 0, 111, 558, "resultFormatRow");
     text_box(resultFormatText, 250, 14, 288, 32, TextId::counts_format_name, value_white, "resultFormatText");
     resultFormatRow.add(resultFormatText);
-    labelled(resultFormatButton, 7, 0, true, TextId::settings_result_format_button, false, buttonCallback, "resultFormatButton");
+    labelled(resultFormatButton, 7, 0, true, TextId::settings_result_format_button, false, buttonCallback,
+             "resultFormatButton");
     resultFormatRow.add(resultFormatButton);
     add(resultFormatRow);
 
@@ -387,7 +392,8 @@ SettingsViewBase::SettingsViewBase()
     printPanel.add(printTitle);
     for (int i = 0; i < 4; ++i) {
         const PrintLine& l = print_lines[i];
-        toggle(printToggles[i], 472, l.toggle_y, BitmapId::toggle_off, BitmapId::toggle_on, buttonCallback, l.toggle_name);
+        toggle(printToggles[i], 472, l.toggle_y, BitmapId::toggle_off, BitmapId::toggle_on, buttonCallback,
+               l.toggle_name);
         printPanel.add(printToggles[i]);
         text(printTexts[i], l.text_x, l.text_y, l.text, white, l.text_name);
         printPanel.add(printTexts[i]);

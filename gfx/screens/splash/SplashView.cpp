@@ -22,7 +22,7 @@ void two_digits(Utf16Writer& out, int value)
     if (value >= 0 && value < 10) out.put(u'0');
     out.number(value);
 }
-} // namespace
+}  // namespace
 
 void SplashView::show_variant_title(bool wrd6)
 {

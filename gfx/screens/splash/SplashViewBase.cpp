@@ -35,7 +35,7 @@ void place_text(kit::TextArea& area, int16_t x, int16_t y, kit::TypedTextId text
     area.setName(name);
 }
 
-} // namespace
+}  // namespace
 
 SplashViewBase::SplashViewBase() : buttonCallback(this, &SplashViewBase::buttonClicked)
 {

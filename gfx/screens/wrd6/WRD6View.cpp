@@ -20,16 +20,13 @@ void show(kit::Drawable& d, bool visible)
     d.invalidate();
 }
 
-} // namespace
+}  // namespace
 
 WRD6View::WRD6View()
-    : answerCallback(this, &WRD6View::bottleAnswer)
-    , textClickCallback(this, &WRD6View::textClicked)
-    , codesClickCallback(this, &WRD6View::codesClicked)
-    , countsClickCallback(this, &WRD6View::countsClicked)
-    , samplePortClickCallback(this, &WRD6View::samplePortClicked)
-{
-}
+    : answerCallback(this, &WRD6View::bottleAnswer), textClickCallback(this, &WRD6View::textClicked),
+      codesClickCallback(this, &WRD6View::codesClicked), countsClickCallback(this, &WRD6View::countsClicked),
+      samplePortClickCallback(this, &WRD6View::samplePortClicked)
+{}
 
 void WRD6View::setupScreen()
 {
@@ -93,9 +90,9 @@ void WRD6View::show_sample_port_enabled(bool enabled)
     p.setTouchable(enabled);
     const uint8_t alpha = enabled ? 255 : busy_port_alpha;
     kit::Drawable* const parts[] = {
-        &p.tubeOuter,  &p.lowerPortRing,  &p.lowerPortIcon,   &p.lowerPortLabel, &p.middlePortRing, &p.middleArrow,
-        &p.middlePortIcon, &p.middlePortLabel, &p.topPortRing, &p.topPortIcon, &p.topPortLabel, &p.onlineTitle,
-        &p.offlineTitle, &p.lowerArrow, &p.topArrow,
+        &p.tubeOuter,    &p.lowerPortRing,  &p.lowerPortIcon,   &p.lowerPortLabel, &p.middlePortRing,
+        &p.middleArrow,  &p.middlePortIcon, &p.middlePortLabel, &p.topPortRing,    &p.topPortIcon,
+        &p.topPortLabel, &p.onlineTitle,    &p.offlineTitle,    &p.lowerArrow,     &p.topArrow,
     };
     for (kit::Drawable* part : parts) part->setAlpha(alpha);
     p.invalidate();

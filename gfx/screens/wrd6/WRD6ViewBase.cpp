@@ -17,7 +17,6 @@ using screen_parts::place_text;
 constexpr kit::Color white = kit::Color::rgb(255, 255, 255);
 
 
-
 void place_icon_button(kit::ButtonWithIcon& b, int16_t x, int16_t y, kit::BitmapId icon, const char* name)
 {
     b.setXY(x, y);
@@ -27,7 +26,7 @@ void place_icon_button(kit::ButtonWithIcon& b, int16_t x, int16_t y, kit::Bitmap
     b.setName(name);
 }
 
-} // namespace
+}  // namespace
 
 WRD6ViewBase::WRD6ViewBase() : buttonCallback(this, &WRD6ViewBase::buttonClicked)
 {

@@ -30,7 +30,7 @@ bool videoDriverRequested()
 
 SDL_Rect sdlRect(const Rect& r) { return SDL_Rect{r.x, r.y, r.width, r.height}; }
 
-} // namespace
+}  // namespace
 
 WindowKey windowKeyOf(SDL_Keycode key)
 {
@@ -38,19 +38,13 @@ WindowKey windowKeyOf(SDL_Keycode key)
     if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return WindowKey(int(WindowKey::Digit1) + int(key - SDLK_KP_1));
     if (key >= SDLK_F1 && key <= SDLK_F12) return WindowKey(int(WindowKey::F1) + int(key - SDLK_F1));
     switch (key) {
-    case SDLK_KP_0:
-        return WindowKey::Digit0;
-    case SDLK_PRINTSCREEN:
-        return WindowKey::PrintScreen;
-    case SDLK_BACKSPACE:
-        return WindowKey::Backspace;
+    case SDLK_KP_0: return WindowKey::Digit0;
+    case SDLK_PRINTSCREEN: return WindowKey::PrintScreen;
+    case SDLK_BACKSPACE: return WindowKey::Backspace;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return WindowKey::Enter;
-    case SDLK_ESCAPE:
-        return WindowKey::Escape;
-    default:
-        return WindowKey::Other;
+    case SDLK_KP_ENTER: return WindowKey::Enter;
+    case SDLK_ESCAPE: return WindowKey::Escape;
+    default: return WindowKey::Other;
     }
 }
 
@@ -103,9 +97,9 @@ bool SDL2Backend::open(int width, int height, const std::string& title, const Pi
 bool SDL2Backend::wrapPicture()
 {
     if (pictureSurface_) SDL_FreeSurface(pictureSurface_);
-    pictureSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture_.pixels()), picture_.width(),
-                                                         picture_.height(), 32, picture_.width() * 4,
-                                                         SDL_PIXELFORMAT_RGB888);
+    pictureSurface_ =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture_.pixels()), picture_.width(),
+                                           picture_.height(), 32, picture_.width() * 4, SDL_PIXELFORMAT_RGB888);
     return pictureSurface_ != nullptr;
 }
 
@@ -147,9 +141,7 @@ bool SDL2Backend::pollEvent(WindowEvent& out)
     while (SDL_PollEvent(&e)) {
         out = WindowEvent{};
         switch (e.type) {
-        case SDL_QUIT:
-            out.kind = WindowEvent::Close;
-            return true;
+        case SDL_QUIT: out.kind = WindowEvent::Close; return true;
         case SDL_WINDOWEVENT:
             out.kind = e.window.event == SDL_WINDOWEVENT_CLOSE ? WindowEvent::Close : WindowEvent::Exposed;
             return true;
@@ -178,8 +170,7 @@ bool SDL2Backend::pollEvent(WindowEvent& out)
             out.x = e.motion.x;
             out.y = e.motion.y;
             return true;
-        default:
-            break;
+        default: break;
         }
     }
     return false;
@@ -233,4 +224,4 @@ std::string SDL2Backend::programPath() const
     return path;
 }
 
-} // namespace kit
+}  // namespace kit

@@ -35,7 +35,7 @@ SIZE outerSize(int width, int height)
     return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
-} // namespace
+}  // namespace
 
 WindowKey windowKeyOfVirtualKey(unsigned key)
 {
@@ -43,16 +43,11 @@ WindowKey windowKeyOfVirtualKey(unsigned key)
     if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9) return WindowKey(int(WindowKey::Digit0) + int(key - VK_NUMPAD0));
     if (key >= VK_F1 && key <= VK_F12) return WindowKey(int(WindowKey::F1) + int(key - VK_F1));
     switch (key) {
-    case VK_SNAPSHOT:
-        return WindowKey::PrintScreen;
-    case VK_BACK:
-        return WindowKey::Backspace;
-    case VK_RETURN:
-        return WindowKey::Enter;
-    case VK_ESCAPE:
-        return WindowKey::Escape;
-    default:
-        return WindowKey::Other;
+    case VK_SNAPSHOT: return WindowKey::PrintScreen;
+    case VK_BACK: return WindowKey::Backspace;
+    case VK_RETURN: return WindowKey::Enter;
+    case VK_ESCAPE: return WindowKey::Escape;
+    default: return WindowKey::Other;
     }
 }
 
@@ -135,8 +130,7 @@ intptr_t Win32Backend::handleMessage(void* windowHandle, unsigned message, uintp
         EndPaint(window, &paint);
         return 0;
     }
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_ERASEBKGND: return 1;
     case WM_LBUTTONDOWN:
         SetCapture(window);  // drags that leave the window still reach it
         mouseDown_ = true;
@@ -199,8 +193,7 @@ intptr_t Win32Backend::handleMessage(void* windowHandle, unsigned message, uintp
             events_.push_back(e);
         }
         return 0;
-    default:
-        break;
+    default: break;
     }
     return intptr_t(DefWindowProcW(window, message, WPARAM(wParam), LPARAM(lParam)));
 }
@@ -231,8 +224,8 @@ void Win32Backend::blit(void* deviceContext) const
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    SetDIBitsToDevice(HDC(deviceContext), 0, 0, DWORD(width), DWORD(height), 0, 0, 0, UINT(height),
-                      picture_.pixels(), &info, DIB_RGB_COLORS);
+    SetDIBitsToDevice(HDC(deviceContext), 0, 0, DWORD(width), DWORD(height), 0, 0, 0, UINT(height), picture_.pixels(),
+                      &info, DIB_RGB_COLORS);
 }
 
 void Win32Backend::show()
@@ -275,4 +268,4 @@ std::string Win32Backend::programFolder() const
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-} // namespace kit
+}  // namespace kit

@@ -96,4 +96,4 @@ private:
     TextInputListener* textInput_ = nullptr;
 };
 
-} // namespace kit
+}  // namespace kit

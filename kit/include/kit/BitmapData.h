@@ -11,8 +11,8 @@ enum class BitmapFormat : uint8_t {
 };
 
 struct BitmapData {
-    const void* pixels;        // row-major, width * height pixels of `format`
-    const void* extra;         // unused, null
+    const void* pixels;  // row-major, width * height pixels of `format`
+    const void* extra;   // unused, null
     uint16_t width;
     uint16_t height;
     // The largest rectangle of fully opaque pixels, which may be drawn without blending.
@@ -23,4 +23,4 @@ struct BitmapData {
     BitmapFormat format;
 };
 
-} // namespace kit
+}  // namespace kit

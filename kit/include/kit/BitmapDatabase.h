@@ -33,4 +33,4 @@ private:
     uint16_t count_;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -27,4 +27,4 @@ constexpr uint16_t blend888Over565(uint8_t r, uint8_t g, uint8_t b, uint16_t dst
     return blend565(uint16_t(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3)), dst, alpha);
 }
 
-} // namespace kit
+}  // namespace kit

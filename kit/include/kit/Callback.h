@@ -32,4 +32,4 @@ private:
     Function function_ = nullptr;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -11,14 +11,10 @@ struct Color {
 
     static constexpr Color rgb(uint8_t r, uint8_t g, uint8_t b) { return Color{r, g, b}; }
     // 0xRRGGBB
-    static constexpr Color hex(uint32_t v) {
-        return Color{uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
-    }
+    static constexpr Color hex(uint32_t v) { return Color{uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)}; }
     constexpr uint32_t toHex() const { return (uint32_t(r) << 16) | (uint32_t(g) << 8) | b; }
     // Truncates each channel to 5-6-5 bits.
-    constexpr uint16_t to565() const {
-        return uint16_t(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
-    }
+    constexpr uint16_t to565() const { return uint16_t(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3)); }
     constexpr bool operator==(const Color& o) const { return r == o.r && g == o.g && b == o.b; }
     constexpr bool operator!=(const Color& o) const { return !(*this == o); }
 };
@@ -35,6 +31,6 @@ constexpr Color colorFrom565(uint16_t p) {
 namespace colors {
 constexpr Color BLACK{0, 0, 0};
 constexpr Color WHITE{255, 255, 255};
-} // namespace colors
+}  // namespace colors
 
-} // namespace kit
+}  // namespace kit

@@ -45,4 +45,4 @@ private:
     Drawable* first_ = nullptr;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -22,10 +22,17 @@ public:
     // Geometry, relative to the parent. Negative positions are allowed.
     void setX(int16_t x) { rect_.x = x; }
     void setY(int16_t y) { rect_.y = y; }
-    void setXY(int16_t x, int16_t y) { rect_.x = x; rect_.y = y; }
+    void setXY(int16_t x, int16_t y) {
+        rect_.x = x;
+        rect_.y = y;
+    }
     virtual void setWidth(int16_t w) { rect_.width = w; }
     virtual void setHeight(int16_t h) { rect_.height = h; }
-    void setPosition(int16_t x, int16_t y, int16_t w, int16_t h) { setXY(x, y); setWidth(w); setHeight(h); }
+    void setPosition(int16_t x, int16_t y, int16_t w, int16_t h) {
+        setXY(x, y);
+        setWidth(w);
+        setHeight(h);
+    }
     // Moves the drawable and invalidates both its old and its new area.
     void moveTo(int16_t x, int16_t y);
     int16_t getX() const { return rect_.x; }
@@ -95,4 +102,4 @@ private:
     Drawable* next_ = nullptr;
 };
 
-} // namespace kit
+}  // namespace kit

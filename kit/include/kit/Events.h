@@ -64,4 +64,4 @@ private:
     int16_t x_, y_;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -20,4 +20,4 @@ int depthBelowLine(const FontData& font);
 // The coverage (0..255) of a glyph pixel, column `col`, row `row`.
 uint8_t glyphAlpha(const FontData& font, const GlyphNode& glyph, int col, int row);
 
-} // namespace kit
+}  // namespace kit

@@ -29,19 +29,19 @@ struct KerningNode {
 };
 
 struct FontData {
-    const GlyphNode* glyphs;   // sorted by unicode
+    const GlyphNode* glyphs;  // sorted by unicode
     uint16_t glyphCount;
     const uint8_t* pixels;
     const KerningNode* kerning;
     uint16_t kerningCount;
-    uint16_t lineHeight;       // pixels from one line's top to the next line's top
-    uint16_t baseline;         // pixels from the line's top to the baseline
-    uint8_t bitsPerPixel;      // 2 or 4 (alpha levels 0..3 or 0..15)
+    uint16_t lineHeight;   // pixels from one line's top to the next line's top
+    uint16_t baseline;     // pixels from the line's top to the baseline
+    uint8_t bitsPerPixel;  // 2 or 4 (alpha levels 0..3 or 0..15)
     bool byteAlignedRows;
     uint8_t maxLeftOverhang;
     uint8_t maxRightOverhang;
-    uint16_t fallbackChar;     // drawn for characters the font lacks ('?'); 0 = none
-    uint16_t ellipsisChar;     // U+2026 or 0 = none
+    uint16_t fallbackChar;  // drawn for characters the font lacks ('?'); 0 = none
+    uint16_t ellipsisChar;  // U+2026 or 0 = none
 };
 
-} // namespace kit
+}  // namespace kit

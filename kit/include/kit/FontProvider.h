@@ -17,4 +17,4 @@ public:
     static const FontData* font(FontId fontNumber);
 };
 
-} // namespace kit
+}  // namespace kit

@@ -33,4 +33,4 @@ private:
     std::vector<uint16_t> pixels_;
 };
 
-} // namespace kit
+}  // namespace kit

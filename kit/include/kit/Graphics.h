@@ -50,4 +50,4 @@ private:
     Rect clip_;
 };
 
-} // namespace kit
+}  // namespace kit

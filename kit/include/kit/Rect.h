@@ -13,17 +13,15 @@ struct Rect {
 
     constexpr Rect() = default;
     constexpr Rect(int x_, int y_, int w, int h)
-        : x(static_cast<int16_t>(x_)), y(static_cast<int16_t>(y_)),
-          width(static_cast<int16_t>(w)), height(static_cast<int16_t>(h)) {}
+        : x(static_cast<int16_t>(x_)), y(static_cast<int16_t>(y_)), width(static_cast<int16_t>(w)),
+          height(static_cast<int16_t>(h)) {}
 
     constexpr int right() const { return x + width; }    // one past the last column
     constexpr int bottom() const { return y + height; }  // one past the last row
     constexpr bool isEmpty() const { return width <= 0 || height <= 0; }
     constexpr int32_t area() const { return isEmpty() ? 0 : int32_t(width) * height; }
 
-    constexpr bool contains(int px, int py) const {
-        return px >= x && py >= y && px < right() && py < bottom();
-    }
+    constexpr bool contains(int px, int py) const { return px >= x && py >= y && px < right() && py < bottom(); }
     constexpr bool contains(const Rect& o) const {
         return !o.isEmpty() && o.x >= x && o.y >= y && o.right() <= right() && o.bottom() <= bottom();
     }
@@ -80,4 +78,4 @@ constexpr int subtractRect(const Rect& area, const Rect& hole, Rect out[4]) {
     return n;
 }
 
-} // namespace kit
+}  // namespace kit

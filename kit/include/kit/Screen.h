@@ -35,4 +35,4 @@ private:
     Root root_;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -16,10 +16,10 @@ class Drawable;
 class TextArea;
 
 struct TextFit {
-    Rect box;                 // on the display: where the text can show
-    Rect ink;                 // on the display: the whole laid-out text, aligned as drawn
-    int overflowPx = 0;       // how far the text runs out of the box, left and right together
-    int overflowLines = 0;    // lines that the area's height does not show
+    Rect box;                         // on the display: where the text can show
+    Rect ink;                         // on the display: the whole laid-out text, aligned as drawn
+    int overflowPx = 0;               // how far the text runs out of the box, left and right together
+    int overflowLines = 0;            // lines that the area's height does not show
     const Drawable* frame = nullptr;  // the drawable the box was narrowed to, if any
 
     bool fits() const { return overflowPx == 0 && overflowLines == 0; }
@@ -29,4 +29,4 @@ struct TextFit {
 // drawing order.
 void measureTextFits(const Drawable& root, const std::function<void(const TextArea&, const TextFit&)>& each);
 
-} // namespace kit
+}  // namespace kit

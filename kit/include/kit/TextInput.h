@@ -18,4 +18,4 @@ public:
     virtual void handleEditKey(EditKey key) = 0;
 };
 
-} // namespace kit
+}  // namespace kit

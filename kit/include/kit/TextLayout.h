@@ -72,4 +72,4 @@ int flattenText(const TextIterator& text, Unicode* dst, int dstSize);
 
 bool isCjk(Unicode c);
 
-} // namespace kit
+}  // namespace kit

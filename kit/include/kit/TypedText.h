@@ -27,4 +27,4 @@ private:
     TypedTextId id_ = TYPED_TEXT_INVALID;
 };
 
-} // namespace kit
+}  // namespace kit

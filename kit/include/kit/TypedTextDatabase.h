@@ -25,4 +25,4 @@ public:
     static const TypedTextDatabase* installed();
 };
 
-} // namespace kit
+}  // namespace kit

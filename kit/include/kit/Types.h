@@ -4,7 +4,7 @@
 
 namespace kit {
 
-using Unicode = char16_t;      // one UTF-16 unit
+using Unicode = char16_t;  // one UTF-16 unit
 using BitmapId = uint16_t;
 using TypedTextId = uint16_t;
 using FontId = uint8_t;
@@ -19,4 +19,4 @@ enum class Alignment : uint8_t { Left = 0, Center = 1, Right = 2 };
 
 enum class TextRotation : uint8_t { None = 0, Rotate270 = 1 };
 
-} // namespace kit
+}  // namespace kit

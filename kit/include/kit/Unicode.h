@@ -53,4 +53,4 @@ size_t snprintf(Unicode* dst, size_t dstSize, const Unicode* format, ...);
 size_t vsnprintf(Unicode* dst, size_t dstSize, const char* format, va_list args);
 size_t vsnprintf(Unicode* dst, size_t dstSize, const Unicode* format, va_list args);
 
-} // namespace kit::unicode
+}  // namespace kit::unicode

@@ -24,8 +24,14 @@ struct WidgetInfo {
     // Further "key":value pairs, already in JSON, each starting with a comma.
     std::string extra;
 
-    void setColor(Color c) { hasColor = true; color = c; }
-    void setTextId(TypedTextId id) { hasTextId = true; textId = id; }
+    void setColor(Color c) {
+        hasColor = true;
+        color = c;
+    }
+    void setTextId(TypedTextId id) {
+        hasTextId = true;
+        textId = id;
+    }
     void addBitmap(BitmapId id) {
         if (id != BITMAP_INVALID && bitmapCount < MAX_BITMAPS) bitmaps[bitmapCount++] = id;
     }
@@ -35,4 +41,4 @@ struct WidgetInfo {
     void addExtraColor(const char* key, Color value);
 };
 
-} // namespace kit
+}  // namespace kit

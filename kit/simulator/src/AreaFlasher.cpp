@@ -25,9 +25,6 @@ void AreaFlasher::nextFrame(const InvalidatedRegion& drawn)
     }
 }
 
-uint8_t AreaFlasher::alpha(int i) const
-{
-    return uint8_t(160 * (LIFETIME - areas_[i].age) / LIFETIME);
-}
+uint8_t AreaFlasher::alpha(int i) const { return uint8_t(160 * (LIFETIME - areas_[i].age) / LIFETIME); }
 
-} // namespace kit
+}  // namespace kit

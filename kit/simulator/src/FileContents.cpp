@@ -24,4 +24,4 @@ bool writeWholeFile(const std::string& path, const std::string& content)
     return std::fclose(f) == 0 && written;
 }
 
-} // namespace kit
+}  // namespace kit

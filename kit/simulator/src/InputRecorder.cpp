@@ -12,17 +12,14 @@ std::string point(const char* command, int16_t x, int16_t y)
 const char* editKeyName(EditKey key)
 {
     switch (key) {
-    case EditKey::Backspace:
-        return "backspace";
-    case EditKey::Enter:
-        return "enter";
-    case EditKey::Escape:
-        break;
+    case EditKey::Backspace: return "backspace";
+    case EditKey::Enter: return "enter";
+    case EditKey::Escape: break;
     }
     return "escape";
 }
 
-} // namespace
+}  // namespace
 
 void InputRecorder::start(long tick, const std::string& replayCommand)
 {
@@ -187,4 +184,4 @@ std::string replayCommandLine(const std::string& program, const std::string& opt
     return line + " --script " + shellQuoted(scriptPath);
 }
 
-} // namespace kit
+}  // namespace kit

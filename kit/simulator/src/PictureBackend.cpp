@@ -20,4 +20,4 @@ bool PictureBackend::readWindow(Picture& picture, std::string&)
     return true;
 }
 
-} // namespace kit
+}  // namespace kit

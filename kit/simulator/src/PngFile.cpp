@@ -56,8 +56,8 @@ bool encode(const std::string& path, int width, int height, int channels, const 
         return false;
     }
     Sink sink{f, true};
-    const int encoded = stbi_write_png_to_func(writeToFile, &sink, width, height, channels, pixels.data(),
-                                               width * channels);
+    const int encoded =
+        stbi_write_png_to_func(writeToFile, &sink, width, height, channels, pixels.data(), width * channels);
     const bool closed = std::fclose(f) == 0;
     if (!encoded || !sink.ok || !closed) {
         error = "cannot write " + path;
@@ -66,7 +66,7 @@ bool encode(const std::string& path, int width, int height, int channels, const 
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool saveScreenshot(const FrameBuffer& fb, const std::string& path, std::string& error, int zoom)
 {
@@ -107,8 +107,8 @@ bool readPng(const std::string& path, Picture& picture, std::string& error)
         return false;
     }
     int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &w, &h,
-                                          &channels, 4);
+    stbi_uc* data =
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &w, &h, &channels, 4);
     if (!data) {
         error = path + " is not a PNG picture (" + stbi_failure_reason() + ")";
         return false;
@@ -124,4 +124,4 @@ bool readPng(const std::string& path, Picture& picture, std::string& error)
     return true;
 }
 
-} // namespace kit
+}  // namespace kit

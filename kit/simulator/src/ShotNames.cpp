@@ -27,4 +27,4 @@ std::string unusedPath(const std::string& stem, const std::string& extension)
     return path;
 }
 
-} // namespace kit
+}  // namespace kit

@@ -13,7 +13,8 @@
 
 namespace kit {
 
-bool Simulator::parseOptions(int argc, const char* const* argv) {
+bool Simulator::parseOptions(int argc, const char* const* argv)
+{
     const char* program = argc > 0 && argv[0] ? argv[0] : "simulator";
     program_ = program;
     std::string error;
@@ -28,18 +29,19 @@ bool Simulator::parseOptions(int argc, const char* const* argv) {
         finished_ = true;
         exitCode_ = 2;
         return false;
-    case OptionsResult::Ok:
-        break;
+    case OptionsResult::Ok: break;
     }
     return true;
 }
 
-Simulator::Simulator(int argc, const char* const* argv, std::unique_ptr<HAL> display) {
+Simulator::Simulator(int argc, const char* const* argv, std::unique_ptr<HAL> display)
+{
     if (!parseOptions(argc, argv)) return;
     hal_ = std::move(display);
 }
 
-Simulator::Simulator(int argc, const char* const* argv, int16_t width, int16_t height) {
+Simulator::Simulator(int argc, const char* const* argv, int16_t width, int16_t height)
+{
     if (!parseOptions(argc, argv)) return;
     const char* program = program_.c_str();
     if (!options_.headless) {
@@ -67,18 +69,21 @@ Simulator::Simulator(int argc, const char* const* argv, int16_t width, int16_t h
 
 Simulator::~Simulator() = default;
 
-void Simulator::setKeyHandler(std::function<bool(WindowKey key, bool shift)> handler) {
+void Simulator::setKeyHandler(std::function<bool(WindowKey key, bool shift)> handler)
+{
     if (window_) window_->setKeyHandler(std::move(handler));
 }
 
-int Simulator::run(Application& app) {
+int Simulator::run(Application& app)
+{
     if (!start(app)) return finish();
     while (stepFrame()) {
     }
     return finish();
 }
 
-bool Simulator::start(Application& app) {
+bool Simulator::start(Application& app)
+{
     if (finished_) return false;
     app_ = &app;
     std::vector<ScriptCommand> commands;
@@ -101,8 +106,8 @@ bool Simulator::start(Application& app) {
     }
     hal_->setApplication(app);
     if (!hal_->initialize(error)) {
-        std::fprintf(stderr, "%s: %s; run it with --headless, or under xvfb-run to see the window\n",
-                     program_.c_str(), error.c_str());
+        std::fprintf(stderr, "%s: %s; run it with --headless, or under xvfb-run to see the window\n", program_.c_str(),
+                     error.c_str());
         finished_ = true;
         exitCode_ = 2;
         return false;
@@ -120,14 +125,16 @@ bool Simulator::start(Application& app) {
     return true;
 }
 
-bool Simulator::stepFrame() {
+bool Simulator::stepFrame()
+{
     if (finished_ || ticksLeft_ == 0) return false;
     if (!hal_->runFrame()) return false;
     if (ticksLeft_ > 0) --ticksLeft_;
     return ticksLeft_ != 0;
 }
 
-int Simulator::finish() {
+int Simulator::finish()
+{
     if (finished_) return exitCode_;
     finished_ = true;
     std::string error;
@@ -144,4 +151,4 @@ int Simulator::finish() {
     return exitCode_;
 }
 
-} // namespace kit
+}  // namespace kit

@@ -7,7 +7,8 @@
 namespace kit {
 
 namespace {
-bool parseLong(const char* s, long min, long max, long& out) {
+bool parseLong(const char* s, long min, long max, long& out)
+{
     if (!s || !*s) return false;
     errno = 0;
     char* end = nullptr;
@@ -16,9 +17,10 @@ bool parseLong(const char* s, long min, long max, long& out) {
     out = v;
     return true;
 }
-} // namespace
+}  // namespace
 
-const char* simulatorUsage() {
+const char* simulatorUsage()
+{
     return "Options:\n"
            "  --headless            run without a window (the display lives in memory)\n"
            "  --ticks N             run N frames, then end (headless default: 1)\n"
@@ -36,7 +38,8 @@ const char* simulatorUsage() {
            "  Shift+F12 screenshot of the whole window.\n";
 }
 
-OptionsResult parseSimulatorOptions(int argc, const char* const* argv, SimulatorOptions& o, std::string& error) {
+OptionsResult parseSimulatorOptions(int argc, const char* const* argv, SimulatorOptions& o, std::string& error)
+{
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         auto value = [&](const char* what) -> const char* {
@@ -87,4 +90,4 @@ OptionsResult parseSimulatorOptions(int argc, const char* const* argv, Simulator
     return OptionsResult::Ok;
 }
 
-} // namespace kit
+}  // namespace kit

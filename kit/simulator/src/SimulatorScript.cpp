@@ -26,19 +26,20 @@ struct CommandSpec {
 };
 
 constexpr CommandSpec SPECS[] = {
-    {"tap", ScriptCommand::Tap, 2, 2, false},     {"press", ScriptCommand::Press, 2, 2, false},
-    {"drag", ScriptCommand::Drag, 4, 5, false},   {"release", ScriptCommand::Release, 0, 0, false},
-    {"move", ScriptCommand::Move, 2, 2, false},   {"key", ScriptCommand::Key, 1, 1, false},
-    {"text", ScriptCommand::Text, 1, 1, false},   {"edit", ScriptCommand::Edit, 0, 0, true},
-    {"wait", ScriptCommand::Wait, 1, 1, false},
-    {"shot", ScriptCommand::Shot, 0, 0, true},    {"dump", ScriptCommand::Dump, 0, 0, true},
+    {"tap", ScriptCommand::Tap, 2, 2, false},   {"press", ScriptCommand::Press, 2, 2, false},
+    {"drag", ScriptCommand::Drag, 4, 5, false}, {"release", ScriptCommand::Release, 0, 0, false},
+    {"move", ScriptCommand::Move, 2, 2, false}, {"key", ScriptCommand::Key, 1, 1, false},
+    {"text", ScriptCommand::Text, 1, 1, false}, {"edit", ScriptCommand::Edit, 0, 0, true},
+    {"wait", ScriptCommand::Wait, 1, 1, false}, {"shot", ScriptCommand::Shot, 0, 0, true},
+    {"dump", ScriptCommand::Dump, 0, 0, true},
 };
 
 // The editing keys of typed text by their names in scripts.
 constexpr const char* EDIT_KEY_NAMES[] = {"backspace", "enter", "escape"};
 constexpr EditKey EDIT_KEYS[] = {EditKey::Backspace, EditKey::Enter, EditKey::Escape};
 
-bool parseNumber(const std::string& s, long& out) {
+bool parseNumber(const std::string& s, long& out)
+{
     if (s.empty()) return false;
     errno = 0;
     char* end = nullptr;
@@ -47,7 +48,8 @@ bool parseNumber(const std::string& s, long& out) {
 }
 
 // Checks the range of each argument of a parsed command.
-bool checkRanges(const ScriptCommand& c, std::string& why) {
+bool checkRanges(const ScriptCommand& c, std::string& why)
+{
     auto inRange = [&](int i, long lo, long hi, const char* what) {
         if (c.args[i] < lo || c.args[i] > hi) {
             why = std::string(what) + " must be " + std::to_string(lo) + ".." + std::to_string(hi);
@@ -58,48 +60,43 @@ bool checkRanges(const ScriptCommand& c, std::string& why) {
     switch (c.kind) {
     case ScriptCommand::Tap:
     case ScriptCommand::Press:
-    case ScriptCommand::Move:
-        return inRange(0, -32768, 32767, "X") && inRange(1, -32768, 32767, "Y");
+    case ScriptCommand::Move: return inRange(0, -32768, 32767, "X") && inRange(1, -32768, 32767, "Y");
     case ScriptCommand::Drag:
         for (int i = 0; i < 4; ++i) {
             if (!inRange(i, -32768, 32767, "a coordinate")) return false;
         }
         return c.argCount < 5 || inRange(4, 1, 10000, "STEPS");
-    case ScriptCommand::Key:
-        return inRange(0, 0, 255, "CODE");
-    case ScriptCommand::Text:
-        return inRange(0, 32, 65535, "UNIT");
-    case ScriptCommand::Wait:
-        return inRange(0, 0, 100000000L, "TICKS");
-    default:
-        return true;
+    case ScriptCommand::Key: return inRange(0, 0, 255, "CODE");
+    case ScriptCommand::Text: return inRange(0, 32, 65535, "UNIT");
+    case ScriptCommand::Wait: return inRange(0, 0, 100000000L, "TICKS");
+    default: return true;
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
 // Whether a command queues one input event and runs one frame, so that
 // several of them can share a frame on one line.
-bool isSingleInput(ScriptCommand::Kind kind) {
+bool isSingleInput(ScriptCommand::Kind kind)
+{
     switch (kind) {
     case ScriptCommand::Press:
     case ScriptCommand::Move:
     case ScriptCommand::Release:
     case ScriptCommand::Key:
     case ScriptCommand::Text:
-    case ScriptCommand::Edit:
-        return true;
-    default:
-        return false;
+    case ScriptCommand::Edit: return true;
+    default: return false;
     }
 }
 
 // One command of a line (no comment, no ';'). False with the reason in
 // `error` (without the line number); `empty` when the text holds no command.
 bool parseCommand(const std::string& text, ScriptCommand& c, bool& empty, std::string& error,
-                  const ScriptExtension* extension) {
+                  const ScriptExtension* extension)
+{
     std::istringstream words(text);
     std::vector<std::string> tok;
     for (std::string w; words >> w;) tok.push_back(w);
@@ -165,10 +162,11 @@ bool parseCommand(const std::string& text, ScriptCommand& c, bool& empty, std::s
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error,
-                 const ScriptExtension* extension) {
+                 const ScriptExtension* extension)
+{
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
@@ -183,7 +181,8 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, 
         size_t from = 0;
         for (;;) {
             const size_t semicolon = line.find(';', from);
-            const std::string part = line.substr(from, semicolon == std::string::npos ? std::string::npos : semicolon - from);
+            const std::string part =
+                line.substr(from, semicolon == std::string::npos ? std::string::npos : semicolon - from);
             ScriptCommand c{};
             c.line = lineNo;
             bool empty = false;
@@ -216,7 +215,8 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, 
 }
 
 bool runScript(HAL& hal, const std::vector<ScriptCommand>& commands, std::string& error,
-               const ScriptExtension* extension) {
+               const ScriptExtension* extension)
+{
     for (const ScriptCommand& c : commands) {
         if (hal.quitRequested()) return true;
         const auto x = [&](int i) { return int16_t(c.args[i]); };
@@ -264,9 +264,7 @@ bool runScript(HAL& hal, const std::vector<ScriptCommand>& commands, std::string
             hal.queueEditKey(EditKey(c.args[0]));
             if (c.frameAfter) hal.runFrame();
             break;
-        case ScriptCommand::Wait:
-            hal.run(c.args[0]);
-            break;
+        case ScriptCommand::Wait: hal.run(c.args[0]); break;
         case ScriptCommand::Shot: {
             std::string why;
             if (!saveScreenshot(hal.frameBuffer(), c.path, why)) {
@@ -304,4 +302,4 @@ bool runScript(HAL& hal, const std::vector<ScriptCommand>& commands, std::string
     return true;
 }
 
-} // namespace kit
+}  // namespace kit

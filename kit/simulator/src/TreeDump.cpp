@@ -15,7 +15,8 @@ namespace kit {
 
 namespace {
 
-void appendJsonString(std::string& out, const char* s) {
+void appendJsonString(std::string& out, const char* s)
+{
     out += '"';
     for (const char* p = s; *p; ++p) {
         const unsigned char c = static_cast<unsigned char>(*p);
@@ -37,13 +38,15 @@ void appendJsonString(std::string& out, const char* s) {
 
 using Overflows = std::map<const Drawable*, TextFit>;
 
-std::string rectJson(const Rect& r) {
+std::string rectJson(const Rect& r)
+{
     char buf[64];
     std::snprintf(buf, sizeof buf, "[%d,%d,%d,%d]", int(r.x), int(r.y), int(r.width), int(r.height));
     return buf;
 }
 
-void dumpOne(const Drawable& d, int depth, int absX, int absY, const Overflows& overflows, std::ostream& out) {
+void dumpOne(const Drawable& d, int depth, int absX, int absY, const Overflows& overflows, std::ostream& out)
+{
     auto info = std::make_unique<WidgetInfo>();
     d.describe(*info);
     std::string line = "{\"name\":";
@@ -80,8 +83,9 @@ void dumpOne(const Drawable& d, int depth, int absX, int absY, const Overflows& 
     line += info->extra;
     if (const auto o = overflows.find(&d); o != overflows.end()) {
         const TextFit& f = o->second;
-        line += ",\"overflow\":{\"px\":" + std::to_string(f.overflowPx) + ",\"lines\":" +
-                std::to_string(f.overflowLines) + ",\"box\":" + rectJson(f.box) + ",\"ink\":" + rectJson(f.ink) + "}";
+        line += ",\"overflow\":{\"px\":" + std::to_string(f.overflowPx) +
+                ",\"lines\":" + std::to_string(f.overflowLines) + ",\"box\":" + rectJson(f.box) +
+                ",\"ink\":" + rectJson(f.ink) + "}";
     }
     line += "}\n";
     out << line;
@@ -92,9 +96,10 @@ void dumpOne(const Drawable& d, int depth, int absX, int absY, const Overflows& 
     }
 }
 
-} // namespace
+}  // namespace
 
-void dumpTree(const Drawable& root, std::ostream& out) {
+void dumpTree(const Drawable& root, std::ostream& out)
+{
     // Shown texts that do not fit the box they are seen in carry an
     // "overflow" key: by how many pixels and lines, the box and the text.
     Overflows overflows;
@@ -107,4 +112,4 @@ void dumpTree(const Drawable& root, std::ostream& out) {
 
 void dumpTree(const Screen& screen, std::ostream& out) { dumpTree(screen.getRootContainer(), out); }
 
-} // namespace kit
+}  // namespace kit

@@ -23,10 +23,10 @@ struct WindowHAL::Impl {
     bool perfShown = false;  // F6
     InputRecorder recorder;  // F4: the input as a replayable script
     std::string recordingPath;
-    bool uploadAll = true;   // the window's copy of the display must be filled from the whole frame buffer
-    bool redraw = true;      // the window must be drawn again though the display did not change
-    int backlight = 100;     // the backlight the window's display was last drawn with
-    bool mouseTouch = false; // the left button pressed inside the display
+    bool uploadAll = true;    // the window's copy of the display must be filled from the whole frame buffer
+    bool redraw = true;       // the window must be drawn again though the display did not change
+    int backlight = 100;      // the backlight the window's display was last drawn with
+    bool mouseTouch = false;  // the left button pressed inside the display
     uint64_t nextVSync = 0;
 };
 
@@ -63,14 +63,15 @@ bool loadSkinPicture(const std::string& path, Picture& skin)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 WindowHAL::WindowHAL(int16_t width, int16_t height, std::unique_ptr<WindowBackend> backend)
     : HAL(width, height), backend_(std::move(backend)), impl_(new Impl)
 {
     title_ = baseName(backend_->programPath());
     std::string extension = ".exe";
-    if (title_.size() > extension.size() && title_.compare(title_.size() - extension.size(), extension.size(), extension) == 0) {
+    if (title_.size() > extension.size() &&
+        title_.compare(title_.size() - extension.size(), extension.size(), extension) == 0) {
         title_.resize(title_.size() - extension.size());
     }
     skinPath_ = backend_->programFolder() + "resources/landscape.png";
@@ -109,8 +110,8 @@ bool WindowHAL::initialize(std::string& error)
                      skinPath_.c_str());
     }
     const Picture* shownSkin = skinLoaded && impl_->layout.skin ? &skin : nullptr;
-    if (!backend_->open(windowWidth() * zoom_, windowHeight() * zoom_, title_, shownSkin,
-                        getDisplayWidth(), getDisplayHeight(), error)) {
+    if (!backend_->open(windowWidth() * zoom_, windowHeight() * zoom_, title_, shownSkin, getDisplayWidth(),
+                        getDisplayHeight(), error)) {
         impl_->layout = layoutWindow(getDisplayWidth(), getDisplayHeight(), 0, 0, Rect());
         return false;
     }
@@ -152,7 +153,7 @@ int WindowHAL::fittingZoom() const
 {
     int width = 0, height = 0;
     if (!backend_->usableScreenArea(width, height)) {
-        return 2; // the screen's size is unknown: x1 and x2 only
+        return 2;  // the screen's size is unknown: x1 and x2 only
     }
     WindowLayout shown = impl_->layout;  // with the side panel, if any
     shown.width = windowWidth();
@@ -170,10 +171,7 @@ void WindowHAL::applyZoom()
     updateTitle();
 }
 
-int WindowHAL::windowWidth() const
-{
-    return impl_->layout.width + (sidePanel_ ? sidePanel_->surface().width() : 0);
-}
+int WindowHAL::windowWidth() const { return impl_->layout.width + (sidePanel_ ? sidePanel_->surface().width() : 0); }
 
 int WindowHAL::windowHeight() const
 {
@@ -274,18 +272,10 @@ void WindowHAL::handleKey(const WindowEvent& e)
         }
         updateTitle();
         return;
-    case WindowAction::FlashAreas:
-        setFlashRedrawnAreas(!flashing_);
-        return;
-    case WindowAction::Zoom:
-        setZoom(nextZoom(zoom_, fittingZoom()));
-        return;
-    case WindowAction::Record:
-        toggleRecording();
-        return;
-    case WindowAction::SaveFrames:
-        saveNextFrames(framesPerSave_);
-        return;
+    case WindowAction::FlashAreas: setFlashRedrawnAreas(!flashing_); return;
+    case WindowAction::Zoom: setZoom(nextZoom(zoom_, fittingZoom())); return;
+    case WindowAction::Record: toggleRecording(); return;
+    case WindowAction::SaveFrames: saveNextFrames(framesPerSave_); return;
     case WindowAction::PerfOverlay:
         impl_->perfShown = !impl_->perfShown;
         impl_->perf.clear();
@@ -300,14 +290,11 @@ void WindowHAL::handleKey(const WindowEvent& e)
             stepOnce();
         }
         return;
-    case WindowAction::Screenshot:
-        takeScreenshot();
-        return;
+    case WindowAction::Screenshot: takeScreenshot(); return;
     case WindowAction::WindowShot:
         windowShotPath_ = unusedPath(timestampedName("window", std::time(nullptr)), ".png");
         return;
-    case WindowAction::None:
-        break;
+    case WindowAction::None: break;
     }
     const int code = applicationKeyCode(e.key);
     if (code >= 0) {
@@ -325,15 +312,12 @@ bool WindowHAL::pollInput()
     WindowEvent e;
     while (backend_->pollEvent(e)) {
         switch (e.kind) {
-        case WindowEvent::Close:
-            return false;
+        case WindowEvent::Close: return false;
         case WindowEvent::Exposed:
             // Shown again, uncovered, resized: the window's picture must be drawn anew.
             impl_->redraw = true;
             break;
-        case WindowEvent::Key:
-            handleKey(e);
-            break;
+        case WindowEvent::Key: handleKey(e); break;
         case WindowEvent::Text:
             queueText(e.unit);
             impl_->recorder.text(tickCount(), e.unit);
@@ -358,7 +342,7 @@ bool WindowHAL::pollInput()
                 sidePanel_->touchMove(int16_t((e.x - panelPlacement().x) / zoom_), int16_t(e.y / zoom_));
             } else if (impl_->mouseTouch) {
                 int16_t x, y;
-                windowToDisplay(impl_->layout, zoom_, e.x, e.y, x, y); // clamped to the display
+                windowToDisplay(impl_->layout, zoom_, e.x, e.y, x, y);  // clamped to the display
                 queueTouchMove(x, y);
                 impl_->recorder.touchMove(tickCount(), x, y);
             }
@@ -536,4 +520,4 @@ void WindowHAL::waitForVSync()
     }
 }
 
-} // namespace kit
+}  // namespace kit

@@ -5,27 +5,17 @@ namespace kit {
 WindowAction windowActionOf(WindowKey key, bool shift)
 {
     switch (key) {
-    case WindowKey::F1:
-        return WindowAction::Help;
-    case WindowKey::F2:
-        return WindowAction::FlashAreas;
-    case WindowKey::F3:
-        return WindowAction::Zoom;
-    case WindowKey::F4:
-        return WindowAction::Record;
-    case WindowKey::F5:
-        return WindowAction::SaveFrames;
-    case WindowKey::F6:
-        return WindowAction::PerfOverlay;
-    case WindowKey::F9:
-        return WindowAction::Pause;
-    case WindowKey::F10:
-        return WindowAction::Step;
+    case WindowKey::F1: return WindowAction::Help;
+    case WindowKey::F2: return WindowAction::FlashAreas;
+    case WindowKey::F3: return WindowAction::Zoom;
+    case WindowKey::F4: return WindowAction::Record;
+    case WindowKey::F5: return WindowAction::SaveFrames;
+    case WindowKey::F6: return WindowAction::PerfOverlay;
+    case WindowKey::F9: return WindowAction::Pause;
+    case WindowKey::F10: return WindowAction::Step;
     case WindowKey::F12:
-    case WindowKey::PrintScreen:
-        return shift ? WindowAction::WindowShot : WindowAction::Screenshot;
-    default:
-        return WindowAction::None;
+    case WindowKey::PrintScreen: return shift ? WindowAction::WindowShot : WindowAction::Screenshot;
+    default: return WindowAction::None;
     }
 }
 
@@ -40,17 +30,10 @@ int applicationKeyCode(WindowKey key)
 bool editKeyOf(WindowKey key, EditKey& edit)
 {
     switch (key) {
-    case WindowKey::Backspace:
-        edit = EditKey::Backspace;
-        return true;
-    case WindowKey::Enter:
-        edit = EditKey::Enter;
-        return true;
-    case WindowKey::Escape:
-        edit = EditKey::Escape;
-        return true;
-    default:
-        return false;
+    case WindowKey::Backspace: edit = EditKey::Backspace; return true;
+    case WindowKey::Enter: edit = EditKey::Enter; return true;
+    case WindowKey::Escape: edit = EditKey::Escape; return true;
+    default: return false;
     }
 }
 
@@ -77,4 +60,4 @@ const char* windowHelpText()
            "  Shift+F12   screenshot of the whole window\n";
 }
 
-} // namespace kit
+}  // namespace kit

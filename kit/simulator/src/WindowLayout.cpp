@@ -78,10 +78,7 @@ int largestFittingZoom(const WindowLayout& layout, int usableWidth, int usableHe
     return zoom;
 }
 
-int nextZoom(int zoom, int largest)
-{
-    return zoom < largest ? zoom + 1 : 1;
-}
+int nextZoom(int zoom, int largest) { return zoom < largest ? zoom + 1 : 1; }
 
 uint32_t millisecondsUntil(uint64_t now, uint64_t due, uint64_t frequency)
 {
@@ -92,4 +89,4 @@ uint32_t millisecondsUntil(uint64_t now, uint64_t due, uint64_t frequency)
     return ms > UINT32_MAX ? UINT32_MAX : uint32_t(ms);
 }
 
-} // namespace kit
+}  // namespace kit

@@ -20,7 +20,7 @@ uint32_t blend(uint32_t pixel, OverlayColor color)
     return (r << 16) | (g << 8) | b;
 }
 
-} // namespace
+}  // namespace
 
 void WindowPicture::setUp(int width, int height, const Picture* skin, int displayWidth, int displayHeight)
 {
@@ -142,4 +142,4 @@ void WindowPicture::read(Picture& picture) const
     for (size_t i = 0; i < canvas_.size(); ++i) picture.argb[i] = canvas_[i] | 0xFF000000u;
 }
 
-} // namespace kit
+}  // namespace kit

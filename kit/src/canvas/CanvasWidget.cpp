@@ -33,4 +33,4 @@ void CanvasWidget::describe(WidgetInfo& info) const {
     info.addExtra("painter_alpha", long(painter_->getAlpha()));
 }
 
-} // namespace kit
+}  // namespace kit

@@ -18,13 +18,14 @@ float rayDistance(float vx, float vy, float ux, float uy) {
     if (along <= 0.0f) return std::sqrt(vx * vx + vy * vy);
     return std::fabs(vx * uy - vy * ux);
 }
-} // namespace
+}  // namespace
 
 Rect Circle::getShapeBounds() const {
     const float reach = fromQ5(radius_) + fromQ5(width_) / 2.0f;
     if (reach <= 0.0f) return Rect();
     const float cx = fromQ5(cx_), cy = fromQ5(cy_);
-    const int l = std::max(canvas::floorPixel(cx - reach), -32768), t = std::max(canvas::floorPixel(cy - reach), -32768);
+    const int l = std::max(canvas::floorPixel(cx - reach), -32768),
+              t = std::max(canvas::floorPixel(cy - reach), -32768);
     const int r = canvas::ceilPixel(cx + reach), b = canvas::ceilPixel(cy + reach);
     return Rect(l, t, std::min(r - l, 32767), std::min(b - t, 32767));
 }
@@ -55,8 +56,8 @@ float Circle::coverage(float px, float py) const {
     if (rel < 0.0f) rel += 360.0f;
     const bool inside = rel <= float(sweep);
     const float s = float(start) * DEG, e = float(start + sweep) * DEG;
-    const float edge = std::min(rayDistance(vx, vy, std::sin(s), -std::cos(s)),
-                                rayDistance(vx, vy, std::sin(e), -std::cos(e)));
+    const float edge =
+        std::min(rayDistance(vx, vy, std::sin(s), -std::cos(s)), rayDistance(vx, vy, std::sin(e), -std::cos(e)));
     const float a = std::clamp(0.5f + (inside ? edge : -edge), 0.0f, 1.0f);
     return c * a;
 }
@@ -71,4 +72,4 @@ void Circle::describe(WidgetInfo& info) const {
     info.addExtra("arc_end", long(arcEnd_));
 }
 
-} // namespace kit
+}  // namespace kit

@@ -20,4 +20,4 @@ inline float pixelOverlap(float d, float a, float b) { return overlap(d - 0.5f, 
 inline int floorPixel(float v) { return int(std::floor(v)) - 1; }
 inline int ceilPixel(float v) { return int(std::ceil(v)) + 1; }
 
-} // namespace kit::canvas
+}  // namespace kit::canvas

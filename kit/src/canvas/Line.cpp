@@ -51,11 +51,9 @@ float Line::coverage(float px, float py) const {
         else dist = std::fabs(across);
         return pixelOverlap(dist, -half, half);
     }
-    case SQUARE_CAP_ENDING:
-        return pixelOverlap(across, -half, half) * pixelOverlap(along, -half, len + half);
+    case SQUARE_CAP_ENDING: return pixelOverlap(across, -half, half) * pixelOverlap(along, -half, len + half);
     case BUTT_CAP_ENDING:
-    default:
-        return pixelOverlap(across, -half, half) * pixelOverlap(along, 0.0f, len);
+    default: return pixelOverlap(across, -half, half) * pixelOverlap(along, 0.0f, len);
     }
 }
 
@@ -69,4 +67,4 @@ void Line::describe(WidgetInfo& info) const {
     info.addExtra("ending", ending_ == ROUND_CAP_ENDING ? "round" : ending_ == SQUARE_CAP_ENDING ? "square" : "flat");
 }
 
-} // namespace kit
+}  // namespace kit

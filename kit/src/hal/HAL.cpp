@@ -12,7 +12,7 @@ namespace {
 constexpr int SWIPE_VELOCITY = 3;
 
 int iabs(int v) { return v < 0 ? -v : v; }
-} // namespace
+}  // namespace
 
 HAL::HAL(int16_t width, int16_t height) : fb_(width, height) { Application::setDisplaySize(width, height); }
 
@@ -20,7 +20,8 @@ HAL::~HAL() = default;
 
 bool HAL::initialize(std::string&) { return true; }
 
-void HAL::pushInput(const InputEvent& e) {
+void HAL::pushInput(const InputEvent& e)
+{
     if (e.kind == InputEvent::TouchMove && queued_ > 0 && queue_[queued_ - 1].kind == InputEvent::TouchMove) {
         queue_[queued_ - 1] = e;  // only the latest position of a run of moves matters
         return;
@@ -32,17 +33,20 @@ void HAL::pushInput(const InputEvent& e) {
     queue_[queued_++] = e;
 }
 
-void HAL::queueTouchDown(int16_t x, int16_t y) {
+void HAL::queueTouchDown(int16_t x, int16_t y)
+{
     if (touchDown_) queueTouchUp();
     touchDown_ = true;
     pushInput({InputEvent::TouchDown, 0, x, y, 0});
 }
 
-void HAL::queueTouchMove(int16_t x, int16_t y) {
+void HAL::queueTouchMove(int16_t x, int16_t y)
+{
     if (touchDown_) pushInput({InputEvent::TouchMove, 0, x, y, 0});
 }
 
-void HAL::queueTouchUp() {
+void HAL::queueTouchUp()
+{
     if (!touchDown_) return;
     touchDown_ = false;
     pushInput({InputEvent::TouchUp, 0, 0, 0, 0});
@@ -54,7 +58,8 @@ void HAL::queueText(Unicode unit) { pushInput({InputEvent::Text, 0, 0, 0, unit})
 
 void HAL::queueEditKey(EditKey key) { pushInput({InputEvent::Edit, uint8_t(key), 0, 0, 0}); }
 
-void HAL::dispatch(const InputEvent& e) {
+void HAL::dispatch(const InputEvent& e)
+{
     switch (e.kind) {
     case InputEvent::TouchDown:
         pressed_ = true;
@@ -90,19 +95,14 @@ void HAL::dispatch(const InputEvent& e) {
         dragging_ = false;
         app_->handleClickEvent(ClickEvent(ClickEvent::RELEASED, lastX_, lastY_));
         break;
-    case InputEvent::Key:
-        app_->handleKeyEvent(e.key);
-        break;
-    case InputEvent::Text:
-        app_->handleTextInput(e.unit);
-        break;
-    case InputEvent::Edit:
-        app_->handleEditKey(EditKey(e.key));
-        break;
+    case InputEvent::Key: app_->handleKeyEvent(e.key); break;
+    case InputEvent::Text: app_->handleTextInput(e.unit); break;
+    case InputEvent::Edit: app_->handleEditKey(EditKey(e.key)); break;
     }
 }
 
-void HAL::dispatchInput() {
+void HAL::dispatchInput()
+{
     bool moved = false;
     for (int i = 0; i < queued_; ++i) {
         moved = moved || queue_[i].kind == InputEvent::TouchMove;
@@ -113,14 +113,16 @@ void HAL::dispatchInput() {
     if (!moved) velocityX_ = velocityY_ = 0;
 }
 
-void HAL::ensureStarted() {
+void HAL::ensureStarted()
+{
     if (started_ || !app_) return;
     started_ = true;
     if (!app_->getCurrentScreen()) app_->changeToStartScreen();
     app_->handlePendingScreenTransition();
 }
 
-bool HAL::runFrame() {
+bool HAL::runFrame()
+{
     ensureStarted();
     if (!pollInput()) quit_ = true;
     if (quit_) return false;
@@ -145,10 +147,11 @@ bool HAL::runFrame() {
     return !quit_;
 }
 
-long HAL::run(long maxFrames) {
+long HAL::run(long maxFrames)
+{
     long n = 0;
     while ((maxFrames < 0 || n < maxFrames) && runFrame()) ++n;
     return n;
 }
 
-} // namespace kit
+}  // namespace kit

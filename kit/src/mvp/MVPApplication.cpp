@@ -52,4 +52,4 @@ void NoTransition::init() {
     if (Application* app = Application::getInstance()) app->invalidate();
 }
 
-} // namespace kit
+}  // namespace kit

@@ -11,4 +11,4 @@ void AbstractPartition::placementFailed(size_t bytes) const {
     std::abort();
 }
 
-} // namespace kit
+}  // namespace kit

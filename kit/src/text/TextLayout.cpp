@@ -97,7 +97,7 @@ Line nextLine(const FontData& font, const TextIterator& it, int wrapWidth) {
     }
 }
 
-} // namespace
+}  // namespace
 
 int linesInHeight(const FontData& font, int height) {
     if (font.lineHeight == 0 || height < int(font.baseline) + int(font.lineHeight)) return 1;
@@ -108,9 +108,7 @@ int heightOfLines(const FontData& font, int lines) {
     return lines > 0 ? (lines - 1) * font.lineHeight + font.baseline : 0;
 }
 
-int textWidth(const FontData& font, const Unicode* text) {
-    return nextLine(font, TextIterator(text), 0).width;
-}
+int textWidth(const FontData& font, const Unicode* text) { return nextLine(font, TextIterator(text), 0).width; }
 
 TextExtent measureText(const FontData& font, const TextIterator& text, int wrapWidth) {
     TextExtent e;
@@ -178,7 +176,7 @@ const GlyphNode* cutWithEllipsis(const FontData& font, Line& line, int width) {
     return ellipsis;
 }
 
-} // namespace
+}  // namespace
 
 void drawText(const Graphics& g, const Rect& box, const FontData& font, const TextIterator& text,
               const TextLayoutOptions& options, Color color, uint8_t alpha) {
@@ -258,4 +256,4 @@ int flattenText(const TextIterator& text, Unicode* dst, int dstSize) {
     return n;
 }
 
-} // namespace kit
+}  // namespace kit

@@ -85,16 +85,31 @@ char32_t decodeUtf8(const unsigned char* s, size_t& i) {
     }
     int len;
     char32_t cp;
-    if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
-    else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
-    else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
-    else { ++i; return REPLACEMENT; }
+    if ((c & 0xE0) == 0xC0) {
+        len = 2;
+        cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        len = 3;
+        cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        len = 4;
+        cp = c & 0x07;
+    } else {
+        ++i;
+        return REPLACEMENT;
+    }
     for (int k = 1; k < len; ++k) {
-        if ((s[i + k] & 0xC0) != 0x80) { ++i; return REPLACEMENT; }
+        if ((s[i + k] & 0xC0) != 0x80) {
+            ++i;
+            return REPLACEMENT;
+        }
         cp = (cp << 6) | (s[i + k] & 0x3F);
     }
     static const char32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < minimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) { ++i; return REPLACEMENT; }
+    if (cp < minimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return REPLACEMENT;
+    }
     i += size_t(len);
     return cp;
 }
@@ -111,7 +126,7 @@ int encodeUtf16(char32_t cp, Unicode out[2]) {
     return 2;
 }
 
-} // namespace
+}  // namespace
 
 size_t fromUtf8(Unicode* dst, size_t dstSize, const char* src) {
     if (dstSize == 0) return 0;
@@ -142,14 +157,23 @@ size_t toUtf8(char* dst, size_t dstSize, const Unicode* src) {
         }
         char b[4];
         int len;
-        if (cp < 0x80) { b[0] = char(cp); len = 1; }
-        else if (cp < 0x800) { b[0] = char(0xC0 | (cp >> 6)); b[1] = char(0x80 | (cp & 0x3F)); len = 2; }
-        else if (cp < 0x10000) {
-            b[0] = char(0xE0 | (cp >> 12)); b[1] = char(0x80 | ((cp >> 6) & 0x3F)); b[2] = char(0x80 | (cp & 0x3F));
+        if (cp < 0x80) {
+            b[0] = char(cp);
+            len = 1;
+        } else if (cp < 0x800) {
+            b[0] = char(0xC0 | (cp >> 6));
+            b[1] = char(0x80 | (cp & 0x3F));
+            len = 2;
+        } else if (cp < 0x10000) {
+            b[0] = char(0xE0 | (cp >> 12));
+            b[1] = char(0x80 | ((cp >> 6) & 0x3F));
+            b[2] = char(0x80 | (cp & 0x3F));
             len = 3;
         } else {
-            b[0] = char(0xF0 | (cp >> 18)); b[1] = char(0x80 | ((cp >> 12) & 0x3F));
-            b[2] = char(0x80 | ((cp >> 6) & 0x3F)); b[3] = char(0x80 | (cp & 0x3F));
+            b[0] = char(0xF0 | (cp >> 18));
+            b[1] = char(0x80 | ((cp >> 12) & 0x3F));
+            b[2] = char(0x80 | ((cp >> 6) & 0x3F));
+            b[3] = char(0x80 | (cp & 0x3F));
             len = 4;
         }
         if (n + size_t(len) + 1 > dstSize) break;
@@ -259,8 +283,8 @@ size_t format(Unicode* dst, size_t dstSize, Format f, va_list args) {
         char flags[8] = {};
         int nflags = 0;
         bool left = false;
-        while (!f.atEnd() && (f.peek() == u'-' || f.peek() == u'0' || f.peek() == u'+' || f.peek() == u' ' ||
-                              f.peek() == u'#')) {
+        while (!f.atEnd() &&
+               (f.peek() == u'-' || f.peek() == u'0' || f.peek() == u'+' || f.peek() == u' ' || f.peek() == u'#')) {
             const char fl = char(f.next());
             if (fl == '-') left = true;
             if (nflags < 5) flags[nflags++] = fl;
@@ -269,7 +293,10 @@ size_t format(Unicode* dst, size_t dstSize, Format f, va_list args) {
         if (f.peek() == u'*') {
             f.next();
             width = va_arg(args, int);
-            if (width < 0) { left = true; width = -width; }
+            if (width < 0) {
+                left = true;
+                width = -width;
+            }
         } else {
             while (f.peek() >= u'0' && f.peek() <= u'9') width = (width < 0 ? 0 : width * 10) + (f.next() - u'0');
         }
@@ -319,7 +346,7 @@ size_t format(Unicode* dst, size_t dstSize, Format f, va_list args) {
         case u'x':
         case u'X':
         case u'o': {
-            unsigned long long v = longs >= 2 ? va_arg(args, unsigned long long)
+            unsigned long long v = longs >= 2   ? va_arg(args, unsigned long long)
                                    : longs == 1 ? va_arg(args, unsigned long)
                                                 : va_arg(args, unsigned int);
             if (shorts) v = static_cast<unsigned short>(v);
@@ -356,9 +383,7 @@ size_t format(Unicode* dst, size_t dstSize, Format f, va_list args) {
             if (left) pad(out, width - len, u' ');
             break;
         }
-        case u'%':
-            out.put(u'%');
-            break;
+        case u'%': out.put(u'%'); break;
         default:
             // Unknown directive: shown as written.
             out.put(u'%');
@@ -369,7 +394,7 @@ size_t format(Unicode* dst, size_t dstSize, Format f, va_list args) {
     return out.finish();
 }
 
-} // namespace
+}  // namespace
 
 size_t vsnprintf(Unicode* dst, size_t dstSize, const char* fmt, va_list args) {
     if (!fmt) return Out(dst, dstSize).finish();
@@ -397,4 +422,4 @@ size_t snprintf(Unicode* dst, size_t dstSize, const Unicode* fmt, ...) {
     return n;
 }
 
-} // namespace kit::unicode
+}  // namespace kit::unicode

@@ -25,4 +25,4 @@ void BoxWithBorder::describe(WidgetInfo& info) const {
     info.addExtra("border_size", long(borderSize_));
 }
 
-} // namespace kit
+}  // namespace kit

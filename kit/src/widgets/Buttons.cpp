@@ -90,7 +90,8 @@ void ButtonWithLabel::describe(WidgetInfo& info) const {
 
 void ButtonWithIcon::draw(const Graphics& g, const Rect& area) const {
     Button::draw(g, area);
-    if (const BitmapData* bm = BitmapDatabase::bitmap(getCurrentIconBitmap())) g.drawBitmap(*bm, iconX_, iconY_, getAlpha());
+    if (const BitmapData* bm = BitmapDatabase::bitmap(getCurrentIconBitmap()))
+        g.drawBitmap(*bm, iconX_, iconY_, getAlpha());
 }
 
 void ButtonWithIcon::describe(WidgetInfo& info) const {
@@ -101,4 +102,4 @@ void ButtonWithIcon::describe(WidgetInfo& info) const {
     info.addExtra("icon_y", long(iconY_));
 }
 
-} // namespace kit
+}  // namespace kit

@@ -82,4 +82,4 @@ void FlexButton::describe(WidgetInfo& info) const {
     info.addExtra("pressed", pressed_);
 }
 
-} // namespace kit
+}  // namespace kit

@@ -12,7 +12,7 @@ constexpr int64_t FLING_BASE = 8;
 constexpr int16_t FLING_MIN_FRAMES = 10;
 constexpr int16_t FLING_MAX_FRAMES = 40;
 constexpr int32_t FLING_PIXELS_PER_FRAME = 16;
-} // namespace
+}  // namespace
 
 float Fling::cubicEaseOut(float t) {
     if (t <= 0.0f) return 0.0f;
@@ -29,8 +29,8 @@ int32_t Fling::swipeDistance(int32_t velocity, uint16_t accelerationTenths) {
 }
 
 int16_t Fling::framesFor(int32_t distance) {
-    return int16_t(std::clamp<int32_t>(FLING_MIN_FRAMES + std::abs(distance) / FLING_PIXELS_PER_FRAME,
-                                       FLING_MIN_FRAMES, FLING_MAX_FRAMES));
+    return int16_t(std::clamp<int32_t>(FLING_MIN_FRAMES + std::abs(distance) / FLING_PIXELS_PER_FRAME, FLING_MIN_FRAMES,
+                                       FLING_MAX_FRAMES));
 }
 
 bool Fling::start(int32_t from, int32_t to, int16_t frames) {
@@ -65,4 +65,4 @@ int32_t Fling::tick(EasingFunction easing) {
     return std::clamp(int32_t(pos < 0 ? pos - 0.5f : pos + 0.5f), lo, hi);
 }
 
-} // namespace kit
+}  // namespace kit

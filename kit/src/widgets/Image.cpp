@@ -25,8 +25,8 @@ Rect Image::getSolidRect() const {
 
 Rect TiledImage::getSolidRect() const {
     const BitmapData* bm = getAlpha() == 255 ? BitmapDatabase::bitmap(bitmap_) : nullptr;
-    if (!bm || bm->width == 0 || bm->height == 0 || bm->solidX != 0 || bm->solidY != 0 ||
-        bm->solidWidth != bm->width || bm->solidHeight != bm->height) {
+    if (!bm || bm->width == 0 || bm->height == 0 || bm->solidX != 0 || bm->solidY != 0 || bm->solidWidth != bm->width ||
+        bm->solidHeight != bm->height) {
         return Rect();
     }
     return Rect(0, 0, getWidth(), getHeight());
@@ -56,4 +56,4 @@ void TiledImage::draw(const Graphics& g, const Rect& area) const {
     }
 }
 
-} // namespace kit
+}  // namespace kit

@@ -30,4 +30,4 @@ void ListLayout::relayout() {
     setHeight(int16_t(h));
 }
 
-} // namespace kit
+}  // namespace kit

@@ -65,4 +65,4 @@ void RadioButton::describe(WidgetInfo& info) const {
     info.addExtra("pressed", pressed_);
 }
 
-} // namespace kit
+}  // namespace kit

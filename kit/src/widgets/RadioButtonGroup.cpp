@@ -62,4 +62,4 @@ void RadioButtonGroupBase::removeButton(RadioButton& button) {
     }
 }
 
-} // namespace kit
+}  // namespace kit

@@ -14,7 +14,7 @@ int32_t divFloor(int32_t a, int32_t b) {
     const int32_t q = a / b;
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
-} // namespace
+}  // namespace
 
 ScrollList::ScrollList() : fling_(*this) {
     setTouchable(true);
@@ -96,8 +96,8 @@ void ScrollList::refreshItem(int16_t item) {
 
 int32_t ScrollList::getMinOffset() const {
     if (itemCount_ == 0) return 0;
-    const int32_t content =
-        int32_t(paddingBefore_) + int32_t(itemCount_) * itemSize_ + int32_t(itemCount_ - 1) * itemMargin_ + paddingAfter_;
+    const int32_t content = int32_t(paddingBefore_) + int32_t(itemCount_) * itemSize_ +
+                            int32_t(itemCount_ - 1) * itemMargin_ + paddingAfter_;
     return std::min<int32_t>(0, int32_t(getHeight()) - content);
 }
 
@@ -258,4 +258,4 @@ void ScrollList::describe(WidgetInfo& info) const {
     info.addExtra("animating", fling_.isRunning());
 }
 
-} // namespace kit
+}  // namespace kit

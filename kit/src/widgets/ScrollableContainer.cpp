@@ -63,8 +63,7 @@ void ScrollableContainer::handleDragEvent(const DragEvent& event) {
 void ScrollableContainer::handleGestureEvent(const GestureEvent& event) {
     if (event.getType() != GestureEvent::SWIPE_VERTICAL) return;
     const int32_t v = event.getVelocity();
-    const int32_t target =
-        std::clamp<int32_t>(scrollY_ + Fling::swipeDistance(v), -getMaxScrollPosition(), 0);
+    const int32_t target = std::clamp<int32_t>(scrollY_ + Fling::swipeDistance(v), -getMaxScrollPosition(), 0);
     if (target == scrollY_) return;
     if (!fling_.start(scrollY_, target, Fling::framesFor(target - scrollY_))) moveContent(target);
 }
@@ -79,4 +78,4 @@ void ScrollableContainer::describe(WidgetInfo& info) const {
     info.addExtraColor("indicator_color", indicatorColor_);
 }
 
-} // namespace kit
+}  // namespace kit

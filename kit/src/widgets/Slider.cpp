@@ -16,7 +16,7 @@ Size bitmapSize(BitmapId id) {
 }
 // round(a / b) for a >= 0, b > 0.
 int64_t roundDiv(int64_t a, int64_t b) { return (2 * a + b) / (2 * b); }
-} // namespace
+}  // namespace
 
 Slider::Slider() { setTouchable(true); }
 
@@ -165,4 +165,4 @@ void Slider::describe(WidgetInfo& info) const {
     info.addExtra("orientation", orientation_ == HORIZONTAL ? "horizontal" : "vertical");
 }
 
-} // namespace kit
+}  // namespace kit

@@ -2,9 +2,7 @@
 
 namespace kit {
 
-TextIterator TextArea::textIterator() const {
-    return TextIterator(typedText_.getText(), wildcard(0), wildcard(1));
-}
+TextIterator TextArea::textIterator() const { return TextIterator(typedText_.getText(), wildcard(0), wildcard(1)); }
 
 int16_t TextArea::getTextWidth() const {
     const FontData* font = typedText_.getFont();
@@ -57,4 +55,4 @@ void TextArea::describe(WidgetInfo& info) const {
     if (rotation_ == TextRotation::Rotate270) info.addExtra("rotation", 270L);
 }
 
-} // namespace kit
+}  // namespace kit

@@ -210,4 +210,4 @@ TEST_F(NavigationTest, HeapDestructionEndsTheShownScreen)
     EXPECT_EQ(Model::instance(), nullptr);
 }
 
-} // namespace
+}  // namespace

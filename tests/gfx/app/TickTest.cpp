@@ -141,4 +141,4 @@ TEST_F(TickTest, BrightnessGoesToTheBacklightWhenItChanges)
     EXPECT_EQ(hal_.getBacklight(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -117,4 +117,4 @@ TEST(EnvironmentAlarmStateTest, Cases)
     }
 }
 
-} // namespace
+}  // namespace

@@ -43,9 +43,9 @@ const ChannelCounts zeros{};
 TEST(CodeFamilyTest, FormatsFallIntoTheirFamilies)
 {
     using F = CodeFamily;
-    const F expected[] = {F::scale_numbers,          F::differential_classes,    F::cumulative_size_classes,
-                          F::differential_classes,   F::differential_classes,    F::cumulative_size_classes,
-                          F::differential_classes,   F::scale_numbers,           F::cumulative_size_classes,
+    const F expected[] = {F::scale_numbers,        F::differential_classes, F::cumulative_size_classes,
+                          F::differential_classes, F::differential_classes, F::cumulative_size_classes,
+                          F::differential_classes, F::scale_numbers,        F::cumulative_size_classes,
                           F::purity_classes};
     for (uint32_t f = 0; f < 10; ++f) {
         EXPECT_EQ(code_family(f), expected[f]) << "format " << f;
@@ -59,10 +59,13 @@ TEST(CodeFamilyTest, FormatsFallIntoTheirFamilies)
 
 TEST(Iso4406ScaleNumberTest, CountsAtTheLimits)
 {
-    struct Case { int32_t count; int32_t code; };
+    struct Case {
+        int32_t count;
+        int32_t code;
+    };
     const Case cases[] = {
-        {-5, 0}, {0, 0}, {1, 0}, {2, 1}, {3, 2}, {64, 6}, {65, 7}, {130, 7}, {131, 8},
-        {16000000, 24}, {16000001, 25}, {std::numeric_limits<int32_t>::max(), 25},
+        {-5, 0}, {0, 0},   {1, 0},   {2, 1},         {3, 2},         {64, 6},
+        {65, 7}, {130, 7}, {131, 8}, {16000000, 24}, {16000001, 25}, {std::numeric_limits<int32_t>::max(), 25},
     };
     for (uint32_t format : {0u, 7u}) {
         for (const Case& c : cases) {
@@ -84,7 +87,11 @@ TEST(Iso4406ScaleNumberTest, MeasuredSamples)
 
 TEST(DifferentialClassTest, RangesAtTheLimits)
 {
-    struct Case { ChannelCounts counts; int range; int32_t cls; };
+    struct Case {
+        ChannelCounts counts;
+        int range;
+        int32_t cls;
+    };
     const Case cases[] = {
         {from_differences(125, 0, 0, 0, 0), 0, -1},
         {from_differences(126, 0, 0, 0, 0), 0, 0},
@@ -121,14 +128,29 @@ TEST(DifferentialClassTest, OverallIsTheWorstRange)
 
 TEST(CumulativeSizeClassTest, SizesAtTheLimits)
 {
-    struct Case { int channel; int32_t count; int32_t cls; };
+    struct Case {
+        int channel;
+        int32_t count;
+        int32_t cls;
+    };
     const Case cases[] = {
-        {0, 0, -2}, {0, 195, -2}, {0, 196, -1}, {0, 1600000, 11}, {0, 1600001, 12},
-        {0, 3200000, 12}, {0, 3200001, 15},
-        {1, 1245585, 15}, {2, 15, -1}, {3, 3, -2},
+        {0, 0, -2},
+        {0, 195, -2},
+        {0, 196, -1},
+        {0, 1600000, 11},
+        {0, 1600001, 12},
+        {0, 3200000, 12},
+        {0, 3200001, 15},
+        {1, 1245585, 15},
+        {2, 15, -1},
+        {3, 3, -2},
         // Equal limits: the count takes the highest of the classes they bound.
-        {5, 0, -1}, {5, 1, -1}, {5, 2, 0},
-        {7, 0, 0}, {7, 1, 2}, {7, 2, 3},
+        {5, 0, -1},
+        {5, 1, -1},
+        {5, 2, 0},
+        {7, 0, 0},
+        {7, 1, 2},
+        {7, 2, 3},
     };
     const int size_of_channel[8] = {0, 1, 2, 3, -1, 4, -1, 5};
     for (uint32_t format : {2u, 5u, 8u}) {
@@ -160,7 +182,11 @@ TEST(CumulativeSizeClassTest, OverallWithAndWithoutSizeA)
 // three points in Lagrange form).
 TEST(PurityClassTest, MeasuredSamples)
 {
-    struct Case { const char* name; ChannelCounts counts; ContaminationCodes expected; };
+    struct Case {
+        const char* name;
+        ChannelCounts counts;
+        ContaminationCodes expected;
+    };
     const Case cases[] = {
         {"zeros", zeros, {{0, 0, 0, 0, 0, 0, 0, 0}}},
         {"moderate", moderate, {{10, N, N, 8, 9, 9, 10, 8}}},
@@ -185,9 +211,16 @@ TEST(PurityClassTest, MeasuredSamples)
 
 TEST(PurityClassTest, RangeCounts)
 {
-    struct Case { ChannelCounts counts; int range; int32_t count; };
+    struct Case {
+        ChannelCounts counts;
+        int range;
+        int32_t count;
+    };
     const Case cases[] = {
-        {moderate, 0, 3361}, {moderate, 1, 7120}, {moderate, 2, 3784}, {moderate, 3, 3206},
+        {moderate, 0, 3361},
+        {moderate, 1, 7120},
+        {moderate, 2, 3784},
+        {moderate, 3, 3206},
         {{7163, 4000, 1000, 400, 200, 60, 20, 5}, 0, 800},
         {{9677, 4000, 1000, 400, 200, 60, 20, 5}, 0, 1601},
         {dirtiest, 1, 11752841},
@@ -218,4 +251,4 @@ TEST(InterpolationTest, PassesThroughTheChannelsAndBetween)
     EXPECT_NEAR(interpolate_cumulative(powers, 10.0), 574491.8052877361, 1e-4);
 }
 
-} // namespace
+}  // namespace

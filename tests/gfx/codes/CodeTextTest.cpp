@@ -35,9 +35,7 @@ Limits no_limits()
 Segments code_segments(int32_t format, const Limits& limits, const ContaminationCodes& codes, bool valid)
 {
     Segments out;
-    code_text(format, limits, codes, valid, [&](const char* text, code::alarmstate s) {
-        out.push_back({text, s});
-    });
+    code_text(format, limits, codes, valid, [&](const char* text, code::alarmstate s) { out.push_back({text, s}); });
     return out;
 }
 
@@ -70,11 +68,9 @@ TEST(CodeTextTest, SegmentsCarryTheirAlarmStates)
     limits[8] = 20;
     limits[9] = 18;
     const ContaminationCodes codes{{21, 19, 18, 1, 1, 1, 1, 1}};
-    EXPECT_EQ(code_segments(0, limits, codes, true),
-              (Segments{{"21", 3}, {"/", 0}, {"19", 3}, {"/", 0}, {"18", 0}}));
+    EXPECT_EQ(code_segments(0, limits, codes, true), (Segments{{"21", 3}, {"/", 0}, {"19", 3}, {"/", 0}, {"18", 0}}));
     const ContaminationCodes within{{17, 18, 25, 1, 1, 1, 1, 1}};
-    EXPECT_EQ(code_segments(7, limits, within, true),
-              (Segments{{"17", 1}, {"/", 0}, {"18", 1}, {"/", 0}, {"25", 0}}));
+    EXPECT_EQ(code_segments(7, limits, within, true), (Segments{{"17", 1}, {"/", 0}, {"18", 1}, {"/", 0}, {"25", 0}}));
 }
 
 TEST(CodeTextTest, Formats)
@@ -183,17 +179,31 @@ TEST(ClassTextTest, ValuesAndTheirLettersShareTheState)
     Limits diff = no_limits();
     diff[24 + 4] = 9;
     const Segments ranges = class_segments(4, diff, {{10, N, 8, 7, 10, 5, 3, N}}, true, "ABCDEF");
-    EXPECT_EQ(ranges, (Segments{{"(", 0}, {" 8", 0}, {" ", 0}, {" 7", 0}, {" ", 0}, {"10", 3}, {" ", 0},
-                                {" 5", 0}, {" ", 0}, {" 3", 0}, {")", 0}}));
+    EXPECT_EQ(ranges, (Segments{{"(", 0},
+                                {" 8", 0},
+                                {" ", 0},
+                                {" 7", 0},
+                                {" ", 0},
+                                {"10", 3},
+                                {" ", 0},
+                                {" 5", 0},
+                                {" ", 0},
+                                {" 3", 0},
+                                {")", 0}}));
 }
 
 TEST(ClassNamesTest, Tables)
 {
-    struct Case { int32_t value; const char* cumulative; const char* differential; const char* purity; };
+    struct Case {
+        int32_t value;
+        const char* cumulative;
+        const char* differential;
+        const char* purity;
+    };
     const Case cases[] = {
-        {-3, "000", "_", "_"}, {-2, "000", "00", "_"}, {-1, "00", "00", "_"}, {0, "0", "0", "0"},
-        {12, "12", "12", "12"}, {13, "*", "*", "13"}, {15, "*", "*", "15"}, {17, "*", "*", "17"},
-        {18, "*", "*", "*"}, {N, "*", "*", "*"},
+        {-3, "000", "_", "_"},  {-2, "000", "00", "_"}, {-1, "00", "00", "_"}, {0, "0", "0", "0"},
+        {12, "12", "12", "12"}, {13, "*", "*", "13"},   {15, "*", "*", "15"},  {17, "*", "*", "17"},
+        {18, "*", "*", "*"},    {N, "*", "*", "*"},
     };
     for (const Case& c : cases) {
         EXPECT_STREQ(cumulative_class_name(c.value), c.cumulative) << c.value;
@@ -204,17 +214,19 @@ TEST(ClassNamesTest, Tables)
 
 TEST(RangeLabelTest, PerFormatFamily)
 {
-    struct Case { int32_t format; int position; const char* label; };
+    struct Case {
+        int32_t format;
+        int position;
+        const char* label;
+    };
     const Case cases[] = {
-        {0, 0, ">4"}, {0, 7, ">70"}, {2, 2, ">14"}, {5, 5, ">38"}, {7, 6, ">50"}, {8, 3, ">21"}, {11, 4, ">25"},
-        {0, 8, ""}, {0, -1, ""},
-        {1, 0, "5-15"}, {1, 4, ">100"}, {1, 5, ""},
-        {3, 0, "6-14"}, {4, 3, "38-70"}, {6, 4, ">70"}, {6, 5, ""},
-        {9, 0, "1-2"}, {9, 6, "100-200"}, {9, 7, ""},
+        {0, 0, ">4"},  {0, 7, ">70"}, {2, 2, ">14"},  {5, 5, ">38"},     {7, 6, ">50"}, {8, 3, ">21"},  {11, 4, ">25"},
+        {0, 8, ""},    {0, -1, ""},   {1, 0, "5-15"}, {1, 4, ">100"},    {1, 5, ""},    {3, 0, "6-14"}, {4, 3, "38-70"},
+        {6, 4, ">70"}, {6, 5, ""},    {9, 0, "1-2"},  {9, 6, "100-200"}, {9, 7, ""},
     };
     for (const Case& c : cases) {
         EXPECT_STREQ(range_label(c.format, c.position), c.label) << c.format << "/" << c.position;
     }
 }
 
-} // namespace
+}  // namespace

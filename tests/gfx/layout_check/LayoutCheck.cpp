@@ -180,12 +180,12 @@ void field(std::vector<std::string>& out, const char* path, const char* name, co
     out.push_back(m.str());
 }
 
-} // namespace
+}  // namespace
 
 std::vector<DumpedWidget> parse_tree_dump(const std::string& json_lines)
 {
     std::vector<DumpedWidget> out;
-    std::vector<int> open; // index of the last drawable at each depth
+    std::vector<int> open;  // index of the last drawable at each depth
     std::istringstream in(json_lines);
     std::string line;
     int number = 0;
@@ -244,4 +244,4 @@ std::vector<std::string> compare_layout(const std::vector<DumpedWidget>& dump, c
     return out;
 }
 
-} // namespace layout_check
+}  // namespace layout_check

@@ -23,14 +23,14 @@ struct DumpedWidget {
     std::string name;
     std::string kind;
     int depth = 0;
-    int parent = -1; // index in the dump, -1 for the root
+    int parent = -1;  // index in the dump, -1 for the root
     int x = 0, y = 0, abs_x = 0, abs_y = 0, w = 0, h = 0;
     bool visible = true;
     bool touchable = false;
     int alpha = 255;
-    std::string color;   // "#rrggbb", empty when the drawable has none
+    std::string color;  // "#rrggbb", empty when the drawable has none
     int text_id = NO_TEXT;
-    std::string bitmaps; // ids joined by commas, empty when none
+    std::string bitmaps;  // ids joined by commas, empty when none
     std::string text;
 };
 
@@ -75,4 +75,4 @@ struct LayoutRow {
 // "background: 3 widgets match".
 std::vector<std::string> compare_layout(const std::vector<DumpedWidget>& dump, const std::vector<LayoutRow>& rows);
 
-} // namespace layout_check
+}  // namespace layout_check

@@ -19,7 +19,7 @@ const char* const kDump =
 {"name":"label","kind":"TextArea","depth":2,"x":1,"y":2,"w":5,"h":5,"visible":true,"touchable":false,"alpha":255,"color":"#000000","text_id":null,"bitmaps":[]}
 )";
 
-} // namespace
+}  // namespace
 
 TEST(LayoutCheck, ReadsPositionsRelativeToTheParent)
 {
@@ -40,8 +40,7 @@ TEST(LayoutCheck, AgreeingRowsGiveNoMessage)
     const auto dump = parse_tree_dump(kDump);
     const std::vector<LayoutRow> rows = {
         {.path = "panel", .x = 678, .y = 488, .w = 250, .h = 112},
-        {.path = "start", .x = 10, .y = 52, .w = 230, .h = 60, .visible = 1, .color = "#00ff1a", .text_id = 125,
-         .bitmaps = "17,18", .kind = "ButtonWithLabel"},
+        {.path = "start", .x = 10, .y = 52, .w = 230, .h = 60, .visible = 1, .color = "#00ff1a", .text_id = 125, .bitmaps = "17,18", .kind = "ButtonWithLabel"},
         {.path = "panel/label", .visible = 0, .alpha = 56, .text_id = 60, .bitmaps = ""},
         {.path = "other/label", .x = 1, .y = 2, .text_id = NO_TEXT},
         {.path = "/panel/start", .x = 10},
@@ -82,8 +81,8 @@ TEST(LayoutCheck, EachDifferenceNamesTheWidgetAndTheField)
 TEST(LayoutCheck, BrokenDumpsNameTheLine)
 {
     const char* const cases[] = {
-        "{\"name\":\"\",\"depth\":0}\n{\"name\":\"a\",\"depth\":2}\n", // skips a level
-        "{\"name\":\"\",\"depth\":0}\n{\"name\":\"a\",\"depth\":0}\n", // a second root
+        "{\"name\":\"\",\"depth\":0}\n{\"name\":\"a\",\"depth\":2}\n",  // skips a level
+        "{\"name\":\"\",\"depth\":0}\n{\"name\":\"a\",\"depth\":0}\n",  // a second root
         "{\"name\":\"\",\"depth\":0}\n{\"name\":\"a\",\"depth\":1,\"x\":\"7\"}\n",
         "{\"name\":\"\",\"depth\":0}\n{\"name\":\"a\"\n",
         "{\"name\":\"\",\"depth\":0} trailing\n",

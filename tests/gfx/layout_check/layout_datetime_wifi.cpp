@@ -161,8 +161,7 @@ TEST_F(DatetimeWifiLayout, WifiPanelOpensFromTheWifiButton)
         {.path = "wifiPanel/panel/panelInner", .x = 1, .y = 1, .w = 829, .h = 521, .color = "#000000"},
         {.path = "wifiPanel/panel/title", .x = 345, .y = 23, .color = "#ffffff", .text_id = TextId::wifi_title},
         {.path = "wifiPanel/panel/linkIndicator", .x = 270, .y = 11},
-        {.path = "wifiPanel/networkButton", .x = 102, .y = 128, .w = 640, .h = 60, .color = "#363636", .text_id = TextId::wifi_network,
-         .bitmaps = {BitmapId::network, BitmapId::network}},
+        {.path = "wifiPanel/networkButton", .x = 102, .y = 128, .w = 640, .h = 60, .color = "#363636", .text_id = TextId::wifi_network, .bitmaps = {BitmapId::network, BitmapId::network}},
         {.path = "wifiPanel/infoLines", .x = 162, .y = 188, .w = 580, .h = 229},
         {.path = "infoLines/ipAddress", .x = 0, .y = 18, .w = 580, .h = 29, .color = "#ffffff", .text_id = TextId::wifi_ip_address},
         {.path = "infoLines/connectionStatus", .x = 0, .y = 47, .w = 580, .h = 29, .color = "#ffffff", .text_id = TextId::wifi_connection_status},
@@ -181,8 +180,7 @@ TEST_F(DatetimeWifiLayout, NetworkChooserShowsScanningThenTheScannedRows)
     tap("networkButton");
     const std::vector<LayoutRow> chooser = {
         {.path = "wifiPanel/networkChooser", .x = 0, .y = 0, .w = 1024, .h = 600, .visible = 1},
-        {.path = "networkChooser/chooserShade", .x = 0, .y = 0, .w = 1024, .h = 600, .color = "#000000",
-         .alpha = 204},
+        {.path = "networkChooser/chooserShade", .x = 0, .y = 0, .w = 1024, .h = 600, .color = "#000000", .alpha = 204},
         {.path = "networkChooser/chooserPanel", .x = 181, .y = 43, .w = 664, .h = 514},
         {.path = "chooserPanel/chooserFrame", .x = 0, .y = 0, .w = 664, .h = 513, .color = "#000000"},
         {.path = "chooserPanel/selectButton", .x = 587, .y = 8, .w = 60, .h = 60, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::confirm, BitmapId::confirm}},
@@ -264,4 +262,4 @@ TEST_F(DatetimeWifiLayout, RowsBeforeTheFirstScanShowTheSampleNetwork)
     EXPECT_EQ(joined(layout_check::compare_layout(row, rows)), "");
 }
 
-} // namespace
+}  // namespace

@@ -99,4 +99,4 @@ TEST_F(DiagnosticsLayout, FreshScreenHasTheTableLayout)
     EXPECT_EQ(differences(rows), "");
 }
 
-} // namespace
+}  // namespace

@@ -29,10 +29,8 @@ std::vector<LayoutRow> cell_rows()
 {
     std::vector<LayoutRow> rows;
     for (int p = 0; p < 8; ++p) {
-        rows.push_back({.path = upper_cells[p], .x = cell_x[p], .y = 250, .w = 60, .h = 60, .text_id = TextId::limits_cell_value,
-                        .bitmaps = {BitmapId::cell_button, BitmapId::cell_button_lit}});
-        rows.push_back({.path = lower_cells[p], .x = cell_x[p], .y = 330, .w = 60, .h = 60, .text_id = TextId::limits_cell_value,
-                        .bitmaps = {BitmapId::cell_button, BitmapId::cell_button_lit}});
+        rows.push_back({.path = upper_cells[p], .x = cell_x[p], .y = 250, .w = 60, .h = 60, .text_id = TextId::limits_cell_value, .bitmaps = {BitmapId::cell_button, BitmapId::cell_button_lit}});
+        rows.push_back({.path = lower_cells[p], .x = cell_x[p], .y = 330, .w = 60, .h = 60, .text_id = TextId::limits_cell_value, .bitmaps = {BitmapId::cell_button, BitmapId::cell_button_lit}});
     }
     return rows;
 }
@@ -127,18 +125,9 @@ TEST_F(LimitsLayout, EachFormatFamilyShowsItsHeadersAndCells)
         {0, true, {"\n>4", "\n>6", "\n>14", "\n>21", "\n>25", "\n>38", "\n>50", "\n>70"}, 0x00},
         {7, true, {"\n>4", "\n>6", "\n>14", "\n>21", "\n>25", "\n>38", "\n>50", "\n>70"}, 0x00},
         {1, false, {"Basic\nClass", "\nµm:", "\n5-15", "\n15-25", "\n25-50", "\n50-100", "\n>100", nullptr}, 0x82},
-        {3, false,
-         {"Basic\nClass", "µm:\nµm(c):", "5-15\n6-14", "15-25\n14-21", "25-50\n21-38", "50-100\n38-70",
-          ">100\n>70", nullptr},
-         0x82},
-        {4, false,
-         {"Basic\nClass", "µm:\nµm(c):", "5-15\n6-14", "15-25\n14-21", "25-50\n21-38", "50-100\n38-70",
-          ">100\n>70", nullptr},
-         0x82},
-        {6, false,
-         {"Basic\nClass", "µm:\nµm(c):", "5-15\n6-14", "15-25\n14-21", "25-50\n21-38", "50-100\n38-70",
-          ">100\n>70", nullptr},
-         0x82},
+        {3, false, {"Basic\nClass", "µm:\nµm(c):", "5-15\n6-14", "15-25\n14-21", "25-50\n21-38", "50-100\n38-70", ">100\n>70", nullptr}, 0x82},
+        {4, false, {"Basic\nClass", "µm:\nµm(c):", "5-15\n6-14", "15-25\n14-21", "25-50\n21-38", "50-100\n38-70", ">100\n>70", nullptr}, 0x82},
+        {6, false, {"Basic\nClass", "µm:\nµm(c):", "5-15\n6-14", "15-25\n14-21", "25-50\n21-38", "50-100\n38-70", ">100\n>70", nullptr}, 0x82},
         {2, false, {"Basic\nClass", nullptr, "\nA", "\nB", "\nC", "\nD", "\nE", "\nF"}, 0x02},
         {8, false, {"Basic\nClass", nullptr, "\nA", "\nB", "\nC", "\nD", "\nE", "\nF"}, 0x02},
         {5, false, {"Basic\nClass", "\nµm(c):", "\n>4", "\n>6", "\n>14", "\n>21", "\n>38", "\n>70"}, 0x02},
@@ -209,4 +198,4 @@ TEST_F(LimitsLayout, TheFormatTitleOpensTheChooserAndACellTheKeyboard)
               "");
 }
 
-} // namespace
+}  // namespace

@@ -12,9 +12,9 @@
 #include "texts/TextIds.h"
 #include "bitmaps/BitmapIds.h"
 
+using layout_check::ANY;
 using layout_check::DumpedWidget;
 using layout_check::LayoutRow;
-using layout_check::ANY;
 
 namespace {
 
@@ -152,20 +152,17 @@ TEST_F(MainLayout, FreshScreenHasTheTableLayout)
         {.path = "/printButton", .x = 272, .y = 540, .w = 60, .h = 60, .visible = 1, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::print, BitmapId::print}},
         // The device is idle at start: the flush rule shows text manual_flush in yellow
         // in place of the layout's text main_manual_flush.
-        {.path = "/flushButton", .x = 422, .y = 540, .w = 230, .h = 60, .color = "#ffff00", .text_id = TextId::manual_flush,
-         .bitmaps = {BitmapId::button_wide, BitmapId::button_wide_pressed}},
+        {.path = "/flushButton", .x = 422, .y = 540, .w = 230, .h = 60, .color = "#ffff00", .text_id = TextId::manual_flush, .bitmaps = {BitmapId::button_wide, BitmapId::button_wide_pressed}},
         {.path = "/testContainer", .x = 678, .y = 488, .w = 250, .h = 112},
         // The start label follows the activity: "Start" in green, idle.
-        {.path = "testContainer/startButton", .x = 10, .y = 52, .w = 230, .h = 60, .color = "#00ff00", .text_id = TextId::activity_start,
-         .bitmaps = {BitmapId::button_wide, BitmapId::button_wide_pressed}},
+        {.path = "testContainer/startButton", .x = 10, .y = 52, .w = 230, .h = 60, .color = "#00ff00", .text_id = TextId::activity_start, .bitmaps = {BitmapId::button_wide, BitmapId::button_wide_pressed}},
         // No progress yet: width 0.
         {.path = "testContainer/progressBar", .x = 13, .y = 56, .w = 0, .h = 50, .color = "#00ff63", .alpha = 56},
         // Both marks are hidden by the presenter as the screen starts.
         {.path = "testContainer/simulationMark", .x = 23, .y = 53, .visible = 0, .color = "#ff0000", .text_id = TextId::simulation_badge},
         {.path = "testContainer/volumesText", .x = 0, .y = 2, .w = 250, .h = 20, .color = "#ffffff", .text_id = TextId::flush_sample_volumes},
         // Test type 1 at start: "ONLINE - CONTINUOUS".
-        {.path = "testContainer/testTypeText", .x = 0, .y = 22, .w = 250, .h = 32, .color = "#ffffff",
-         .text_id = TextId::start_online_continuous},
+        {.path = "testContainer/testTypeText", .x = 0, .y = 22, .w = 250, .h = 32, .color = "#ffffff", .text_id = TextId::start_online_continuous},
         {.path = "/sideMenu", .x = 944, .y = 0},
         {.path = "/detailContainer", .x = 0, .y = 159, .w = 572, .h = 376},
         // Detail mode 2 at start: the graph with its curve, the table hidden.
@@ -175,20 +172,14 @@ TEST_F(MainLayout, FreshScreenHasTheTableLayout)
         {.path = "/pressureContainer", .x = 0, .y = 552, .w = 272, .h = 48},
         {.path = "pressureContainer/pressureIcon", .x = 2, .y = 0, .w = 32, .h = 42, .visible = 1, .bitmaps = {BitmapId::pressure}},
         // The pressure switch is in use and closed at start.
-        {.path = "pressureContainer/switchOpenIcon", .x = 37, .y = 15, .w = 30, .h = 30, .visible = 0,
-         .bitmaps = {BitmapId::refuse}},
-        {.path = "pressureContainer/switchClosedIcon", .x = 32, .y = 15, .w = 31, .h = 31, .visible = 1,
-         .bitmaps = {BitmapId::confirm}},
-        {.path = "pressureContainer/pressureText", .x = 72, .y = 17, .w = 200, .h = 30, .color = "#ffffff",
-         .text_id = TextId::main_pressure},
+        {.path = "pressureContainer/switchOpenIcon", .x = 37, .y = 15, .w = 30, .h = 30, .visible = 0, .bitmaps = {BitmapId::refuse}},
+        {.path = "pressureContainer/switchClosedIcon", .x = 32, .y = 15, .w = 31, .h = 31, .visible = 1, .bitmaps = {BitmapId::confirm}},
+        {.path = "pressureContainer/pressureText", .x = 72, .y = 17, .w = 200, .h = 30, .color = "#ffffff", .text_id = TextId::main_pressure},
         {.path = "/temperatureContainer", .x = 392, .y = 95, .w = 180, .h = 60},
-        {.path = "temperatureContainer/temperatureText", .x = 70, .y = 14, .w = 110, .h = 32, .visible = 1,
-         .color = "#ffffff", .text_id = TextId::celsius_value},
-        {.path = "temperatureContainer/temperatureIcon", .x = 16, .y = 2, .w = 28, .h = 57, .visible = 1,
-         .bitmaps = {BitmapId::thermometer}},
+        {.path = "temperatureContainer/temperatureText", .x = 70, .y = 14, .w = 110, .h = 32, .visible = 1, .color = "#ffffff", .text_id = TextId::celsius_value},
+        {.path = "temperatureContainer/temperatureIcon", .x = 16, .y = 2, .w = 28, .h = 57, .visible = 1, .bitmaps = {BitmapId::thermometer}},
         {.path = "/humidityContainer", .x = 392, .y = 35, .w = 180, .h = 60},
-        {.path = "humidityContainer/humidityText", .x = 70, .y = 14, .w = 110, .h = 32, .visible = 1,
-         .color = "#ffffff", .text_id = TextId::humidity_value},
+        {.path = "humidityContainer/humidityText", .x = 70, .y = 14, .w = 110, .h = 32, .visible = 1, .color = "#ffffff", .text_id = TextId::humidity_value},
         {.path = "humidityContainer/humidityIcon", .x = 10, .y = 16, .w = 40, .h = 28, .visible = 1, .bitmaps = {BitmapId::humidity}},
         {.path = "/simulationMarkTop", .x = 796, .y = 0, .visible = 0, .color = "#ff0000", .text_id = TextId::simulation_badge},
         {.path = "/historyList", .x = 598, .y = 79, .w = 320, .h = 400},
@@ -213,10 +204,26 @@ TEST_F(MainLayout, FreshScreenHasTheTableLayout)
 
     // Drawing order: later widgets on top.
     const std::vector<std::string> order = {
-        "background",        "backgroundTile", "printButton",       "flushButton",          "testContainer",
-        "sideMenu",          "detailContainer", "labelText",        "pressureContainer",    "temperatureContainer",
-        "humidityContainer", "simulationMarkTop", "historyList",    "historyPanel",         "formatChooser",
-        "codePanel",         "testTypeChooser", "assertDialog",     "yesNoDialog",          "infoDialog",
+        "background",
+        "backgroundTile",
+        "printButton",
+        "flushButton",
+        "testContainer",
+        "sideMenu",
+        "detailContainer",
+        "labelText",
+        "pressureContainer",
+        "temperatureContainer",
+        "humidityContainer",
+        "simulationMarkTop",
+        "historyList",
+        "historyPanel",
+        "formatChooser",
+        "codePanel",
+        "testTypeChooser",
+        "assertDialog",
+        "yesNoDialog",
+        "infoDialog",
         "keyboard",
     };
     EXPECT_EQ(children_of(d, 0), order);
@@ -246,13 +253,10 @@ RowSet history_rows_table(int picked)
         // The ten rows that fill the list are stacked 44 apart; the spare row
         // waits hidden.
         const bool shown = k < 10;
-        set.add("historyList/" + row, {.x = shown ? 0 : ANY, .y = shown ? 44 * k : ANY, .w = 320, .h = 44,
-                                       .visible = shown ? 1 : 0});
+        set.add("historyList/" + row, {.x = shown ? 0 : ANY, .y = shown ? 44 * k : ANY, .w = 320, .h = 44, .visible = shown ? 1 : 0});
         for (const HistoryChild& c : history_row_children) {
             const bool text = c.text_id != ANY;
-            set.add(row + "/" + c.name, {.x = c.x, .y = c.y, .w = c.w, .h = c.h, .color = c.color,
-                                         .alpha = shown && text ? (k == picked ? 255 : 128) : ANY,
-                                         .text_id = c.text_id});
+            set.add(row + "/" + c.name, {.x = c.x, .y = c.y, .w = c.w, .h = c.h, .color = c.color, .alpha = shown && text ? (k == picked ? 255 : 128) : ANY, .text_id = c.text_id});
         }
     }
     return set;
@@ -298,10 +302,8 @@ TEST_F(MainLayout, CountTableHasItsRowsHeaderAndLines)
         const std::string n = std::to_string(i);
         // The first row added (channel >70) is twice as wide.
         set.add("detailedCounts/countRow" + n, {.x = 0, .y = 265 - 33 * (7 - i), .w = i == 7 ? 480 : 240, .h = 33});
-        set.add("countRow" + n + "/sizeLabel" + n, {.x = 0, .y = 0, .w = 90, .h = 33, .visible = 1,
-                                                    .text_id = labels[i]});
-        set.add("countRow" + n + "/countText" + n, {.x = 90, .y = 0, .w = 140, .h = 33, .visible = 1,
-                                                    .text_id = TextId::counts_value});
+        set.add("countRow" + n + "/sizeLabel" + n, {.x = 0, .y = 0, .w = 90, .h = 33, .visible = 1, .text_id = labels[i]});
+        set.add("countRow" + n + "/countText" + n, {.x = 90, .y = 0, .w = 140, .h = 33, .visible = 1, .text_id = TextId::counts_value});
     }
     set.add("detailedCounts/headerRow", {.x = 0, .y = 1, .w = 240, .h = 33});
     set.add("headerRow/unitHeader", {.x = 90, .y = 0, .w = 140, .h = 33, .text_id = TextId::counts_unit});
@@ -527,8 +529,7 @@ TEST_P(MainOverlays, OpenedOverlayCoversTheScreen)
         const bool shown = std::string(other.overlay) == c.overlay;
         // The keyboard leaves the side-menu strip free.
         const bool keyboard = std::string(other.overlay) == "keyboard";
-        set.add(std::string("/") + other.overlay, {.x = 0, .y = 0, .w = keyboard ? 945 : 1024, .h = 600,
-                                                   .visible = shown ? 1 : 0});
+        set.add(std::string("/") + other.overlay, {.x = 0, .y = 0, .w = keyboard ? 945 : 1024, .h = 600, .visible = shown ? 1 : 0});
     }
     EXPECT_EQ(differences_in(dump(), set.rows()), "") << c.overlay;
 }
@@ -538,4 +539,4 @@ INSTANTIATE_TEST_SUITE_P(EachOverlay, MainOverlays, ::testing::Range(0, int(std:
                              return std::string(MainOverlays::cases[info.param].overlay);
                          });
 
-} // namespace
+}  // namespace

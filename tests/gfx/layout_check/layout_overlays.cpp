@@ -46,15 +46,53 @@ struct Cap {
     int x, y, w;
 };
 const Cap caps[47] = {
-    {0, 160, 80},   {80, 160, 80},  {160, 160, 80}, {240, 160, 80}, {320, 160, 80},  {400, 160, 80},
-    {480, 160, 80}, {560, 160, 80}, {640, 160, 80}, {720, 160, 80}, {800, 160, 120},
-    {40, 240, 80},  {120, 240, 80}, {200, 240, 80}, {280, 240, 80}, {360, 240, 80},  {440, 240, 80},
-    {520, 240, 80}, {600, 240, 80}, {680, 240, 80}, {760, 240, 80}, {840, 240, 80},
-    {0, 320, 80},   {80, 320, 80},  {160, 320, 80}, {240, 320, 80}, {320, 320, 80},  {400, 320, 80},
-    {480, 320, 80}, {560, 320, 80}, {640, 320, 80}, {720, 320, 80}, {800, 320, 120},
-    {0, 400, 120},  {120, 400, 80}, {200, 400, 80}, {280, 400, 80}, {360, 400, 80},  {440, 400, 80},
-    {520, 400, 80}, {600, 400, 80}, {680, 400, 80}, {760, 400, 80}, {840, 400, 80},
-    {0, 480, 120},  {120, 480, 640}, {800, 480, 120},
+    {0, 160, 80},
+    {80, 160, 80},
+    {160, 160, 80},
+    {240, 160, 80},
+    {320, 160, 80},
+    {400, 160, 80},
+    {480, 160, 80},
+    {560, 160, 80},
+    {640, 160, 80},
+    {720, 160, 80},
+    {800, 160, 120},
+    {40, 240, 80},
+    {120, 240, 80},
+    {200, 240, 80},
+    {280, 240, 80},
+    {360, 240, 80},
+    {440, 240, 80},
+    {520, 240, 80},
+    {600, 240, 80},
+    {680, 240, 80},
+    {760, 240, 80},
+    {840, 240, 80},
+    {0, 320, 80},
+    {80, 320, 80},
+    {160, 320, 80},
+    {240, 320, 80},
+    {320, 320, 80},
+    {400, 320, 80},
+    {480, 320, 80},
+    {560, 320, 80},
+    {640, 320, 80},
+    {720, 320, 80},
+    {800, 320, 120},
+    {0, 400, 120},
+    {120, 400, 80},
+    {200, 400, 80},
+    {280, 400, 80},
+    {360, 400, 80},
+    {440, 400, 80},
+    {520, 400, 80},
+    {600, 400, 80},
+    {680, 400, 80},
+    {760, 400, 80},
+    {840, 400, 80},
+    {0, 480, 120},
+    {120, 480, 640},
+    {800, 480, 120},
 };
 
 // Every key cap against its place and its drawing: fill, light top and left
@@ -129,8 +167,7 @@ TEST_F(OverlaysLayout, KeyboardInEachMode)
         {.path = "/keyboard", .x = 0, .y = 0, .w = 945, .h = 600, .visible = 1},
         {.path = "/keyboard/background", .x = 0, .y = 0, .w = 944, .h = 600, .bitmaps = {BitmapId::background_tile}},
         {.path = "/keyboard/textLineShade", .x = 0, .y = 80, .w = 920, .h = 48, .color = "#000000", .alpha = 16},
-        {.path = "/keyboard/title", .x = 0, .y = 40, .w = 920, .h = 48, .visible = 1, .color = "#cccccc",
-         .text_id = TextId::label_entry_title},
+        {.path = "/keyboard/title", .x = 0, .y = 40, .w = 920, .h = 48, .visible = 1, .color = "#cccccc", .text_id = TextId::label_entry_title},
         {.path = "/keyboard/backspaceIcon", .x = 828, .y = 192, .w = 57, .h = 14, .bitmaps = {BitmapId::backspace}},
         {.path = "/keyboard/enterIcon", .x = 845, .y = 342, .w = 31, .h = 31, .bitmaps = {BitmapId::confirm}},
         {.path = "/keyboard/shiftIcon", .x = 42, .y = 425, .w = 30, .h = 32, .bitmaps = {BitmapId::shift}},
@@ -142,8 +179,7 @@ TEST_F(OverlaysLayout, KeyboardInEachMode)
     EXPECT_EQ(keycap_differences(dump_screen()), "");
     // The entered text: the layout's rectangle (5, 85) 920 x 80, widened on
     // both sides alike by the key font's overhang.
-    EXPECT_EQ(differences({{.path = "my_keyboard/enteredText", .y = 85, .h = 80, .visible = 1, .color = "#00ffff",
-                            .text_id = TextId::keyboard_entered_text}}),
+    EXPECT_EQ(differences({{.path = "my_keyboard/enteredText", .y = 85, .h = 80, .visible = 1, .color = "#00ffff", .text_id = TextId::keyboard_entered_text}}),
               "");
     for (const DumpedWidget& w : dump_screen()) {
         if (w.name != "enteredText") continue;
@@ -157,10 +193,8 @@ TEST_F(OverlaysLayout, KeyboardInEachMode)
         LayoutRow highlight;
     };
     const Press presses[] = {
-        {40, 200,
-         {.path = "my_keyboard/keyHighlight", .x = 0, .y = 160, .w = 80, .h = 80, .visible = 1, .bitmaps = {BitmapId::key_highlight}}},
-        {840, 200, {.path = "my_keyboard/keyHighlight", .x = 800, .y = 160, .w = 120, .h = 80, .visible = 1,
-                    .bitmaps = {BitmapId::key_highlight_wide}}},
+        {40, 200, {.path = "my_keyboard/keyHighlight", .x = 0, .y = 160, .w = 80, .h = 80, .visible = 1, .bitmaps = {BitmapId::key_highlight}}},
+        {840, 200, {.path = "my_keyboard/keyHighlight", .x = 800, .y = 160, .w = 120, .h = 80, .visible = 1, .bitmaps = {BitmapId::key_highlight_wide}}},
         {440, 520, {.path = "my_keyboard/keyHighlight", .x = 120, .y = 480, .visible = 1, .bitmaps = {BitmapId::space_highlight}}},
     };
     for (const Press& p : presses) {
@@ -187,8 +221,7 @@ TEST_F(OverlaysLayout, KeyboardInEachMode)
     for (const Step& s : steps) {
         SCOPED_TRACE(s.mode);
         tap_at(s.x, s.y);
-        EXPECT_EQ(differences({{.path = "/keyboard/modeLabel", .x = 5, .y = 495, .w = 120, .h = 80, .visible = 1,
-                                .color = "#ffffff", .text_id = s.label},
+        EXPECT_EQ(differences({{.path = "/keyboard/modeLabel", .x = 5, .y = 495, .w = 120, .h = 80, .visible = 1, .color = "#ffffff", .text_id = s.label},
                                {.path = "/keyboard", .visible = 1}}),
                   "");
     }
@@ -215,21 +248,19 @@ TEST_F(OverlaysLayout, ReportingFormatChooser)
         {.path = "/formatChooser/list", .x = 425, .y = 100, .w = 451, .h = 466},
         {.path = "/formatChooser/list/closeButton", .x = 391, .y = 407, .w = 60, .h = 60, .bitmaps = {BitmapId::button_square, BitmapId::button_square_pressed, BitmapId::chooser_close, BitmapId::chooser_close}},
     };
-    const char* const radios[10] = {"radioIso4406",       "radioNas1638",       "radioAs4059eTable2",
-                                    "radioAs4059eTable1", "radioIso11218",      "radioAs4059fTable2",
-                                    "radioAs4059fTable1", "radioGbt14039",      "radioGjb420b",
+    const char* const radios[10] = {"radioIso4406", "radioNas1638", "radioAs4059eTable2",
+                                    "radioAs4059eTable1", "radioIso11218", "radioAs4059fTable2",
+                                    "radioAs4059fTable1", "radioGbt14039", "radioGjb420b",
                                     "radioGost17216"};
-    const char* const labels[10] = {"labelIso4406",       "labelNas1638",       "labelAs4059eTable2",
-                                    "labelAs4059eTable1", "labelIso11218",      "labelAs4059fTable2",
-                                    "labelAs4059fTable1", "labelGbt14039",      "labelGjb420b",
+    const char* const labels[10] = {"labelIso4406", "labelNas1638", "labelAs4059eTable2",
+                                    "labelAs4059eTable1", "labelIso11218", "labelAs4059fTable2",
+                                    "labelAs4059fTable1", "labelGbt14039", "labelGjb420b",
                                     "labelGost17216"};
     const int radio_y[10] = {12, 55, 99, 143, 187, 231, 275, 319, 363, 407};
     const int label_y[10] = {12, 56, 100, 144, 188, 231, 276, 323, 364, 408};
     for (int v = 0; v < 10; ++v) {
-        rows.push_back({.path = radios[v], .x = 0, .y = radio_y[v], .w = 44, .h = 44, .visible = 1,
-                        .bitmaps = {BitmapId::radio_normal, BitmapId::radio_pressed, BitmapId::radio_selected, BitmapId::radio_selected_pressed}});
-        rows.push_back({.path = labels[v], .x = 68, .y = label_y[v], .visible = 1, .color = "#ffffff",
-                        .text_id = TextId::format_iso_4406 + v});
+        rows.push_back({.path = radios[v], .x = 0, .y = radio_y[v], .w = 44, .h = 44, .visible = 1, .bitmaps = {BitmapId::radio_normal, BitmapId::radio_pressed, BitmapId::radio_selected, BitmapId::radio_selected_pressed}});
+        rows.push_back({.path = labels[v], .x = 68, .y = label_y[v], .visible = 1, .color = "#ffffff", .text_id = TextId::format_iso_4406 + v});
     }
     EXPECT_EQ(differences(rows), "");
 }
@@ -272,8 +303,7 @@ TEST_F(OverlaysLayout, LanguageChooserOffersFiveLanguages)
         {.path = "/languageChooser/panel", .x = 405, .y = 55, .w = 485, .h = 522, .color = "#000000"},
         {.path = "/languageChooser/title", .x = 462, .y = 66, .color = "#ffffff", .text_id = TextId::language_chooser_title},
         {.path = "/languageChooser/list", .x = 425, .y = 100, .w = 451, .h = 466},
-        {.path = "/languageChooser/list/closeButton", .x = 391, .y = 407, .w = 60, .h = 60,
-         .bitmaps = {BitmapId::button_square, BitmapId::button_square_pressed, BitmapId::chooser_close, BitmapId::chooser_close}},
+        {.path = "/languageChooser/list/closeButton", .x = 391, .y = 407, .w = 60, .h = 60, .bitmaps = {BitmapId::button_square, BitmapId::button_square_pressed, BitmapId::chooser_close, BitmapId::chooser_close}},
     };
     struct Language {
         const char* radio;
@@ -281,14 +311,17 @@ TEST_F(OverlaysLayout, LanguageChooserOffersFiveLanguages)
         int y, text, shown;
     };
     const Language languages[8] = {
-        {"radioEnglish", "labelEnglish", 12, TextId::language_english, 1},         {"radioItalian", "labelItalian", 55, TextId::language_italian, 1},
-        {"radioFrench", "labelFrench", 99, TextId::language_french, 1},           {"radioGerman", "labelGerman", 143, TextId::language_german, 1},
-        {"radioChinese", "labelChinese", 187, TextId::language_chinese, 1},        {"radioPortuguese", "labelPortuguese", 231, TextId::language_portuguese, 0},
-        {"radioSpanish", "labelSpanish", 275, TextId::language_spanish, 0},        {"radioRussian", "labelRussian", 319, TextId::language_russian, 0},
+        {"radioEnglish", "labelEnglish", 12, TextId::language_english, 1},
+        {"radioItalian", "labelItalian", 55, TextId::language_italian, 1},
+        {"radioFrench", "labelFrench", 99, TextId::language_french, 1},
+        {"radioGerman", "labelGerman", 143, TextId::language_german, 1},
+        {"radioChinese", "labelChinese", 187, TextId::language_chinese, 1},
+        {"radioPortuguese", "labelPortuguese", 231, TextId::language_portuguese, 0},
+        {"radioSpanish", "labelSpanish", 275, TextId::language_spanish, 0},
+        {"radioRussian", "labelRussian", 319, TextId::language_russian, 0},
     };
     for (const Language& l : languages) {
-        rows.push_back({.path = l.radio, .x = 15, .y = l.y, .w = 44, .h = 44, .visible = l.shown,
-                        .bitmaps = {BitmapId::radio_normal, BitmapId::radio_pressed, BitmapId::radio_selected, BitmapId::radio_selected_pressed}});
+        rows.push_back({.path = l.radio, .x = 15, .y = l.y, .w = 44, .h = 44, .visible = l.shown, .bitmaps = {BitmapId::radio_normal, BitmapId::radio_pressed, BitmapId::radio_selected, BitmapId::radio_selected_pressed}});
         rows.push_back({.path = l.label, .x = 83, .y = l.y, .visible = l.shown, .color = "#ffffff", .text_id = l.text});
     }
     EXPECT_EQ(differences(rows), "");
@@ -304,10 +337,8 @@ TEST_F(OverlaysLayout, YesNoDialogAsksBeforeTheLogIsErased)
         {.path = "/yesNoDialog/panelFrame", .x = 221, .y = 94, .w = 580, .h = 420, .color = "#ffffff"},
         {.path = "/yesNoDialog/panel", .x = 222, .y = 95, .w = 578, .h = 418, .color = "#000000"},
         // The erase question in place of the dialog's own text yes_no_question.
-        {.path = "/yesNoDialog/message", .x = 236, .y = 114, .w = 559, .visible = 1, .color = "#ffffff",
-         .text_id = TextId::erase_log_question},
-        {.path = "/yesNoDialog/secondText", .x = 236, .y = 149, .w = 559, .h = 243, .visible = 0,
-         .color = "#ffffff", .text_id = TextId::bottle_fluid_question},
+        {.path = "/yesNoDialog/message", .x = 236, .y = 114, .w = 559, .visible = 1, .color = "#ffffff", .text_id = TextId::erase_log_question},
+        {.path = "/yesNoDialog/secondText", .x = 236, .y = 149, .w = 559, .h = 243, .visible = 0, .color = "#ffffff", .text_id = TextId::bottle_fluid_question},
         {.path = "/yesNoDialog/yesButton", .x = 371, .y = 425, .w = 60, .h = 60, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::confirm, BitmapId::confirm}},
         {.path = "/yesNoDialog/noButton", .x = 588, .y = 425, .w = 60, .h = 60, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::refuse, BitmapId::refuse}},
         // The answers' labels are centred over their buttons (where the
@@ -334,10 +365,8 @@ TEST_F(OverlaysLayout, AssertionMessageDialogOnTheMainScreen)
         // Down to the version line (88 high rather than 72): the second
         // sentence takes two lines.
         {.path = "/assertDialog/heading", .x = 139, .y = 61, .w = 693, .h = 88, .color = "#ffffff", .text_id = TextId::fault_restart_report},
-        {.path = "/assertDialog/versionLine", .x = 70, .y = 149, .w = 262, .h = 29, .color = "#ffffff",
-         .text_id = TextId::fault_firmware_version},
-        {.path = "/assertDialog/detail", .x = 70, .y = 182, .w = 765, .h = 281, .color = "#ffffff", .alpha = 169,
-         .text_id = TextId::fault_detail},
+        {.path = "/assertDialog/versionLine", .x = 70, .y = 149, .w = 262, .h = 29, .color = "#ffffff", .text_id = TextId::fault_firmware_version},
+        {.path = "/assertDialog/detail", .x = 70, .y = 182, .w = 765, .h = 281, .color = "#ffffff", .alpha = 169, .text_id = TextId::fault_detail},
         {.path = "/assertDialog/confirmButton", .x = 741, .y = 458, .w = 60, .h = 60, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::confirm, BitmapId::confirm}},
     };
     EXPECT_EQ(differences(rows), "");
@@ -357,8 +386,7 @@ TEST_F(OverlaysLayout, InformationDialogOnTheMainScreen)
         {.path = "/infoDialog/panel", .x = 222, .y = 95, .w = 578, .h = 418, .color = "#000000"},
         {.path = "/infoDialog/infoImage", .x = 241, .y = 101, .w = 48, .h = 48, .bitmaps = {BitmapId::info}},
         {.path = "/infoDialog/flushNote", .x = 241, .y = 168, .w = 548, .h = 278, .color = "#ffffff"},
-        {.path = "/infoDialog/bottleNote", .x = 241, .y = 168, .w = 548, .h = 278, .color = "#ffffff",
-         .text_id = TextId::bottle_flush_notice},
+        {.path = "/infoDialog/bottleNote", .x = 241, .y = 168, .w = 548, .h = 278, .color = "#ffffff", .text_id = TextId::bottle_flush_notice},
         {.path = "/infoDialog/confirmButton", .x = 729, .y = 446, .w = 60, .h = 60, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::confirm, BitmapId::confirm}},
     };
     EXPECT_EQ(differences(rows), "");
@@ -378,4 +406,4 @@ TEST_F(OverlaysLayout, TheYesNoDialogStartsWithItsOwnQuestion)
               "");
 }
 
-} // namespace
+}  // namespace

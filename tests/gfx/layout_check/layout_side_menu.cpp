@@ -13,8 +13,8 @@ using layout_check::LayoutRow;
 
 namespace {
 
-constexpr uint32_t variant_wrd6 = 1u << 2;     // hw_options
-constexpr uint32_t diagnostics_mode = 1u << 2; // display_flags
+constexpr uint32_t variant_wrd6 = 1u << 2;      // hw_options
+constexpr uint32_t diagnostics_mode = 1u << 2;  // display_flags
 
 // Names of the children of the widget named `parent`, in drawing order.
 std::vector<std::string> children_of(const std::vector<DumpedWidget>& dump, const std::string& parent)
@@ -46,13 +46,10 @@ TEST_F(SideMenuLayout, OnTheMainScreenItHasTheTableLayout)
         {.path = "/sideMenu", .x = 944, .y = 0, .w = 80, .h = 600},
         {.path = "sideMenu/background", .x = 0, .y = 0, .w = 128, .h = 600, .visible = 0, .color = "#404040"},
         {.path = "sideMenu/homeButton", .x = 10, .y = 540, .w = 60, .h = 60, .visible = 1, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::home, BitmapId::home}},
-        {.path = "sideMenu/settingsButton", .x = 10, .y = 480, .w = 60, .h = 60, .visible = 1,
-         .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::settings, BitmapId::settings}},
+        {.path = "sideMenu/settingsButton", .x = 10, .y = 480, .w = 60, .h = 60, .visible = 1, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::settings, BitmapId::settings}},
         // Only in diagnostics mode.
-        {.path = "sideMenu/diagnosticsButton", .x = 10, .y = 300, .w = 60, .h = 60, .visible = 0,
-         .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::diagnostics, BitmapId::diagnostics}},
-        {.path = "sideMenu/limitsButton", .x = 10, .y = 240, .w = 60, .h = 60, .visible = 1,
-         .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::limits, BitmapId::limits}},
+        {.path = "sideMenu/diagnosticsButton", .x = 10, .y = 300, .w = 60, .h = 60, .visible = 0, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::diagnostics, BitmapId::diagnostics}},
+        {.path = "sideMenu/limitsButton", .x = 10, .y = 240, .w = 60, .h = 60, .visible = 1, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::limits, BitmapId::limits}},
         {.path = "sideMenu/helpButton", .x = 10, .y = 360, .w = 60, .h = 60, .visible = 1, .bitmaps = {BitmapId::icon_button, BitmapId::icon_button, BitmapId::help, BitmapId::help}},
         {.path = "sideMenu/brightnessGroup", .x = 10, .y = 95, .w = 60, .h = 61, .visible = 1},
         {.path = "brightnessGroup/brightnessSlider", .x = 0, .y = 0, .bitmaps = {BitmapId::cell_button, BitmapId::cell_button_lit, BitmapId::invisible}},
@@ -149,7 +146,11 @@ struct UsbCase {
 };
 
 constexpr UsbCase usb_cases[] = {
-    {0, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {2, 1, 1, 0, 0}, {3, 1, 1, 1, 0}, {4, 1, 1, 0, 1},
+    {0, 0, 0, 0, 0},
+    {1, 1, 0, 0, 0},
+    {2, 1, 1, 0, 0},
+    {3, 1, 1, 1, 0},
+    {4, 1, 1, 0, 1},
 };
 
 TEST_F(SideMenuLayout, UsbIndicatorShowsThePartsOfItsState)
@@ -168,4 +169,4 @@ TEST_F(SideMenuLayout, UsbIndicatorShowsThePartsOfItsState)
     }
 }
 
-} // namespace
+}  // namespace

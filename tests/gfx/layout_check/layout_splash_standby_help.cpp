@@ -147,8 +147,7 @@ TEST_F(HelpLayout, FreshScreenHasTheTableLayout)
         {.path = "scrollArea/isolateWarning", .x = 21, .y = 29, .color = "#d68888", .text_id = TextId::help_isolate_warning},
         {.path = "scrollArea/wasteCapStep", .x = 21, .y = 50, .color = "#ffffff", .text_id = TextId::help_waste_cap_steps},
         {.path = "scrollArea/strapWarning", .x = 21, .y = 92, .color = "#d68888", .text_id = TextId::help_strap_warning},
-        {.path = "scrollArea/wasteHoseSteps", .x = 21, .y = 131, .w = 921, .h = 169, .color = "#ffffff",
-         .text_id = TextId::help_waste_hose_steps},
+        {.path = "scrollArea/wasteHoseSteps", .x = 21, .y = 131, .w = 921, .h = 169, .color = "#ffffff", .text_id = TextId::help_waste_hose_steps},
         {.path = "scrollArea/pressurisedWarning", .x = 21, .y = 311, .color = "#d68888", .text_id = TextId::help_pressurised_warning},
         {.path = "scrollArea/pressureHoseSteps", .x = 23, .y = 369, .color = "#ffffff", .text_id = TextId::help_pressure_hose_steps},
         // The markers scroll with their warnings: inside the scrolling area at
@@ -163,4 +162,4 @@ TEST_F(HelpLayout, FreshScreenHasTheTableLayout)
                                         "sectionTitle"}));
 }
 
-} // namespace
+}  // namespace

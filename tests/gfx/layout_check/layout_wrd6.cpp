@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         LayoutFixture::SetUp();
-        settings.hw_options |= 1u << 2; // the WRD6 variant
+        settings.hw_options |= 1u << 2;  // the WRD6 variant
         app().goto_wrd6_screen();
         frames(2);
     }
@@ -45,16 +45,13 @@ TEST_F(Wrd6Layout, FreshScreenHasTheTableLayout)
         {.path = "/backgroundTile", .x = 0, .y = 0, .w = 1024, .h = 600, .bitmaps = {BitmapId::background_tile}},
         // The device is idle at start: the flush rule shows text manual_flush in yellow
         // in place of the layout's text wrd6_manual_flush.
-        {.path = "/flushButton", .x = 784, .y = 392, .w = 230, .h = 60, .visible = 1, .color = "#ffff00",
-         .text_id = TextId::manual_flush, .bitmaps = {BitmapId::button_wide, BitmapId::button_wide_pressed}},
+        {.path = "/flushButton", .x = 784, .y = 392, .w = 230, .h = 60, .visible = 1, .color = "#ffff00", .text_id = TextId::manual_flush, .bitmaps = {BitmapId::button_wide, BitmapId::button_wide_pressed}},
         {.path = "/testContainer", .x = 774, .y = 488, .w = 250, .h = 112},
         // The start label follows the activity: "Start" in green, idle.
-        {.path = "testContainer/startButton", .x = 10, .y = 52, .w = 230, .h = 60, .color = "#00ff00", .text_id = TextId::activity_start,
-         .bitmaps = {BitmapId::button_wide, BitmapId::button_wide_pressed}},
+        {.path = "testContainer/startButton", .x = 10, .y = 52, .w = 230, .h = 60, .color = "#00ff00", .text_id = TextId::activity_start, .bitmaps = {BitmapId::button_wide, BitmapId::button_wide_pressed}},
         {.path = "testContainer/progressBar", .x = 13, .y = 56, .w = 0, .h = 50, .color = "#00ff63", .alpha = 56},
         // Volumes and bottle only for a bottle test (test type 1 at start).
-        {.path = "testContainer/volumesText", .x = 37, .y = -1, .w = 178, .h = 45, .visible = 0, .color = "#ffffff",
-         .text_id = TextId::main_flush_sample_volumes},
+        {.path = "testContainer/volumesText", .x = 37, .y = -1, .w = 178, .h = 45, .visible = 0, .color = "#ffffff", .text_id = TextId::main_flush_sample_volumes},
         // Shown only for a bottle test, like the volumes.
         {.path = "testContainer/bottleIcon", .x = 26, .y = 64, .w = 32, .h = 35, .visible = 0, .bitmaps = {BitmapId::bottle}},
         // Both marks are hidden by the presenter as the screen starts.
@@ -71,12 +68,10 @@ TEST_F(Wrd6Layout, FreshScreenHasTheTableLayout)
         // The result shows the count table at once.
         {.path = "detailContainer/detailedCounts", .x = 0, .y = 0, .w = 240, .h = 300, .visible = 1},
         {.path = "/humidityContainer", .x = 439, .y = 89, .w = 180, .h = 60},
-        {.path = "humidityContainer/humidityText", .x = 70, .y = 14, .w = 110, .h = 32, .color = "#ffffff",
-         .text_id = TextId::humidity_value},
+        {.path = "humidityContainer/humidityText", .x = 70, .y = 14, .w = 110, .h = 32, .color = "#ffffff", .text_id = TextId::humidity_value},
         {.path = "humidityContainer/humidityIcon", .x = 10, .y = 16, .w = 40, .h = 28, .bitmaps = {BitmapId::humidity}},
         {.path = "/temperatureContainer", .x = 439, .y = 149, .w = 180, .h = 60},
-        {.path = "temperatureContainer/temperatureText", .x = 70, .y = 14, .w = 110, .h = 32, .color = "#ffffff",
-         .text_id = TextId::celsius_value},
+        {.path = "temperatureContainer/temperatureText", .x = 70, .y = 14, .w = 110, .h = 32, .color = "#ffffff", .text_id = TextId::celsius_value},
         {.path = "temperatureContainer/temperatureIcon", .x = 16, .y = 2, .w = 28, .h = 57, .bitmaps = {BitmapId::thermometer}},
         {.path = "/batteryGauge", .x = 479, .y = 550, .w = 85, .h = 22},
         // 30 % at start: 23 of 78 pixels in (200, 120, 0) at alpha 200.
@@ -106,11 +101,31 @@ TEST_F(Wrd6Layout, FreshScreenHasTheTableLayout)
     const std::vector<DumpedWidget> d = dump_screen();
     EXPECT_EQ(differences(rows), "");
     const std::vector<std::string> order = {
-        "background",       "backgroundTile",  "flushButton",     "testContainer",       "simulationMark",
-        "samplePortToggle", "divider",         "continuousToggle", "printButton",        "simulationMarkLower",
-        "labelText",        "detailContainer", "humidityContainer", "temperatureContainer", "batteryGauge",
-        "formatChooser",    "codePanel",       "settingsButton",  "usbIndicator",        "reloadButton",
-        "testTypeChooser",  "assertDialog",    "yesNoDialog",     "infoDialog",          "keyboard",
+        "background",
+        "backgroundTile",
+        "flushButton",
+        "testContainer",
+        "simulationMark",
+        "samplePortToggle",
+        "divider",
+        "continuousToggle",
+        "printButton",
+        "simulationMarkLower",
+        "labelText",
+        "detailContainer",
+        "humidityContainer",
+        "temperatureContainer",
+        "batteryGauge",
+        "formatChooser",
+        "codePanel",
+        "settingsButton",
+        "usbIndicator",
+        "reloadButton",
+        "testTypeChooser",
+        "assertDialog",
+        "yesNoDialog",
+        "infoDialog",
+        "keyboard",
     };
     EXPECT_EQ(children_of(d, ""), order);
     EXPECT_EQ(children_of(d, "testContainer"),
@@ -133,38 +148,22 @@ std::vector<LayoutRow> sample_port_rows(bool bottle)
     // would dim everything but the inner tube to 64).
     constexpr int pictogram_alpha = 255;
     return {
-        {.path = "samplePortToggle/tubeOuter", .x = 189, .y = 60, .w = 80, .h = 240, .color = "#ffffff",
-         .alpha = pictogram_alpha},
-        {.path = "samplePortToggle/tubeInner", .x = 189, .y = 60, .w = 80, .h = 240, .color = "#383838",
-         .alpha = 255},
-        {.path = "samplePortToggle/lowerPortRing", .x = 199, .y = 230, .w = 60, .h = 60, .color = lower_ring,
-         .alpha = pictogram_alpha},
-        {.path = "samplePortToggle/lowerPortIcon", .x = 214, .y = 245, .w = 30, .h = 30, .visible = offline,
-         .alpha = pictogram_alpha, .bitmaps = {BitmapId::refuse}},
-        {.path = "samplePortToggle/lowerPortLabel", .x = 0, .y = 242, .w = 180, .h = 36, .visible = online,
-         .color = "#a2fc81", .alpha = pictogram_alpha, .text_id = TextId::port_high_pressure},
-        {.path = "samplePortToggle/middlePortRing", .x = 199, .y = 150, .w = 60, .h = 60, .color = middle_ring,
-         .alpha = pictogram_alpha},
-        {.path = "samplePortToggle/middleArrow", .x = 274, .y = 156, .visible = offline, .color = "#a6e690",
-         .alpha = pictogram_alpha, .text_id = TextId::port_middle_arrow},
-        {.path = "samplePortToggle/middlePortIcon", .x = 214, .y = 165, .w = 30, .h = 30, .visible = online,
-         .alpha = pictogram_alpha, .bitmaps = {BitmapId::refuse}},
-        {.path = "samplePortToggle/middlePortLabel", .x = 0, .y = 162, .w = 180, .h = 36, .visible = offline,
-         .color = "#a6e690", .alpha = pictogram_alpha, .text_id = TextId::port_low_pressure},
-        {.path = "samplePortToggle/topPortRing", .x = 199, .y = 70, .w = 60, .h = 60, .color = "#ffca7a",
-         .alpha = pictogram_alpha},
-        {.path = "samplePortToggle/topPortIcon", .x = 214, .y = 85, .w = 30, .h = 30, .visible = 0, .alpha = pictogram_alpha,
-         .bitmaps = {BitmapId::refuse}},
-        {.path = "samplePortToggle/topPortLabel", .x = 0, .y = 82, .w = 180, .h = 36, .visible = 1,
-         .color = "#ffca7a", .alpha = pictogram_alpha, .text_id = TextId::port_waste},
-        {.path = "samplePortToggle/onlineTitle", .x = 97, .y = 0, .w = 204, .h = 48, .visible = online,
-         .color = "#ffffff", .alpha = pictogram_alpha, .text_id = TextId::port_online_title},
-        {.path = "samplePortToggle/offlineTitle", .x = 110, .y = 0, .w = 204, .h = 48, .visible = offline,
-         .color = "#ffffff", .alpha = pictogram_alpha, .text_id = TextId::port_offline_title},
-        {.path = "samplePortToggle/lowerArrow", .x = 274, .y = 236, .visible = online, .color = "#a6e690",
-         .alpha = pictogram_alpha, .text_id = TextId::port_lower_arrow},
-        {.path = "samplePortToggle/topArrow", .x = 275, .y = 82, .visible = 1, .color = "#ffca7a", .alpha = pictogram_alpha,
-         .text_id = TextId::port_top_arrow},
+        {.path = "samplePortToggle/tubeOuter", .x = 189, .y = 60, .w = 80, .h = 240, .color = "#ffffff", .alpha = pictogram_alpha},
+        {.path = "samplePortToggle/tubeInner", .x = 189, .y = 60, .w = 80, .h = 240, .color = "#383838", .alpha = 255},
+        {.path = "samplePortToggle/lowerPortRing", .x = 199, .y = 230, .w = 60, .h = 60, .color = lower_ring, .alpha = pictogram_alpha},
+        {.path = "samplePortToggle/lowerPortIcon", .x = 214, .y = 245, .w = 30, .h = 30, .visible = offline, .alpha = pictogram_alpha, .bitmaps = {BitmapId::refuse}},
+        {.path = "samplePortToggle/lowerPortLabel", .x = 0, .y = 242, .w = 180, .h = 36, .visible = online, .color = "#a2fc81", .alpha = pictogram_alpha, .text_id = TextId::port_high_pressure},
+        {.path = "samplePortToggle/middlePortRing", .x = 199, .y = 150, .w = 60, .h = 60, .color = middle_ring, .alpha = pictogram_alpha},
+        {.path = "samplePortToggle/middleArrow", .x = 274, .y = 156, .visible = offline, .color = "#a6e690", .alpha = pictogram_alpha, .text_id = TextId::port_middle_arrow},
+        {.path = "samplePortToggle/middlePortIcon", .x = 214, .y = 165, .w = 30, .h = 30, .visible = online, .alpha = pictogram_alpha, .bitmaps = {BitmapId::refuse}},
+        {.path = "samplePortToggle/middlePortLabel", .x = 0, .y = 162, .w = 180, .h = 36, .visible = offline, .color = "#a6e690", .alpha = pictogram_alpha, .text_id = TextId::port_low_pressure},
+        {.path = "samplePortToggle/topPortRing", .x = 199, .y = 70, .w = 60, .h = 60, .color = "#ffca7a", .alpha = pictogram_alpha},
+        {.path = "samplePortToggle/topPortIcon", .x = 214, .y = 85, .w = 30, .h = 30, .visible = 0, .alpha = pictogram_alpha, .bitmaps = {BitmapId::refuse}},
+        {.path = "samplePortToggle/topPortLabel", .x = 0, .y = 82, .w = 180, .h = 36, .visible = 1, .color = "#ffca7a", .alpha = pictogram_alpha, .text_id = TextId::port_waste},
+        {.path = "samplePortToggle/onlineTitle", .x = 97, .y = 0, .w = 204, .h = 48, .visible = online, .color = "#ffffff", .alpha = pictogram_alpha, .text_id = TextId::port_online_title},
+        {.path = "samplePortToggle/offlineTitle", .x = 110, .y = 0, .w = 204, .h = 48, .visible = offline, .color = "#ffffff", .alpha = pictogram_alpha, .text_id = TextId::port_offline_title},
+        {.path = "samplePortToggle/lowerArrow", .x = 274, .y = 236, .visible = online, .color = "#a6e690", .alpha = pictogram_alpha, .text_id = TextId::port_lower_arrow},
+        {.path = "samplePortToggle/topArrow", .x = 275, .y = 82, .visible = 1, .color = "#ffca7a", .alpha = pictogram_alpha, .text_id = TextId::port_top_arrow},
     };
 }
 
@@ -191,4 +190,4 @@ TEST_F(Wrd6Layout, BottleTestShowsTheMiddlePortVolumesAndBottle)
     EXPECT_EQ(differences(rows), "");
 }
 
-} // namespace
+}  // namespace

@@ -9,10 +9,7 @@
 
 namespace {
 
-std::u16string name_of(const DeviceName& name)
-{
-    return std::u16string(name.data());
-}
+std::u16string name_of(const DeviceName& name) { return std::u16string(name.data()); }
 
 TEST(DeviceSettingsTest, FreshSettingsHoldTheDefaults)
 {
@@ -96,4 +93,4 @@ TEST(TimeOfDayTest, SourceCanBeReplacedAndRestored)
     set_time_of_day_source(previous);
 }
 
-} // namespace
+}  // namespace

@@ -15,7 +15,7 @@ std::u16string round_trip(const std::u16string& typed, ResultLabelBytes& bytes)
     return back;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ResultLabel, LabelsInAnyScriptReadBackAsTyped)
 {
@@ -52,7 +52,8 @@ TEST(ResultLabel, LabelsInAnyScriptReadBackAsTyped)
 TEST(ResultLabel, MalformedBytesReadAsReplacementAndStopAtTheField)
 {
     ResultLabelBytes bytes{};
-    const std::string stored = "A\xD0" "B\xFF\xE4\xB8";  // cut sequence, invalid byte, cut at the end
+    const std::string stored = "A\xD0"
+                               "B\xFF\xE4\xB8";  // cut sequence, invalid byte, cut at the end
     std::copy(stored.begin(), stored.end(), bytes.begin());
     char16_t back[40] = {};
     read_result_label(back, 40, bytes);

@@ -68,7 +68,9 @@ TEST_F(SimulatedDeviceTest, StartUpRepairsAndSetsTheSettings)
     limits[56] = 10;
     EXPECT_EQ(settings.code_limits, limits);
 
-    struct Case { int32_t serial, brightness, serial_after, brightness_after; };
+    struct Case {
+        int32_t serial, brightness, serial_after, brightness_after;
+    };
     for (const Case& c : {Case{0, 29, 99999999, 50}, Case{5, 101, 5, 50}, Case{7, 30, 7, 30}, Case{8, 100, 8, 100}}) {
         settings = DeviceSettings{};
         settings.serial_number = c.serial;
@@ -192,9 +194,12 @@ TEST_F(SimulatedDeviceTest, ContinuousTestRepeatsAndIndicesRunBackDown)
 
 TEST_F(SimulatedDeviceTest, MeasurementIndexMapping)
 {
-    struct Case { int32_t index; int32_t a; };
-    for (const Case& c : {Case{0, 0}, Case{66, 66}, Case{67, 65}, Case{100, 32}, Case{132, 0},
-                          Case{133, 33}, Case{1000, 33}, Case{-5, 33}}) {
+    struct Case {
+        int32_t index;
+        int32_t a;
+    };
+    for (const Case& c : {Case{0, 0}, Case{66, 66}, Case{67, 65}, Case{100, 32}, Case{132, 0}, Case{133, 33},
+                          Case{1000, 33}, Case{-5, 33}}) {
         simulate_measurement(c.index);
         EXPECT_EQ(state.test_number, c.a) << c.index;
         EXPECT_EQ(state.clock, time_base + 50 * c.a) << c.index;
@@ -223,7 +228,11 @@ TEST_F(SimulatedDeviceTest, StartCommandWaitsForTheSequenceToEnd)
 
 TEST_F(SimulatedDeviceTest, StopCommandStaysAndHoldsTheSequence)
 {
-    struct Case { const char* what; int ticks_before; uint32_t status_after; };
+    struct Case {
+        const char* what;
+        int ticks_before;
+        uint32_t status_after;
+    };
     for (const Case& c : {Case{"while sampling", 50, 7u - 2u}, Case{"while showing the result", 150, 7u - 2u}}) {
         restart();
         settings.test_type = test_online_continuous;
@@ -347,10 +356,13 @@ TEST_F(SimulatedDeviceTest, BuildResultTakesItsFields)
     EXPECT_EQ(r.timestamp, 77);
 
     // Readings a float can hold but an integer cannot.
-    struct Case { float reading; int32_t kept; };
-    for (const Case& c : {Case{std::numeric_limits<float>::quiet_NaN(), 0}, Case{-7.9f, -7},
-                          Case{1e20f, std::numeric_limits<int32_t>::max()},
-                          Case{-1e20f, std::numeric_limits<int32_t>::min()}}) {
+    struct Case {
+        float reading;
+        int32_t kept;
+    };
+    for (const Case& c :
+         {Case{std::numeric_limits<float>::quiet_NaN(), 0}, Case{-7.9f, -7},
+          Case{1e20f, std::numeric_limits<int32_t>::max()}, Case{-1e20f, std::numeric_limits<int32_t>::min()}}) {
         state.pump_flow_ml_min = c.reading;
         build_result();
         EXPECT_EQ(state.current_result.flow_ml_min, c.kept) << c.reading;
@@ -452,4 +464,4 @@ TEST_F(SimulatedDeviceTest, OpenPressureSwitchHoldsAnOnlineTest)
     }
 }
 
-} // namespace
+}  // namespace

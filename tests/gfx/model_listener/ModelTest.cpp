@@ -112,14 +112,13 @@ TEST_F(ModelTest, ChangesOfOneTickAreRaisedInTheOrderOfTheChecks)
     settings.display_flags ^= display_psi;
     settings.ui_flags ^= ui_stop_when_clean;
     settings.hw_options ^= hw_printer;
-    EXPECT_EQ(tick_changes(), (Calls{"notify_printer_option_changed", "notify_stop_when_clean_changed",
-                                     "notify_pressure_unit_changed", "notify_sample_volume_changed",
-                                     "notify_confirmations_changed", "notify_language_changed",
-                                     "notify_manual_flush_changed", "notify_pump_volume_changed",
-                                     "notify_activity_changed", "notify_cycle_count_changed",
-                                     "notify_adapter_current_changed", "notify_battery_percent_changed",
-                                     "notify_progress_changed", "notify_rh_sensor_changed", "notify_rh_changed",
-                                     "notify_usb_state_changed", "notify_clock_changed"}));
+    EXPECT_EQ(tick_changes(),
+              (Calls{"notify_printer_option_changed", "notify_stop_when_clean_changed", "notify_pressure_unit_changed",
+                     "notify_sample_volume_changed", "notify_confirmations_changed", "notify_language_changed",
+                     "notify_manual_flush_changed", "notify_pump_volume_changed", "notify_activity_changed",
+                     "notify_cycle_count_changed", "notify_adapter_current_changed", "notify_battery_percent_changed",
+                     "notify_progress_changed", "notify_rh_sensor_changed", "notify_rh_changed",
+                     "notify_usb_state_changed", "notify_clock_changed"}));
     EXPECT_EQ(tick_changes(), Calls{});
 }
 
@@ -324,4 +323,4 @@ TEST_F(ModelTest, SharedMembersStartEmpty)
     EXPECT_EQ(model().history_index_count(), 0);
 }
 
-} // namespace
+}  // namespace

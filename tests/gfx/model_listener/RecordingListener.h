@@ -32,9 +32,9 @@ public:
 
     Model* bound_model() const { return model; }
 
-#define RECORD0(op) \
+#define RECORD0(op)                                                                                                    \
     void op() override { record(#op); }
-#define RECORD1(op, type) \
+#define RECORD1(op, type)                                                                                              \
     void op(type v) override { record(std::string(#op) + "(" + arg(v) + ")"); }
 
     RECORD0(notify_tick)

@@ -29,12 +29,11 @@ void write_position()
                                 "monkey: stopped at seed %llu, segment %ld (%s), tick %ld; replay: monkey --seed %llu "
                                 "--ticks %ld\n",
                                 static_cast<unsigned long long>(position.seed), position.segment, position.start,
-                                position.tick, static_cast<unsigned long long>(position.seed),
-                                position.ticks_per_seed);
+                                position.tick, static_cast<unsigned long long>(position.seed), position.ticks_per_seed);
     if (n > 0) {
-        const ssize_t written = write(STDERR_FILENO, crash_text, static_cast<size_t>(n) < sizeof crash_text
-                                                                      ? static_cast<size_t>(n)
-                                                                      : sizeof crash_text - 1);
+        const ssize_t written =
+            write(STDERR_FILENO, crash_text,
+                  static_cast<size_t>(n) < sizeof crash_text ? static_cast<size_t>(n) : sizeof crash_text - 1);
         (void)written;
     }
 }
@@ -46,7 +45,7 @@ void on_signal(int signal_number)
     std::raise(signal_number);
 }
 
-} // namespace
+}  // namespace
 
 #if defined(QRT9_MONKEY_SANITIZED)
 // The undefined-behaviour checks run in a runtime of their own that does not
@@ -59,8 +58,8 @@ MonkeyPosition& monkey_position() { return position; }
 
 std::string describe_position(const MonkeyPosition& p)
 {
-    return "seed " + std::to_string(p.seed) + ", segment " + std::to_string(p.segment) + " (" + p.start +
-           "), tick " + std::to_string(p.tick) + "; replay: monkey --seed " + std::to_string(p.seed) + " --ticks " +
+    return "seed " + std::to_string(p.seed) + ", segment " + std::to_string(p.segment) + " (" + p.start + "), tick " +
+           std::to_string(p.tick) + "; replay: monkey --seed " + std::to_string(p.seed) + " --ticks " +
            std::to_string(p.ticks_per_seed);
 }
 

@@ -10,8 +10,8 @@ struct MonkeyPosition {
     uint64_t seed = 0;
     long ticks_per_seed = 0;
     long segment = 0;
-    long tick = 0;           // ticks of this seed run so far
-    char start[160] = {};    // the segment's start options, as on the command line
+    long tick = 0;         // ticks of this seed run so far
+    char start[160] = {};  // the segment's start options, as on the command line
 };
 
 // The one position, which the run keeps up to date.

@@ -26,15 +26,15 @@
 namespace {
 
 constexpr const char* event_names[monkey_event_count] = {
-    "tap", "widget tap", "menu tap", "start tap", "long press", "drag", "swipe", "key code", "typed text",
-    "edit key", "wait", "set quantity",
+    "tap",   "widget tap", "menu tap",   "start tap", "long press", "drag",
+    "swipe", "key code",   "typed text", "edit key",  "wait",       "set quantity",
 };
 // Weights of the event kinds, in the order of MonkeyEvent.
 constexpr int event_weights[monkey_event_count] = {20, 26, 10, 4, 4, 8, 8, 4, 8, 4, 4, 3};
 
 // In the order of the start options' screen names.
-constexpr const char* screen_names[monkey_screen_count] = {"splash",      "main",    "wrd6", "settings", "limits",
-                                                          "diagnostics", "standby", "help"};
+constexpr const char* screen_names[monkey_screen_count] = {"splash", "main",        "wrd6",    "settings",
+                                                           "limits", "diagnostics", "standby", "help"};
 constexpr const char* language_codes[] = {"en", "it", "fr", "de", "cn", "pt", "es", "ru"};
 
 constexpr int16_t display_width = 1024;
@@ -95,8 +95,7 @@ class Monkey {
 public:
     Monkey(const MonkeyOptions& options, MonkeyFigures& figures)
         : options_(options), figures_(figures), random_(options.seed)
-    {
-    }
+    {}
 
     void run()
     {
@@ -197,8 +196,7 @@ private:
         }
         if (beyond > between_baseline_ + options_.heap_growth_limit) {
             fail("between segments the heap holds " + std::to_string(beyond - between_baseline_) +
-                 " bytes more than after the first segment (limit " + std::to_string(options_.heap_growth_limit) +
-                 ")");
+                 " bytes more than after the first segment (limit " + std::to_string(options_.heap_growth_limit) + ")");
         }
     }
 
@@ -482,7 +480,7 @@ private:
             const char* button;
             int screen;
         } targets[] = {
-            {"homeButton", wrd6 ? 2 : 1}, {"settingsButton", 3}, {"limitsButton", 4}, {"diagnosticsButton", 5},
+            {"homeButton", wrd6 ? 2 : 1}, {"settingsButton", 3}, {"limitsButton", 4},  {"diagnosticsButton", 5},
             {"standbyButton", 6},         {"helpButton", 7},     {"variantSwitch", 0},
         };
         for (const auto& t : targets) {
@@ -548,7 +546,7 @@ private:
         if (!frame()) return;
         for (long i = 1; i <= steps; ++i) {
             run_->hal.queueTouchMove(int16_t(from.x + (x2 - from.x) * i / steps),
-                                 int16_t(from.y + (y2 - from.y) * i / steps));
+                                     int16_t(from.y + (y2 - from.y) * i / steps));
             if (!frame()) return;
         }
         if (!swipe && !frame()) return;
@@ -568,15 +566,15 @@ private:
     kit::Unicode draw_unit()
     {
         const int kind = int(random_.range(0, 99));
-        if (kind < 55) return kit::Unicode(random_.range(0x20, 0x7E));         // printable ASCII
-        if (kind < 65) return kit::Unicode(random_.range('0', '9'));           // digits
-        if (kind < 75) return kit::Unicode(random_.range(0xA0, 0x17F));        // Latin-1 and Latin A
-        if (kind < 82) return kit::Unicode(random_.range(0x400, 0x4FF));       // Cyrillic
-        if (kind < 88) return kit::Unicode(random_.range(0x4E00, 0x9FFF));     // CJK
-        if (kind < 92) return kit::Unicode(random_.range(0x00, 0x1F));         // control characters
-        if (kind < 95) return kit::Unicode(random_.range(0x7F, 0x9F));         // DEL and C1 controls
-        if (kind < 98) return kit::Unicode(random_.range(0xD800, 0xDFFF));     // surrogate halves
-        return kit::Unicode(random_.range(0xE000, 0xFFFF));                    // private use and specials
+        if (kind < 55) return kit::Unicode(random_.range(0x20, 0x7E));      // printable ASCII
+        if (kind < 65) return kit::Unicode(random_.range('0', '9'));        // digits
+        if (kind < 75) return kit::Unicode(random_.range(0xA0, 0x17F));     // Latin-1 and Latin A
+        if (kind < 82) return kit::Unicode(random_.range(0x400, 0x4FF));    // Cyrillic
+        if (kind < 88) return kit::Unicode(random_.range(0x4E00, 0x9FFF));  // CJK
+        if (kind < 92) return kit::Unicode(random_.range(0x00, 0x1F));      // control characters
+        if (kind < 95) return kit::Unicode(random_.range(0x7F, 0x9F));      // DEL and C1 controls
+        if (kind < 98) return kit::Unicode(random_.range(0xD800, 0xDFFF));  // surrogate halves
+        return kit::Unicode(random_.range(0xE000, 0xFFFF));                 // private use and specials
     }
 
     // A burst of typed characters in one frame, as fast typing delivers them.
@@ -606,7 +604,8 @@ private:
     std::string quantity_value(const QuantityInfo& q)
     {
         const int kind = int(random_.range(0, 99));
-        if (kind < 30 && !q.choices.empty()) return q.choices[std::size_t(random_.range(0, long(q.choices.size()) - 1))];
+        if (kind < 30 && !q.choices.empty())
+            return q.choices[std::size_t(random_.range(0, long(q.choices.size()) - 1))];
         if (kind < 85) {
             char text[40];
             if (q.form == QuantityForm::date && kind < 60) {
@@ -623,8 +622,8 @@ private:
             }
             return text;
         }
-        constexpr const char* junk[] = {"", "-", "+", ".", "1e3", "0x10", "on off", "99999999999999999999", "NaN",
-                                        "\xc3\xa9t\xc3\xa9"};
+        constexpr const char* junk[] = {
+            "", "-", "+", ".", "1e3", "0x10", "on off", "99999999999999999999", "NaN", "\xc3\xa9t\xc3\xa9"};
         return junk[random_.range(0, long(std::size(junk)) - 1)];
     }
 
@@ -635,8 +634,7 @@ private:
     {
         const std::span<const QuantityInfo> table = instrument_quantities();
         const QuantityInfo& q = table[std::size_t(random_.range(0, long(table.size()) - 1))];
-        std::vector<std::string> words{"set", random_.chance(92) ? q.name : "no_such_quantity",
-                                       quantity_value(q)};
+        std::vector<std::string> words{"set", random_.chance(92) ? q.name : "no_such_quantity", quantity_value(q)};
         if (words[2].empty() || words[2].find(' ') != std::string::npos) words.resize(2);  // as a script line splits
         std::string why;
         if (parse_instrument_command(words, why)) {
@@ -672,7 +670,7 @@ private:
 
 std::string kib(std::size_t bytes) { return std::to_string((bytes + 512) / 1024) + " KiB"; }
 
-} // namespace
+}  // namespace
 
 const char* monkey_event_name(MonkeyEvent event)
 {

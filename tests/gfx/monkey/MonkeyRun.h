@@ -12,18 +12,18 @@
 #include <vector>
 
 enum class MonkeyEvent : int {
-    tap,          // anywhere on the display
-    widget_tap,   // on a touchable widget of the current tree
-    menu_tap,     // on a button of the side menu
-    start_tap,    // on the start button of a results screen
-    press_hold,   // a long press on a touchable widget
-    drag,         // press, move over many frames, stand still, release
-    swipe,        // press, move, release while still moving
-    key,          // a key code (the digit keys of the window display)
-    text,         // characters typed on the PC keyboard
-    edit_key,     // Backspace, Enter or Escape of the PC keyboard
-    wait,         // no input for a while
-    set_quantity, // the script command "set NAME VALUE" with random names and values
+    tap,           // anywhere on the display
+    widget_tap,    // on a touchable widget of the current tree
+    menu_tap,      // on a button of the side menu
+    start_tap,     // on the start button of a results screen
+    press_hold,    // a long press on a touchable widget
+    drag,          // press, move over many frames, stand still, release
+    swipe,         // press, move, release while still moving
+    key,           // a key code (the digit keys of the window display)
+    text,          // characters typed on the PC keyboard
+    edit_key,      // Backspace, Enter or Escape of the PC keyboard
+    wait,          // no input for a while
+    set_quantity,  // the script command "set NAME VALUE" with random names and values
     count
 };
 inline constexpr int monkey_event_count = static_cast<int>(MonkeyEvent::count);
@@ -35,13 +35,13 @@ const char* monkey_screen_name(int screen);
 
 struct MonkeyOptions {
     uint64_t seed = 1;
-    long ticks = 20000;             // ticks (frames) of this seed
+    long ticks = 20000;              // ticks (frames) of this seed
     long mean_segment_ticks = 5000;  // segments last from half to one and a half times this
     std::size_t max_reply_queue = 8;
     // Heap bytes a segment may hold beyond what it held after its first
     // frame, not counting the result history's storage.
     std::size_t heap_growth_limit = 64 * 1024;
-    long checkpoint_ticks = 50;     // heap and tree checks at least this often
+    long checkpoint_ticks = 50;  // heap and tree checks at least this often
 };
 
 struct MonkeyFigures {
@@ -51,9 +51,9 @@ struct MonkeyFigures {
     std::array<long, monkey_screen_count> ticks_on_screen{};
     std::array<long, monkey_screen_count> segment_starts{};  // segments that started on the screen
     std::array<long, monkey_screen_count> arrivals{};        // screen changes to it caused by input
-    long cycles_started = 0;    // the device went into sampling
-    long cycles_completed = 0;  // sampling ended with a result
-    long results_added = 0;     // growth of the result history
+    long cycles_started = 0;                                 // the device went into sampling
+    long cycles_completed = 0;                               // sampling ended with a result
+    long results_added = 0;                                  // growth of the result history
     std::size_t max_history = 0;
     std::size_t peak_heap_bytes = 0;
     std::size_t peak_heap_beyond_history_bytes = 0;

@@ -46,7 +46,7 @@ TEST(MonkeyTest, ShortRunOverEveryScreenHoldsTogether)
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -90,4 +90,4 @@ TEST(MonkeyTest, FailureNamesSeedSegmentAndTick)
     EXPECT_LT(figures.ticks, options.ticks) << "the seed stops at its first failure";
 }
 
-} // namespace
+}  // namespace

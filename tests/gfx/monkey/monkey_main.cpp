@@ -41,7 +41,7 @@ int usage(const char* program, const char* message)
     return message ? 2 : 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -55,7 +55,7 @@ int main(int argc, char** argv)
                        : !std::strcmp(a, "--seeds")   ? &seeds
                        : !std::strcmp(a, "--ticks")   ? &ticks
                        : !std::strcmp(a, "--segment") ? &segment
-                                                       : nullptr;
+                                                      : nullptr;
         if (!target) return usage(program, (std::string("unknown option '") + a + "'").c_str());
         if (i + 1 >= argc || !read_number(argv[i + 1], *target)) {
             return usage(program, (std::string(a) + " needs a whole number from 1 up").c_str());

@@ -61,7 +61,8 @@ TEST_F(ControlPanelTest, SlidersSetTheQuantityAndTheScreenShowsIt)
     const int16_t y = int16_t(slider.y + slider.height / 2);
 
     panel_->touchDown(int16_t(slider.x + slider.width / 2), y);
-    for (int x = slider.x + slider.width / 2; x <= slider.x + slider.width + 200; x += 20) panel_->touchMove(int16_t(x), y);
+    for (int x = slider.x + slider.width / 2; x <= slider.x + slider.width + 200; x += 20)
+        panel_->touchMove(int16_t(x), y);
     panel_->touchUp(int16_t(slider.x + slider.width + 200), y);
     frames(2);
     EXPECT_EQ(state.temperature_x100, 15000);
@@ -128,4 +129,4 @@ TEST_F(ControlPanelTest, ThePanelIsNeverPartOfTheInstrumentsDisplay)
     EXPECT_EQ(dump.find("time factor (x)"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

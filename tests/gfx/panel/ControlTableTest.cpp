@@ -40,12 +40,14 @@ TEST(ControlTable, SliderTextsAndTheExportedTable)
     const std::string json = control_table_json();
     EXPECT_NE(json.find("{\"name\":\"temperature\",\"unit\":\"C\",\"scale\":100,\"slider\":[-4000,15000],"
                         "\"toggle\":false,\"choices\":[]}"),
-              std::string::npos) << json;
+              std::string::npos)
+        << json;
     EXPECT_NE(json.find("{\"name\":\"charging\",\"unit\":\"\",\"scale\":1,\"slider\":null,\"toggle\":true,"
                         "\"choices\":[\"off\",\"on\"]}"),
-              std::string::npos) << json;
+              std::string::npos)
+        << json;
     EXPECT_EQ(json.front(), '[');
     EXPECT_EQ(json.back(), ']');
 }
 
-} // namespace
+}  // namespace

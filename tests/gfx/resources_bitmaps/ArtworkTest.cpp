@@ -23,7 +23,8 @@ struct ManifestLine {
     std::string format;
 };
 
-std::map<int, ManifestLine> read_manifest(std::string& problems) {
+std::map<int, ManifestLine> read_manifest(std::string& problems)
+{
     std::ifstream in(kDir + "/bitmaps.txt");
     std::map<int, ManifestLine> lines;
     if (!in) {
@@ -37,7 +38,8 @@ std::map<int, ManifestLine> read_manifest(std::string& problems) {
         int id;
         if (!(fields >> id)) continue;
         ManifestLine line;
-        if (!(fields >> line.file >> line.width >> line.height >> line.format)) problems += "short line: " + text + "\n";
+        if (!(fields >> line.file >> line.width >> line.height >> line.format))
+            problems += "short line: " + text + "\n";
         if (!lines.emplace(id, line).second) problems += "id " + std::to_string(id) + " listed twice\n";
     }
     return lines;
@@ -51,7 +53,8 @@ struct Coverage {
     int transparent = 0;
 };
 
-Coverage render(const std::string& path, int width, int height) {
+Coverage render(const std::string& path, int width, int height)
+{
     Coverage c;
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
@@ -85,7 +88,8 @@ Coverage render(const std::string& path, int width, int height) {
     return c;
 }
 
-TEST(BitmapManifest, ListsEveryCatalogueIdOnceWithItsSizeAndFormat) {
+TEST(BitmapManifest, ListsEveryCatalogueIdOnceWithItsSizeAndFormat)
+{
     std::string problems;
     auto lines = read_manifest(problems);
     EXPECT_EQ(problems, "");
@@ -103,7 +107,8 @@ TEST(BitmapManifest, ListsEveryCatalogueIdOnceWithItsSizeAndFormat) {
         EXPECT_TRUE(id >= 0 && id < int(catalogue::bitmaps.size())) << "id " << id << " is not in the catalogue";
 }
 
-TEST(BitmapArtwork, EveryDrawingHasItsSizeAndShowsWhatItsFormatCanHold) {
+TEST(BitmapArtwork, EveryDrawingHasItsSizeAndShowsWhatItsFormatCanHold)
+{
     std::string problems;
     auto lines = read_manifest(problems);
     for (const auto& b : catalogue::bitmaps) {
@@ -124,4 +129,4 @@ TEST(BitmapArtwork, EveryDrawingHasItsSizeAndShowsWhatItsFormatCanHold) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -57,4 +57,4 @@ TEST(InstrumentBitmaps, IdsOutsideTheCatalogueHaveNoEntry)
         EXPECT_EQ(db.get(id), nullptr) << "id " << id;
 }
 
-} // namespace
+}  // namespace

@@ -17,16 +17,16 @@ struct Entry {
 };
 
 constexpr Entry kCatalogue[] = {
-    {0, 29, 24, 2, false, true},  {1, 12, 10, 4, true, true},   {2, 35, 28, 2, false, true},
-    {3, 24, 24, 2, false, true},  {4, 15, 12, 4, true, true},   {5, 48, 40, 4, true, true},
-    {6, 25, 20, 2, false, true},  {7, 13, 11, 4, true, true},   {8, 36, 30, 2, false, true},
-    {9, 50, 40, 2, false, true},  {10, 24, 24, 4, true, true},  {11, 61, 60, 2, false, false},
-    {12, 34, 28, 4, true, true},  {13, 30, 24, 4, true, false},
+    {0, 29, 24, 2, false, true}, {1, 12, 10, 4, true, true},   {2, 35, 28, 2, false, true},
+    {3, 24, 24, 2, false, true}, {4, 15, 12, 4, true, true},   {5, 48, 40, 4, true, true},
+    {6, 25, 20, 2, false, true}, {7, 13, 11, 4, true, true},   {8, 36, 30, 2, false, true},
+    {9, 50, 40, 2, false, true}, {10, 24, 24, 4, true, true},  {11, 61, 60, 2, false, false},
+    {12, 34, 28, 4, true, true}, {13, 30, 24, 4, true, false},
 };
 
 bool isBlank(uint16_t c) { return c == u' ' || c == 0x00A0 || c == 0x3000; }
 
-} // namespace
+}  // namespace
 
 TEST(FontCatalogue, MetricsFormatFallbackAndEllipsis)
 {

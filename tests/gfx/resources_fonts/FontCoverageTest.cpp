@@ -31,8 +31,7 @@ std::string code(char16_t c)
 }
 
 // The characters of the laid-out text (wildcards filled) that the font lacks.
-std::string missing(const kit::FontData& font, const char16_t* text, const char16_t* w1 = u"",
-                    const char16_t* w2 = u"")
+std::string missing(const kit::FontData& font, const char16_t* text, const char16_t* w1 = u"", const char16_t* w2 = u"")
 {
     std::string out;
     kit::TextIterator it(text, w1, w2);
@@ -59,7 +58,7 @@ protected:
     void TearDown() override { texts::set_language(0); }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(FontCoverage, EveryTextOfEveryLanguageNeedsNoFallback)
 {
@@ -69,8 +68,8 @@ TEST_F(FontCoverage, EveryTextOfEveryLanguageNeedsNoFallback)
         for (uint16_t id = 0; id < texts::text_count; ++id) {
             const std::string lacks = missing(fontOfText(id), texts::get_text(id));
             if (!lacks.empty()) {
-                faults.push_back("text " + std::to_string(id) + " language " + std::to_string(language) +
-                                 " (font " + std::to_string(texts::get_font(id)) + "):" + lacks);
+                faults.push_back("text " + std::to_string(id) + " language " + std::to_string(language) + " (font " +
+                                 std::to_string(texts::get_font(id)) + "):" + lacks);
             }
         }
     }
@@ -88,48 +87,48 @@ TEST_F(FontCoverage, FormattedWildcardValuesNeedNoFallback)
         const char16_t* value2;
     };
     const Sample samples[] = {
-        {TextId::humidity_value, u"45", u""},                     // humidity
-        {TextId::celsius_value, u"-12", u""},                   // temperature
-        {TextId::main_pressure, u"<2 Bar", u""},                // pressure
+        {TextId::humidity_value, u"45", u""},     // humidity
+        {TextId::celsius_value, u"-12", u""},     // temperature
+        {TextId::main_pressure, u"<2 Bar", u""},  // pressure
         {TextId::main_pressure, u"<30 psi", u""},
-        {TextId::wrd6_flush_sample_volumes, u"0ml", u"100ml x2"},           // flush and sample of a bottle test
-        {TextId::settings_volume_ml, u"500", u""},                    // bottle size
-        {TextId::settings_wait_value, u"10m", u""},                   // wait time
-        {TextId::settings_repeat_value, u"3x", u""},                    // repeat count
-        {TextId::datetime_year_value, u"2026", u""},                  // date and time setter
+        {TextId::wrd6_flush_sample_volumes, u"0ml", u"100ml x2"},  // flush and sample of a bottle test
+        {TextId::settings_volume_ml, u"500", u""},                 // bottle size
+        {TextId::settings_wait_value, u"10m", u""},                // wait time
+        {TextId::settings_repeat_value, u"3x", u""},               // repeat count
+        {TextId::datetime_year_value, u"2026", u""},               // date and time setter
         {TextId::datetime_zone_value, u"UTC -3.5h", u""},
-        {TextId::wifi_ip_address, u"192.168.8.164", u""},          // Wi-Fi info lines
+        {TextId::wifi_ip_address, u"192.168.8.164", u""},  // Wi-Fi info lines
         {TextId::wifi_mac_address, u"24:0A:C4:11:22:33", u""},
         {TextId::wifi_network, u"GL-MT300N-V2-284", u""},
-        {TextId::class_segment, u"21/19/18", u""},              // code text segments
+        {TextId::class_segment, u"21/19/18", u""},  // code text segments
         {TextId::class_segment, u"cpc Class 12 A-F", u""},
         {TextId::class_segment, u"-/-/-", u""},
-        {TextId::fluid_required, u"150", u""},                   // fluid required
-        {TextId::flush_sample_volumes, u"60s", u"50ml x \u221E"},       // volumes, main screen
-        {TextId::diag_battery_current, u"-250 mA DRAIN", u""},          // diagnostics
+        {TextId::fluid_required, u"150", u""},                     // fluid required
+        {TextId::flush_sample_volumes, u"60s", u"50ml x \u221E"},  // volumes, main screen
+        {TextId::diag_battery_current, u"-250 mA DRAIN", u""},     // diagnostics
         {TextId::diag_battery_current, u"1200 mA CHARGE", u""},
         {TextId::diag_rh_sensor, u" 45.33%  21.50 'C", u""},
         {TextId::firmware_and_serial, u"4.21", u"123456"},
-        {TextId::graph_label, u"100-200", u""},               // graph axis labels
+        {TextId::graph_label, u"100-200", u""},  // graph axis labels
         {TextId::graph_label, u">14", u""},
-        {TextId::code_segment, u"Class 000", u""},             // WRD6 code text
+        {TextId::code_segment, u"Class 000", u""},  // WRD6 code text
         {TextId::code_segment, u"21/19/18", u""},
-        {TextId::main_flush_sample_volumes, u"60s", u"50ml x \u221E"},        // volumes, WRD6 screen
-        {TextId::history_code_segment, u"[7/6/5/4/3/_]", u""},         // history code texts
+        {TextId::main_flush_sample_volumes, u"60s", u"50ml x \u221E"},  // volumes, WRD6 screen
+        {TextId::history_code_segment, u"[7/6/5/4/3/_]", u""},          // history code texts
         {TextId::history_code_segment, u"( 8  7 10  5  *)", u""},
         {TextId::history_code_segment, u"7A/6B/5C/4D/3E/2F", u""},
-        {TextId::gauge_value, u"~75%", u""},                  // battery time left
+        {TextId::gauge_value, u"~75%", u""},  // battery time left
         {TextId::gauge_value, u"4h30", u""},
-        {TextId::history_header_date, u"2018-12-11 15:45:12", u""},   // history date
+        {TextId::history_header_date, u"2018-12-11 15:45:12", u""},  // history date
         {TextId::fault_detail, u"main.c:123 assert(x > 0) failed", u""},
-        {TextId::small_value, u"2018-12-11 15:45:12", u""},   // history row
+        {TextId::small_value, u"2018-12-11 15:45:12", u""},  // history row
         {TextId::history_humidity, u"45", u""},
         {TextId::history_celsius, u"-12", u""},
-        {TextId::counts_value, u"-1234567890", u""},            // particle counts
-        {TextId::network_signal, u"-56", u""},                    // network signal
-        {TextId::network_name, u"GL-MT300N-V2-284", u""},       // network name
-        {TextId::calibration_due_days, u"2027-01-31 : 365", u""},       // calibration due
-        {TextId::bottle_hoses_question, u"150", u""},                     // fluid for an online test
+        {TextId::counts_value, u"-1234567890", u""},               // particle counts
+        {TextId::network_signal, u"-56", u""},                     // network signal
+        {TextId::network_name, u"GL-MT300N-V2-284", u""},          // network name
+        {TextId::calibration_due_days, u"2027-01-31 : 365", u""},  // calibration due
+        {TextId::bottle_hoses_question, u"150", u""},              // fluid for an online test
     };
     for (int language = 0; language < texts::language_count; ++language) {
         texts::set_language(language);

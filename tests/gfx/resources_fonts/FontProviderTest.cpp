@@ -14,7 +14,7 @@ namespace {
 // Font number -> typed-text font index.
 constexpr int kIndexOfNumber[22] = {0, 1, 2, 3, 4, 5, 6, 6, 6, 0, 7, 0, 8, 9, 0, 10, 11, 12, 8, 13, 13, 10};
 
-} // namespace
+}  // namespace
 
 TEST(FontProvider, NumbersMapOntoTheFourteenFonts)
 {

@@ -69,4 +69,4 @@ TEST_F(SkinPicture, WindowIsAHoleFramedByTheBezel) {
     EXPECT_EQ(wrong_ring, 0) << "pixels around the window that are not bezel";
 }
 
-} // namespace
+}  // namespace

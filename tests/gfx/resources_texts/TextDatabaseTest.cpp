@@ -25,7 +25,7 @@ protected:
     void TearDown() override { texts::set_language(0); }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(TextDatabase, EveryLanguageGivesTheTableWordingFontAndAlignment) {
     ASSERT_EQ(table().rows.size(), static_cast<size_t>(texts::text_count));
@@ -37,15 +37,16 @@ TEST_F(TextDatabase, EveryLanguageGivesTheTableWordingFontAndAlignment) {
             ASSERT_NE(text, nullptr);
             EXPECT_EQ(std::u16string(text), row.words[lang]) << "text " << row.id << " language " << lang;
             EXPECT_EQ(texts::get_font(static_cast<uint16_t>(row.id)), row.font) << row.id;
-            EXPECT_EQ(static_cast<int>(texts::get_alignment(static_cast<uint16_t>(row.id))), static_cast<int>(row.align)) << row.id;
+            EXPECT_EQ(static_cast<int>(texts::get_alignment(static_cast<uint16_t>(row.id))),
+                      static_cast<int>(row.align))
+                << row.id;
         }
     }
 }
 
 TEST_F(TextDatabase, ThePoolHoldsEachDistinctStringOnce) {
     std::set<std::u16string> distinct;
-    for (const textgen::TextRow& row : table().rows)
-        distinct.insert(row.words.begin(), row.words.end());
+    for (const textgen::TextRow& row : table().rows) distinct.insert(row.words.begin(), row.words.end());
     EXPECT_EQ(texts::data::distinct_strings, distinct.size());
 }
 
@@ -106,7 +107,10 @@ TEST_F(TextDatabase, TheKitSeesTheCurrentLanguageAndResolvesFontNumbers) {
     EXPECT_FALSE(kit::TypedText(390).hasValidId());
     EXPECT_EQ(texts::typed_text_database().count(), 390);
     // Typed-text font index -> the provider's font number for that font.
-    struct Case { uint16_t id; kit::FontId number; };
+    struct Case {
+        uint16_t id;
+        kit::FontId number;
+    };
     const Case cases[] = {{0, 12}, {3, 5}, {35, 19}, {36, 15}, {69, 16}, {221, 10}, {6, 17}, {28, 0}};
     for (const Case& c : cases) EXPECT_EQ(kit::TypedText(c.id).getFontId(), c.number) << c.id;
     kit::TypedTextDatabase::install(nullptr);

@@ -16,9 +16,7 @@ const TextTable& real_table() {
     return read.table;
 }
 
-std::u16string string_at(const TextPool& pool, uint32_t offset) {
-    return std::u16string(pool.units.c_str() + offset);
-}
+std::u16string string_at(const TextPool& pool, uint32_t offset) { return std::u16string(pool.units.c_str() + offset); }
 
 TextRow& row_of(TextTable& table, int id) {
     for (TextRow& row : table.rows)
@@ -26,7 +24,7 @@ TextRow& row_of(TextTable& table, int id) {
     throw std::runtime_error("no row " + std::to_string(id));
 }
 
-} // namespace
+}  // namespace
 
 TEST(TextPool, EveryTextFindsItsWordingAndEachStringIsStoredOnce) {
     const TextTable& table = real_table();

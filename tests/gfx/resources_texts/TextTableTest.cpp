@@ -31,7 +31,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 const std::string kHeader = "id\tname\tfont\talign\ten\tit\tfr\tde\tcn\tpt\tes\tru\n";
 
-} // namespace
+}  // namespace
 
 TEST(TextTable, TheRealTableIsSoundAndComplete) {
     ReadResult read = read_text_table_file(QRT9_TEXTS_TSV);
@@ -51,7 +51,10 @@ TEST(TextTable, TheRussianLanguageNameUsesTheLatinP) {
 }
 
 TEST(TextTable, DecodesTheNotation) {
-    struct Case { const char* field; std::u16string expected; };
+    struct Case {
+        const char* field;
+        std::u16string expected;
+    };
     const Case cases[] = {
         {"a<>b", u"a\u0002b"},
         {"<>", u"\u0002"},
@@ -73,15 +76,20 @@ TEST(TextTable, DecodesTheNotation) {
 }
 
 TEST(TextTable, RejectsBrokenWordings) {
-    struct Case { std::string field; const char* why; };
+    struct Case {
+        std::string field;
+        const char* why;
+    };
     const Case cases[] = {
         {"tab\\t", "unknown escape"},
         {"ends\\", "lone backslash"},
         {"\xC3", "malformed"},
-        {"\xC0\xAF", "malformed"},          // overlong '/'
-        {"\xED\xA0\x80", "malformed"},      // a surrogate written as UTF-8
-        {"\xF0\x9F\x98\x80", "16-bit"},     // outside the 16-bit range
-        {"a\x01" "b", "control"},
+        {"\xC0\xAF", "malformed"},       // overlong '/'
+        {"\xED\xA0\x80", "malformed"},   // a surrogate written as UTF-8
+        {"\xF0\x9F\x98\x80", "16-bit"},  // outside the 16-bit range
+        {"a\x01"
+         "b",
+         "control"},
         {"\xEF\xBB\xBFtext", "byte-order"},
     };
     for (const Case& c : cases) {
@@ -94,7 +102,10 @@ TEST(TextTable, RejectsBrokenWordings) {
 
 TEST(TextTable, ReaderNamesTheLineOfEachBrokenRow) {
     const std::string good = "0\tport_waste\t8\tright\tWASTE\tW\tW\tW\tW\tW\tW\tW\n";
-    struct Case { std::string row; const char* why; };
+    struct Case {
+        std::string row;
+        const char* why;
+    };
     const Case cases[] = {
         {"1\tb\t8\tright\tonly\tfour\n", "6 fields"},
         {"x\tb\t8\tright\ta\ta\ta\ta\ta\ta\ta\ta\n", "id 'x'"},
@@ -129,34 +140,49 @@ TEST(TextTable, ReaderNeedsTheColumnLine) {
 
 TEST(TextTableCheck, FindsEachBrokenRule) {
     ASSERT_EQ(real_table().rows.size(), static_cast<size_t>(kTextCount));
-    struct Case { const char* name; std::function<void(TextTable&)> breakIt; const char* expected; };
+    struct Case {
+        const char* name;
+        std::function<void(TextTable&)> breakIt;
+        const char* expected;
+    };
     const Case cases[] = {
         {"a translation loses a wildcard", [](TextTable& t) { row_of(t, 5).words[2] = u"RINÇAGE \u0002"; },
          "text 5 (fr, line"},
-        {"a translation gains a wildcard", [](TextTable& t) { row_of(t, 8).words[7] += u"\u0002"; }, "2 wildcard(s), English has 1"},
+        {"a translation gains a wildcard", [](TextTable& t) { row_of(t, 8).words[7] += u"\u0002"; },
+         "2 wildcard(s), English has 1"},
         {"an id twice", [](TextTable& t) { row_of(t, 10).id = 9; }, "text 10: missing"},
-        {"a name twice", [](TextTable& t) { row_of(t, 12).name = row_of(t, 9).name; }, "text 12: name 'wifi_title' is already text 9's"},
+        {"a name twice", [](TextTable& t) { row_of(t, 12).name = row_of(t, 9).name; },
+         "text 12: name 'wifi_title' is already text 9's"},
         {"an id out of range", [](TextTable& t) { row_of(t, 389).id = 390; }, "id outside 0-389"},
-        {"a number-only text translated", [](TextTable& t) { row_of(t, 36).words[3] = u"100 bis 200"; }, "must read the same"},
+        {"a number-only text translated", [](TextTable& t) { row_of(t, 36).words[3] = u"100 bis 200"; },
+         "must read the same"},
         {"a bare wildcard decorated", [](TextTable& t) { row_of(t, 11).words[1] = u"\u0002 "; }, "text 11 (line"},
         {"a language name translated", [](TextTable& t) { row_of(t, 241).words[4] = u"CN - 中文"; }, "text 241 (line"},
         {"a wrong language code", [](TextTable& t) { row_of(t, 243).words[3] = u"EN"; }, "language code DE"},
-        {"a number changed", [](TextTable& t) {
+        {"a number changed",
+         [](TextTable& t) {
              std::u16string& w = row_of(t, 216).words[1];
              w.replace(w.find(u"12"), 2, u"13");
-         }, "text 216 (it, line"},
-        {"a product word translated", [](TextTable& t) {
+         },
+         "text 216 (it, line"},
+        {"a product word translated",
+         [](TextTable& t) {
              std::u16string& w = row_of(t, 222).words[7];
              w.replace(w.find(u"QRT9"), 4, u"QRT");
-         }, "product word QRT9"},
+         },
+         "product word QRT9"},
         {"a translation left empty", [](TextTable& t) { row_of(t, 29).words[5].clear(); }, "text 29 (pt, line"},
-        {"one more text left untranslated", [](TextTable& t) {
+        {"one more text left untranslated",
+         [](TextTable& t) {
              TextRow& r = row_of(t, 3);
              for (auto& w : r.words) w = r.words[0];
-         }, "205 texts read the same"},
-        {"an English text with a second wildcard", [](TextTable& t) {
+         },
+         "205 texts read the same"},
+        {"an English text with a second wildcard",
+         [](TextTable& t) {
              for (auto& w : row_of(t, 71).words) w += u"\u0002";
-         }, "95 English texts have one wildcard"},
+         },
+         "95 English texts have one wildcard"},
         {"a font out of range", [](TextTable& t) { row_of(t, 0).font = 14; }, "font 14"},
     };
     for (const Case& c : cases) {

@@ -50,18 +50,16 @@ const FieldCase field_cases[] = {
      &diagnosticsView::batteryCurrentText, "500 mA CHARGE"},
     {"battery current, no number", [](DeviceState& s) { s.battery_current_a = nan_value; },
      &diagnosticsView::batteryCurrentText, ""},
-    {"system power in mW", [](DeviceState& s) { s.system_power_w = 2.5f; }, &diagnosticsView::systemPowerText,
-     "2500"},
+    {"system power in mW", [](DeviceState& s) { s.system_power_w = 2.5f; }, &diagnosticsView::systemPowerText, "2500"},
     {"voltage in mV, negative toward zero", [](DeviceState& s) { s.battery_voltage_v = -0.0015f; },
      &diagnosticsView::voltageText, "-1"},
     {"voltage in mV", [](DeviceState& s) { s.battery_voltage_v = 12.5f; }, &diagnosticsView::voltageText, "12500"},
     {"charge", [](DeviceState& s) { s.battery_charge_mah = 3200.7f; }, &diagnosticsView::chargeText, "3200"},
-    {"capacity, infinite", [](DeviceState& s) { s.battery_capacity_mah = INFINITY; },
-     &diagnosticsView::capacityText, "2147483647"},
+    {"capacity, infinite", [](DeviceState& s) { s.battery_capacity_mah = INFINITY; }, &diagnosticsView::capacityText,
+     "2147483647"},
     {"capacity, negative", [](DeviceState& s) { s.battery_capacity_mah = -5.9f; }, &diagnosticsView::capacityText,
      "-5"},
-    {"pump current in mA", [](DeviceState& s) { s.pump_current_a = 0.75f; }, &diagnosticsView::pumpCurrentText,
-     "750"},
+    {"pump current in mA", [](DeviceState& s) { s.pump_current_a = 0.75f; }, &diagnosticsView::pumpCurrentText, "750"},
     {"flow", [](DeviceState& s) { s.pump_flow_ml_min = 123.9f; }, &diagnosticsView::flowText, "123"},
     {"volume pumped, huge", [](DeviceState& s) { s.pump_volume_ml = 1e12f; }, &diagnosticsView::volumePumpedText,
      "2147483647"},
@@ -76,8 +74,7 @@ const FieldCase field_cases[] = {
     {"signal max", [](DeviceState& s) { s.signal_max = 3000; }, &diagnosticsView::signalMaxText, "3000"},
     {"signal min", [](DeviceState& s) { s.signal_min = -4095; }, &diagnosticsView::signalMinText, "-4095"},
     {"noise", [](DeviceState& s) { s.signal_noise_pp = 17; }, &diagnosticsView::noiseText, "17"},
-    {"max deviation", [](DeviceState& s) { s.signal_max_deviation = -12; }, &diagnosticsView::maxDeviationText,
-     "-12"},
+    {"max deviation", [](DeviceState& s) { s.signal_max_deviation = -12; }, &diagnosticsView::maxDeviationText, "-12"},
     {"LED level", [](DeviceState& s) { s.led_level = 2147483647; }, &diagnosticsView::ledLevelText, "2147483647"},
     {"humidity sensor",
      [](DeviceState& s) {
@@ -93,7 +90,7 @@ const FieldCase field_cases[] = {
      &diagnosticsView::rhSensorText, "  1.00%  -5.25 'C"},
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Diagnostics, EachReadoutFollowsItsFieldWhenTheModelReportsTheChange)
 {
@@ -164,7 +161,8 @@ TEST_F(Diagnostics, PumpButtonStartsWhenIdleAndStopsOtherwise)
         int32_t after;  // the activity once the device took the command
     };
     // The device keeps a stop in the mailbox and takes a start at once.
-    for (const Case c : {Case{activity_emptying, TextId::button_stop, activity_idle}, Case{activity_idle, TextId::button_start, activity_sampling},
+    for (const Case c : {Case{activity_emptying, TextId::button_stop, activity_idle},
+                         Case{activity_idle, TextId::button_start, activity_sampling},
                          Case{activity_sampling_2, TextId::button_stop, activity_idle}}) {
         device_command = command_stop_test;
         frames(1);
@@ -228,7 +226,8 @@ TEST_F(Diagnostics, ClearButtonsAskTheirQuestionAndChangeNothing)
         kit::FlexButton diagnosticsView::*button;
         kit::TypedTextId question;
     };
-    for (const Case c : {Case{&diagnosticsView::clearBatteryButton, 302}, Case{&diagnosticsView::clearCycleButton, 303}}) {
+    for (const Case c :
+         {Case{&diagnosticsView::clearBatteryButton, 302}, Case{&diagnosticsView::clearCycleButton, 303}}) {
         state.cycle_count = 12;
         frames(1);
         tap(view().*c.button);

@@ -63,10 +63,7 @@ protected:
     }
 
     // The drawable called `name` below `root` (depth first), or null.
-    static const kit::Drawable* find_in(const kit::Drawable& root, const char* name)
-    {
-        return find_named(root, name);
-    }
+    static const kit::Drawable* find_in(const kit::Drawable& root, const char* name) { return find_named(root, name); }
 
     void save(const std::string& name) const
     {

@@ -37,15 +37,11 @@ struct TemperatureCase {
 TEST(LimitValues, TemperatureEntriesRoundHalfAwayFromZeroAndClamp)
 {
     const TemperatureCase cases[] = {
-        {u"0", true, -1778},     // -17.777... °C
-        {u"33", true, 56},       // 0.555... °C
-        {u"-13", true, -2500},
-        {u"-14", true, -2500},
-        {u"213", true, 10000},
-        {u"-99999999999", false, -2500},
-        {u"12abc", false, 1200}, // read as far as it forms a number
-        {u"abc", false, -32768},
-        {u"", true, -32768},
+        {u"0", true, -1778},  // -17.777... °C
+        {u"33", true, 56},    // 0.555... °C
+        {u"-13", true, -2500},   {u"-14", true, -2500}, {u"213", true, 10000}, {u"-99999999999", false, -2500},
+        {u"12abc", false, 1200},  // read as far as it forms a number
+        {u"abc", false, -32768}, {u"", true, -32768},
     };
     for (const TemperatureCase& c : cases) {
         EXPECT_EQ(limits::temperature_limit_from_entry(c.entry, c.fahrenheit), c.stored)
@@ -53,4 +49,4 @@ TEST(LimitValues, TemperatureEntriesRoundHalfAwayFromZeroAndClamp)
     }
 }
 
-} // namespace
+}  // namespace

@@ -96,7 +96,7 @@ protected:
         // The chooser's radio buttons: list at 425,100, buttons at x 0 and the rows' y.
         constexpr int radio_y[10] = {12, 55, 99, 143, 187, 231, 275, 319, 363, 407};
         hal_.tap(425 + 22, int16_t(100 + radio_y[format] + 22));
-        frames(2);  // the Model reports the new format on the next tick
+        frames(2);                                 // the Model reports the new format on the next tick
         hal_.tap(425 + 391 + 30, 100 + 407 + 30);  // close
         frames(1);
     }
@@ -108,25 +108,25 @@ struct EntryCase {
     int row;
     int position;
     std::u16string typed;
-    int stored;              // the stored limit (as a signed value)
-    std::u16string shown;    // the cell's text afterwards
+    int stored;            // the stored limit (as a signed value)
+    std::u16string shown;  // the cell's text afterwards
 };
 
 TEST_F(LimitsScreenTest, EntriesAreClampedBeforeTheyAreStoredAndShowAsStored)
 {
     const std::vector<EntryCase> cases = {
-        {0, false, 0, 8, u"", -32768, u""},            // humidity: empty is no limit
+        {0, false, 0, 8, u"", -32768, u""},  // humidity: empty is no limit
         {0, false, 1, 8, u"150", 10000, u"100"},
         {0, false, 1, 8, u"99999999", 10000, u"100"},  // never wraps
         {0, false, 0, 8, u"-5", 0, u"0"},
-        {0, true, 1, 9, u"212", 10000, u"212"},        // 212 °F is 100.00 °C
-        {0, false, 0, 9, u"-20", -2000, u"-20"},       // rounded half away from zero
+        {0, true, 1, 9, u"212", 10000, u"212"},   // 212 °F is 100.00 °C
+        {0, false, 0, 9, u"-20", -2000, u"-20"},  // rounded half away from zero
         {0, false, 0, 9, u"-40", -2500, u"-25"},
         {0, false, 1, 9, u"4294967306", 10000, u"100"},
-        {0, false, 1, 0, u"200", 127, u"127"},         // not -56
+        {0, false, 1, 0, u"200", 127, u"127"},  // not -56
         {0, false, 1, 1, u"-200", -127, u"-127"},
-        {0, false, 0, 2, u"-128", -127, u"-127"},      // never the no-limit marker
-        {0, false, 0, 3, u"-", -128, u""},             // no digits: no limit
+        {0, false, 0, 2, u"-128", -127, u"-127"},  // never the no-limit marker
+        {0, false, 0, 3, u"-", -128, u""},         // no digits: no limit
         {0, false, 0, 4, u"18", 18, u"18"},
     };
     for (const EntryCase& c : cases) {
@@ -160,9 +160,9 @@ TEST_F(LimitsScreenTest, AnEntryWritesOnlyItsByteOfTheCurrentFormatsGroup)
 
 struct FormatCase {
     int32_t format;
-    std::vector<int> hidden;     // code positions without cells
+    std::vector<int> hidden;  // code positions without cells
     std::u16string header0;
-    std::u16string header7;      // empty: hidden
+    std::u16string header7;  // empty: hidden
     bool size_label;
 };
 
@@ -205,8 +205,10 @@ TEST_F(LimitsScreenTest, ChoosingAFormatOnTheScreenRelabelsHidesAndShowsItsGroup
         EXPECT_EQ(named("sizeLabel").isVisible(), c.size_label);
         const auto& title = static_cast<const kit::TextArea&>(named("formatTitle"));
         EXPECT_EQ(title.getTypedText().getId(), TextId::format_iso_4406 + c.format);
-        const int group = c.format == 9 ? 3 : (c.format == 2 || c.format == 5 || c.format == 8) ? 2
-                        : (c.format == 1 || c.format == 3 || c.format == 4 || c.format == 6) ? 1 : 0;
+        const int group = c.format == 9                                                        ? 3
+                          : (c.format == 2 || c.format == 5 || c.format == 8)                  ? 2
+                          : (c.format == 1 || c.format == 3 || c.format == 4 || c.format == 6) ? 1
+                                                                                               : 0;
         EXPECT_EQ(cell_text(1, 2), u16(group_limit[group]));
         EXPECT_EQ(cell_text(0, 2), u"");
     }
@@ -251,7 +253,10 @@ TEST_F(LimitsScreenTest, Screenshots)
     settings.code_limits[0] = static_cast<uint8_t>(-127);
     settings.env_limits[0] = 2000;
     settings.env_limits[3] = 6000;
-    const struct { int language; const char* code; } languages[] = {{0, "en"}, {3, "de"}, {4, "cn"}, {7, "ru"}};
+    const struct {
+        int language;
+        const char* code;
+    } languages[] = {{0, "en"}, {3, "de"}, {4, "cn"}, {7, "ru"}};
     for (const auto& l : languages) {
         settings.language = l.language;
         texts::set_language(l.language);
@@ -266,9 +271,10 @@ TEST_F(LimitsScreenTest, Screenshots)
         hal_.tap(int16_t(cell_x(9)), int16_t(cell_y(1, 9)));
         frames(2);
         std::string error;
-        ASSERT_TRUE(hal_.saveScreenshot((folder / (std::string("limits-") + l.code + "-keyboard.png")).string(), error));
+        ASSERT_TRUE(
+            hal_.saveScreenshot((folder / (std::string("limits-") + l.code + "-keyboard.png")).string(), error));
     }
     texts::set_language(0);
 }
 
-} // namespace
+}  // namespace

@@ -88,9 +88,8 @@ TEST(ProgressBar, TheWidthStaysWithinTheButtonForAnyProgress)
         int16_t width;
     };
     const Case cases[] = {
-        {230, 0, 0},       {230, 500, 112},     {230, 1000, 224},      {230, 1001, 224},
-        {230, 5000, 224},  {230, INT32_MAX, 224}, {230, -1, 0},        {230, INT32_MIN, 0},
-        {4, 1000, 0},      {0, 500, 0},
+        {230, 0, 0},           {230, 500, 112}, {230, 1000, 224},    {230, 1001, 224}, {230, 5000, 224},
+        {230, INT32_MAX, 224}, {230, -1, 0},    {230, INT32_MIN, 0}, {4, 1000, 0},     {0, 500, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(progress_bar_width(c.button, c.permille), c.width) << c.button << " " << c.permille;
@@ -132,8 +131,8 @@ TEST(FluidRequired, TheTypedAmountIsLimitedToFortyToOneHundredMillilitres)
         int32_t ml;
     };
     const Case cases[] = {
-        {u"250", 100}, {u"abc", 40},  {u"12345678901234567890", 100}, {u"4294967306", 100},
-        {u"75", 75},   {u"39", 40},   {u"", 40},                     {u"60ml", 60},
+        {u"250", 100}, {u"abc", 40},  {u"12345678901234567890", 100}, {u"4294967306", 100}, {u"75", 75}, {u"39", 40},
+        {u"", 40},     {u"60ml", 60},
     };
     for (const Case& c : cases) EXPECT_EQ(typed_fluid_ml(c.typed), c.ml) << std::string(c.typed, c.typed + 2);
 }
@@ -145,9 +144,8 @@ TEST(DetailMode, PressesCycleCountsBarsAndTheCurveOnlyWhereTheFormatHasOne)
         bool curve;  // of `mode` in `format`
     };
     const Case cases[] = {
-        {0, 0, 1, false}, {1, 0, 2, false}, {2, 0, 0, true},  {1, 7, 2, false}, {2, 7, 0, true},
-        {1, 1, 0, false}, {0, 1, 1, false}, {2, 1, 0, false}, {1, 9, 0, false}, {7, 0, 0, false},
-        {-1, 0, 0, false},
+        {0, 0, 1, false}, {1, 0, 2, false}, {2, 0, 0, true},  {1, 7, 2, false}, {2, 7, 0, true},   {1, 1, 0, false},
+        {0, 1, 1, false}, {2, 1, 0, false}, {1, 9, 0, false}, {7, 0, 0, false}, {-1, 0, 0, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(next_detail_mode(c.mode, c.format), c.next) << c.mode << " " << c.format;
@@ -166,11 +164,24 @@ TEST(StartLabel, EachActivityHasItsLabelAndOnlyIdleIsGreen)
     };
     const Case cases[] = {
         {1, false, TextId::activity_start, kit::Color::rgb(0, 255, 0)},
-        {2, false, TextId::activity_flushing, red}, {10, false, TextId::activity_flushing, red}, {3, false, TextId::activity_homing, red}, {4, false, TextId::activity_starting, red},
-        {5, false, TextId::activity_sampling, red}, {13, false, TextId::activity_sampling, red}, {6, false, TextId::activity_emptying, red}, {11, false, TextId::activity_emptying, red},
-        {7, false, TextId::activity_waiting, red}, {8, false, TextId::activity_low_pressure, red},  {12, false, TextId::activity_pump_jam, red}, {0, false, TextId::activity_none, red},
-        {9, false, TextId::activity_none, red}, {-3, false, TextId::activity_none, red}, {15, false, TextId::activity_none, red}, {15, true, TextId::activity_drain_block, red},
-        {18, true, TextId::activity_stopping, red}, {14, true, TextId::activity_none, red},
+        {2, false, TextId::activity_flushing, red},
+        {10, false, TextId::activity_flushing, red},
+        {3, false, TextId::activity_homing, red},
+        {4, false, TextId::activity_starting, red},
+        {5, false, TextId::activity_sampling, red},
+        {13, false, TextId::activity_sampling, red},
+        {6, false, TextId::activity_emptying, red},
+        {11, false, TextId::activity_emptying, red},
+        {7, false, TextId::activity_waiting, red},
+        {8, false, TextId::activity_low_pressure, red},
+        {12, false, TextId::activity_pump_jam, red},
+        {0, false, TextId::activity_none, red},
+        {9, false, TextId::activity_none, red},
+        {-3, false, TextId::activity_none, red},
+        {15, false, TextId::activity_none, red},
+        {15, true, TextId::activity_drain_block, red},
+        {18, true, TextId::activity_stopping, red},
+        {14, true, TextId::activity_none, red},
     };
     for (const Case& c : cases) {
         const ButtonLabel l = start_label(c.activity, c.drain);
@@ -237,10 +248,10 @@ TEST(HistoryIndices, PositionsOutsideTheListOrEntriesOutsideTheHistoryAreNoResul
         int32_t entry;
     };
     const Case cases[] = {
-        {200, 0, 250, 249}, {200, 199, 250, 50}, {200, 200, 250, -1}, {200, -1, 250, -1},
-        {300, 200, 250, -1},  // a count beyond the list never reads past it
-        {200, 0, 249, -1},    // the entry is not a stored result
-        {0, 0, 250, -1},      {-5, 0, 250, -1},
+        {200, 0, 250, 249}, {200, 199, 250, 50}, {200, 200, 250, -1},
+        {200, -1, 250, -1}, {300, 200, 250, -1},  // a count beyond the list never reads past it
+        {200, 0, 249, -1},                        // the entry is not a stored result
+        {0, 0, 250, -1},    {-5, 0, 250, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(history_entry(list, c.count, c.position, c.history), c.entry) << c.count << " " << c.position;
@@ -308,4 +319,4 @@ TEST(BottleDialogue, YesLeadsThroughTheQuestionsAndNoAsksForFluidOnlyBelowOneHun
     EXPECT_EQ(bottle_step_after_no(0, 50.0f), -1);
 }
 
-} // namespace
+}  // namespace

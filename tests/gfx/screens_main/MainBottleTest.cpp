@@ -131,4 +131,4 @@ TEST_F(MainBottle, DiagnosticsModeStartsAtOnce)
     EXPECT_EQ(state.activity, activity_sampling);
 }
 
-} // namespace
+}  // namespace

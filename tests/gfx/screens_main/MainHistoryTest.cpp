@@ -159,4 +159,4 @@ TEST_F(MainHistory, AFlungListKeepsEveryRowBoundToAStoredResult)
     }
 }
 
-} // namespace
+}  // namespace

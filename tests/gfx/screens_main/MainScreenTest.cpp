@@ -113,12 +113,9 @@ TEST_F(MainScreen, ReadingsFollowTheCurrentResultWithTheSharedRoundingAndNothing
         const char16_t* humidity;
     };
     const Case cases[] = {
-        {2549, 4599, false, 1, u"25", u"45"},
-        {2549, 4599, true, 1, u"78", u"45"},
-        {-350, 0, false, 1, u"-3", u"0"},
-        {-2000, 0, true, 1, u"-4", u"0"},
-        {0x8000, 0x8000, false, 1, u"", u""},
-        {2549, 4599, false, 0, u"", u""},  // a result not valid for display
+        {2549, 4599, false, 1, u"25", u"45"}, {2549, 4599, true, 1, u"78", u"45"},
+        {-350, 0, false, 1, u"-3", u"0"},     {-2000, 0, true, 1, u"-4", u"0"},
+        {0x8000, 0x8000, false, 1, u"", u""}, {2549, 4599, false, 0, u"", u""},  // a result not valid for display
     };
     for (const Case& c : cases) {
         state.current_result.temperature_x100 = c.temperature_x100;
@@ -253,8 +250,8 @@ TEST_F(MainScreen, OnePressOnTheGraphCountsOrAreaCyclesTheDetailModeOnce)
         int32_t next;
     };
     const Case cases[] = {
-        {0, 1, "graph", 2},  {1, 1, "graph", 0}, {7, 1, "graph", 2}, {0, 2, "graph", 0},
-        {0, 0, "counts", 1}, {1, 0, "area", 1},
+        {0, 1, "graph", 2}, {1, 1, "graph", 0},  {7, 1, "graph", 2},
+        {0, 2, "graph", 0}, {0, 0, "counts", 1}, {1, 0, "area", 1},
     };
     for (const Case& c : cases) {
         settings.reporting_format = c.format;
@@ -385,4 +382,4 @@ TEST_F(MainScreen, AnAssertionMessageShowsInItsDialog)
     EXPECT_EQ(text_of(view().assertDialog.detail_text()), u"hard fault at 0x0800");
 }
 
-} // namespace
+}  // namespace

@@ -133,7 +133,7 @@ struct EntryCase {
     const char* typed;
     int32_t DeviceSettings::*field;
     int32_t stored;
-    const char* value;    // the row's value text
+    const char* value;  // the row's value text
     const char* shown;
     uint32_t typed_bit;
 };
@@ -142,13 +142,16 @@ TEST_F(SettingsScreenTest, TypedValuesAreReadAsDigitsClampedStoredAndShown)
 {
     const std::vector<EntryCase> cases = {
         {0, "sampleButton", "12", &DeviceSettings::sample_volume_ml, 25, "sampleValue", "25ml", ui_sample_volume_typed},
-        {0, "sampleButton", "250", &DeviceSettings::sample_volume_ml, 100, "sampleValue", "100ml", ui_sample_volume_typed},
+        {0, "sampleButton", "250", &DeviceSettings::sample_volume_ml, 100, "sampleValue", "100ml",
+         ui_sample_volume_typed},
         {0, "sampleButton", "-5", &DeviceSettings::sample_volume_ml, 25, "sampleValue", "25ml", ui_sample_volume_typed},
         {0, "sampleButton", "40", &DeviceSettings::sample_volume_ml, 40, "sampleValue", "40ml", ui_sample_volume_typed},
         {0, "sampleButton", "4294967306", &DeviceSettings::sample_volume_ml, 100, "sampleValue", "100ml",
          ui_sample_volume_typed},
-        {0, "sampleButton", "7x9", &DeviceSettings::sample_volume_ml, 25, "sampleValue", "25ml", ui_sample_volume_typed},
-        {0, "sampleButton", "60ml", &DeviceSettings::sample_volume_ml, 60, "sampleValue", "60ml", ui_sample_volume_typed},
+        {0, "sampleButton", "7x9", &DeviceSettings::sample_volume_ml, 25, "sampleValue", "25ml",
+         ui_sample_volume_typed},
+        {0, "sampleButton", "60ml", &DeviceSettings::sample_volume_ml, 60, "sampleValue", "60ml",
+         ui_sample_volume_typed},
         {1, "flushButton", "0", &DeviceSettings::flush_time_s, 0, "flushValue", "0s", ui_flush_time_typed},
         {0, "flushButton", "0", &DeviceSettings::flush_time_s, 30, "flushValue", "30s", ui_flush_time_typed},
         {0, "flushButton", "9999", &DeviceSettings::flush_time_s, 3600, "flushValue", "3600s", ui_flush_time_typed},
@@ -250,13 +253,15 @@ TEST_F(SettingsScreenTest, SlidersStoreTheirStepsAndSnapToThem)
         {1, 0, "repeatSlider", 12, &DeviceSettings::repeat_count, 10, 10, "repeatValue", "10x"},
         {1, 0, "repeatSlider", 9, &DeviceSettings::repeat_count, 9, 9, "repeatValue", "9x"},
         {1, 0, "repeatSlider", 1, &DeviceSettings::repeat_count, 0, 0, nullptr, nullptr},
-        {1, ui_stop_when_clean, "confirmationsSlider", 4, &DeviceSettings::confirmations, 4, 4, "confirmationsValue", "4"},
+        {1, ui_stop_when_clean, "confirmationsSlider", 4, &DeviceSettings::confirmations, 4, 4, "confirmationsValue",
+         "4"},
         {2, 0, "bottleSizeSlider", 150, &DeviceSettings::bottle_size_ml, 100, 100, "bottleSizeValue", "100"},
         {2, 0, "bottleSizeSlider", 153, &DeviceSettings::bottle_size_ml, 200, 200, "bottleSizeValue", "200"},
         {2, 0, "bottleSizeSlider", 400, &DeviceSettings::bottle_size_ml, 200, 200, "bottleSizeValue", "200"},
         {2, 0, "bottleSizeSlider", 403, &DeviceSettings::bottle_size_ml, 500, 500, "bottleSizeValue", "500"},
         // A typed value is not replaced by a slider until the slider is pressed.
-        {0, ui_sample_volume_typed, "sampleSlider", 30, &DeviceSettings::sample_volume_ml, 50, 50, "sampleValue", "50ml"},
+        {0, ui_sample_volume_typed, "sampleSlider", 30, &DeviceSettings::sample_volume_ml, 50, 50, "sampleValue",
+         "50ml"},
     };
     for (const SliderCase& c : cases) {
         SCOPED_TRACE(std::string(c.slider) + " at " + std::to_string(c.raw));
@@ -306,11 +311,25 @@ struct RowsCase {
 TEST_F(SettingsScreenTest, RowsFollowTheTestTypeAndItsOptions)
 {
     const std::vector<RowsCase> cases = {
-        {0, 0, 500, {"flushRow", "sampleRow"}, {"waitRow", "repeatRow", "stopWhenCleanRow", "stopAfterRow", "bottleGroup"}, 172},
-        {1, 0, 500, {"flushRow", "sampleRow", "waitRow", "repeatRow", "stopWhenCleanRow"}, {"stopAfterRow", "bottleGroup"}, 178},
+        {0,
+         0,
+         500,
+         {"flushRow", "sampleRow"},
+         {"waitRow", "repeatRow", "stopWhenCleanRow", "stopAfterRow", "bottleGroup"},
+         172},
+        {1,
+         0,
+         500,
+         {"flushRow", "sampleRow", "waitRow", "repeatRow", "stopWhenCleanRow"},
+         {"stopAfterRow", "bottleGroup"},
+         178},
         {1, ui_stop_when_clean, 500, {"waitRow", "stopAfterRow"}, {"repeatRow"}, 178},
-        {2, 0, 500, {"manualBottleRow", "bottleSizeRow", "verificationRow", "summaryText", "fluidRequiredText"},
-         {"continuousGroup", "sampleRow"}, 177},
+        {2,
+         0,
+         500,
+         {"manualBottleRow", "bottleSizeRow", "verificationRow", "summaryText", "fluidRequiredText"},
+         {"continuousGroup", "sampleRow"},
+         177},
         {2, 0, 200, {"bottleSizeRow"}, {"verificationRow"}, 177},
         {2, ui_manual_bottle_sample, 500, {"sampleRow", "manualBottleRow"}, {"bottleSizeRow"}, 177},
     };
@@ -425,8 +444,8 @@ TEST_F(SettingsScreenTest, JoiningANetworkInTheWifiPanelChangesWhatTheModuleRepo
         reset_simulated_link();
         open(0);
         tap("wifiButton");
-        hal_.tap(97 + 102 + 320, 39 + 128 + 30);  // the network button
-        frames(150);                               // the scan reply
+        hal_.tap(97 + 102 + 320, 39 + 128 + 30);          // the network button
+        frames(150);                                      // the scan reply
         hal_.tap(181 + 14 + 300, 43 + 94 + 60 * 4 + 30);  // the fifth network
         frames(1);
         hal_.tap(181 + 587 + 30, 43 + 8 + 30);  // select
@@ -486,18 +505,18 @@ TEST_F(SettingsScreenTest, TheWrd6VariantHidesTheTestRowsAndUsesTwoColumns)
         SCOPED_TRACE(wifi);
         open(1, hw_rh_sensor | hw_printer | hw_wrd6 | (wifi ? hw_wifi : 0u));
         frames(3);  // the Model's reports of the first ticks keep the layout
-        for (const char* n : {"resultLabelRow", "resultFormatRow", "testTypeRow", "bottleGroup", "continuousGroup",
-                              "sampleRow"}) {
+        for (const char* n :
+             {"resultLabelRow", "resultFormatRow", "testTypeRow", "bottleGroup", "continuousGroup", "sampleRow"}) {
             EXPECT_FALSE(shown(n)) << n;
         }
         struct Place {
             const char* row;
             int16_t x, y;
         };
-        for (const Place& p : {Place{"rhRow", 160, 100}, Place{"dateTimeRow", 160, 200}, Place{"diagnosticsRow", 160, 300},
-                               Place{"limitsRow", 160, 400}, Place{"languageRow", 580, 100},
-                               Place{"simulationRow", 580, 200}, Place{"printingRow", 580, 300},
-                               Place{"eraseLogRow", 580, 400}}) {
+        for (const Place& p :
+             {Place{"rhRow", 160, 100}, Place{"dateTimeRow", 160, 200}, Place{"diagnosticsRow", 160, 300},
+              Place{"limitsRow", 160, 400}, Place{"languageRow", 580, 100}, Place{"simulationRow", 580, 200},
+              Place{"printingRow", 580, 300}, Place{"eraseLogRow", 580, 400}}) {
             EXPECT_EQ(named(p.row).getX(), p.x) << p.row;
             EXPECT_EQ(named(p.row).getY(), p.y) << p.row;
         }
@@ -711,4 +730,4 @@ TEST_F(SettingsScreenTest, TheWifiPanelFollowsTheModuleStatus)
     EXPECT_STREQ(panel.status_copy().sta_ip, wifi_module_status.sta_ip);
 }
 
-} // namespace
+}  // namespace

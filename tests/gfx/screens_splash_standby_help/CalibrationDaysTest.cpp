@@ -12,7 +12,7 @@ namespace {
 constexpr int32_t day = 86400;
 constexpr int32_t now = 1797413400;  // an even second: blinking texts are off
 
-} // namespace
+}  // namespace
 
 TEST(CalibrationDays, WholeDaysTruncatedTowardZero)
 {
@@ -20,8 +20,7 @@ TEST(CalibrationDays, WholeDaysTruncatedTowardZero)
         int64_t ahead;  // due - now, seconds
         int32_t days;
     } const cases[] = {
-        {90LL * day, 90}, {day, 1},  {day - 1, 0}, {0, 0}, {-(day - 1), 0},
-        {-day, -1},       {-3LL * day - 5, -3},
+        {90LL * day, 90}, {day, 1}, {day - 1, 0}, {0, 0}, {-(day - 1), 0}, {-day, -1}, {-3LL * day - 5, -3},
     };
     for (const Case& c : cases) EXPECT_EQ(calibration_days(int32_t(now + c.ahead), now), c.days) << c.ahead;
     // A due date and a clock at the ends of the 32-bit range do not overflow.

@@ -185,4 +185,4 @@ TEST_F(SplashTest, ContinueLeadsToTheResultsScreenOfTheVariant)
     }
 }
 
-} // namespace
+}  // namespace

@@ -39,9 +39,9 @@ TEST_F(StandbyHelpTest, ChargeBarWidthAndColour)
         int16_t width;
         kit::Color color;
     } const cases[] = {
-        {0, 0, kit::Color::rgb(200, 0, 0)},      {50, 200, kit::Color::rgb(200, 200, 0)},
-        {100, 400, kit::Color::rgb(0, 200, 0)},  {130, 400, kit::Color::rgb(0, 200, 0)},
-        {-30, 0, kit::Color::rgb(200, 0, 0)},    {25, 100, kit::Color::rgb(200, 100, 0)},
+        {0, 0, kit::Color::rgb(200, 0, 0)},     {50, 200, kit::Color::rgb(200, 200, 0)},
+        {100, 400, kit::Color::rgb(0, 200, 0)}, {130, 400, kit::Color::rgb(0, 200, 0)},
+        {-30, 0, kit::Color::rgb(200, 0, 0)},   {25, 100, kit::Color::rgb(200, 100, 0)},
     };
     for (const auto& c : cases) {
         state.battery_percent = c.percent;
@@ -123,4 +123,4 @@ TEST_F(StandbyHelpTest, HelpGuideScrollsWithItsMarkersAndHasTheSideMenu)
     texts::set_language(0);
 }
 
-} // namespace
+}  // namespace

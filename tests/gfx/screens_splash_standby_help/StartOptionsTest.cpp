@@ -29,8 +29,8 @@ using Strings = std::vector<std::string>;
 
 TEST(StartOptions, EachOptionAndWhatGoesOnToTheDisplayLayer)
 {
-    const Parsed p = parse({"--headless", "--screen", "limits", "--ticks", "5", "--language", "ru", "--variant",
-                            "wrd6", "--diagnostics", "--dump-tree"});
+    const Parsed p = parse({"--headless", "--screen", "limits", "--ticks", "5", "--language", "ru", "--variant", "wrd6",
+                            "--diagnostics", "--dump-tree"});
     ASSERT_TRUE(p.ok) << p.error;
     EXPECT_STREQ(p.options.screen, "limits");
     EXPECT_EQ(p.options.language, 7);
@@ -61,11 +61,9 @@ TEST(StartOptions, WrongValuesGiveOneLineErrors)
         std::vector<const char*> args;
         const char* names;  // what the message must mention
     } const cases[] = {
-        {{"--screen", "sideways"}, "sideways"}, {{"--screen"}, "--screen"},
-        {{"--screen", "Help"}, "Help"},         {{"--language", "xx"}, "xx"},
-        {{"--language", "EN"}, "EN"},           {{"--language"}, "--language"},
-        {{"--variant", "qrt10"}, "qrt10"},      {{"--variant"}, "--variant"},
-        {{"--variant", ""}, "--variant"},
+        {{"--screen", "sideways"}, "sideways"}, {{"--screen"}, "--screen"},   {{"--screen", "Help"}, "Help"},
+        {{"--language", "xx"}, "xx"},           {{"--language", "EN"}, "EN"}, {{"--language"}, "--language"},
+        {{"--variant", "qrt10"}, "qrt10"},      {{"--variant"}, "--variant"}, {{"--variant", ""}, "--variant"},
     };
     for (const auto& c : cases) {
         const Parsed p = parse(c.args);
@@ -159,4 +157,4 @@ TEST_F(StartOptionsApp, LanguageIsTheSettingsLanguageAtStart)
     EXPECT_EQ(texts::current_language(), 3);
 }
 
-} // namespace
+}  // namespace

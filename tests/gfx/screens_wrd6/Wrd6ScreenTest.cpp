@@ -38,7 +38,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Wrd6Screen, StartLabelFollowsTheActivityIncludingTheDrainStates)
 {
@@ -95,8 +95,8 @@ TEST_F(Wrd6Screen, SamplePortTouchedWhenIdleSwitchesPortsWithoutACommand)
         int32_t after;
     };
     make_idle();
-    for (const Case c : {Case{test_online_continuous, test_bottle}, Case{test_bottle, test_online},
-                         Case{test_online, test_bottle}}) {
+    for (const Case c :
+         {Case{test_online_continuous, test_bottle}, Case{test_bottle, test_online}, Case{test_online, test_bottle}}) {
         settings.test_type = c.before;
         frames(1);
         device_command = command_none;
@@ -113,8 +113,8 @@ TEST_F(Wrd6Screen, TestTypeSetsThePictogramTheVolumesAndTheContinuousToggle)
         bool bottle;
         bool continuous;
     };
-    for (const Case c : {Case{test_bottle, true, false}, Case{test_online, false, false},
-                         Case{test_online_continuous, false, true}}) {
+    for (const Case c :
+         {Case{test_bottle, true, false}, Case{test_online, false, false}, Case{test_online_continuous, false, true}}) {
         settings.test_type = c.test_type;
         frames(1);
         const sample_port_toggle& p = view().samplePortToggle;

@@ -221,13 +221,8 @@ TEST_F(AppliedQuantities, TheNextResultMeasuresWhatWasSet)
         int32_t min_code;  // ISO 4406 scale number of >4 um(c)
         int32_t max_code;
     } cases[] = {
-        {"clean", 0, 8},
-        {"typical", 12, 17},
-        {"dirty", 23, 25},
-        {"0", 0, 0},
-        {"13", 13, 13},
-        {"18", 18, 18},
-        {"24", 24, 24},
+        {"clean", 0, 8}, {"typical", 12, 17}, {"dirty", 23, 25}, {"0", 0, 0},
+        {"13", 13, 13},  {"18", 18, 18},      {"24", 24, 24},
     };
     set("water", "91");
     set("temperature", "71.5");

@@ -84,7 +84,7 @@ protected:
     void TearDown() override { texts::set_language(0); }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(TextFit, EveryTextFitsItsBoxInEveryLanguage)
 {
@@ -104,10 +104,10 @@ TEST_F(TextFit, EveryTextFitsItsBoxInEveryLanguage)
                 const Fit f = layOut(font, text, v->value1, v->value2, box);
                 EXPECT_TRUE(f.fits) << "text " << box.id << " " << kLanguages[language] << " in " << box.where << " ("
                                     << box.width << " x " << box.height << (box.wraps ? ", wrapping" : "")
-                                    << "): needs " << f.extent.width << " x " << kit::heightOfLines(font, f.extent.lines) << " ("
-                                    << f.extent.lines << " lines of " << font.lineHeight << " px) \""
-                                    << utf8(text) << "\" with \"" << utf8(v->value1) << "\" \"" << utf8(v->value2)
-                                    << "\"";
+                                    << "): needs " << f.extent.width << " x "
+                                    << kit::heightOfLines(font, f.extent.lines) << " (" << f.extent.lines
+                                    << " lines of " << font.lineHeight << " px) \"" << utf8(text) << "\" with \""
+                                    << utf8(v->value1) << "\" \"" << utf8(v->value2) << "\"";
             }
         }
     }

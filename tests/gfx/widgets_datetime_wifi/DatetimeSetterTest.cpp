@@ -141,19 +141,44 @@ TEST_F(DatetimeSetterTest, EnteredFieldsAreClampedAndWrittenToTheClockInUtc)
     using F = datetime_setter::Field;
     const std::vector<FieldCase> cases = {
         // 00:00 on 1 January 2020 at UTC +1 is 23:00 UTC of the day before.
-        {3600, {{F::year, u"2020"}, {F::month, u"1"}, {F::day, u"1"}, {F::hour, u"0"}, {F::minute, u"0"}, {F::second, u"0"}},
-         utc_seconds(2019, 12, 31, 23, 0, 0), u"2020-01-01"},
+        {3600,
+         {{F::year, u"2020"}, {F::month, u"1"}, {F::day, u"1"}, {F::hour, u"0"}, {F::minute, u"0"}, {F::second, u"0"}},
+         utc_seconds(2019, 12, 31, 23, 0, 0),
+         u"2020-01-01"},
         // Nothing readable is 0, then clamped: year 2020, month and day 1.
-        {0, {{F::year, u"0"}, {F::month, u"0"}, {F::day, u"0"}, {F::hour, u"0"}, {F::minute, u"0"}, {F::second, u"0"}},
-         utc_seconds(2020, 1, 1, 0, 0, 0), u"2020-01-01"},
+        {0,
+         {{F::year, u"0"}, {F::month, u"0"}, {F::day, u"0"}, {F::hour, u"0"}, {F::minute, u"0"}, {F::second, u"0"}},
+         utc_seconds(2020, 1, 1, 0, 0, 0),
+         u"2020-01-01"},
         // 30 February rolls into March.
-        {0, {{F::year, u"2021"}, {F::month, u"2"}, {F::day, u"30"}, {F::hour, u"12"}, {F::minute, u"0"}, {F::second, u"0"}},
-         utc_seconds(2021, 3, 2, 12, 0, 0), u"2021-03-02"},
+        {0,
+         {{F::year, u"2021"},
+          {F::month, u"2"},
+          {F::day, u"30"},
+          {F::hour, u"12"},
+          {F::minute, u"0"},
+          {F::second, u"0"}},
+         utc_seconds(2021, 3, 2, 12, 0, 0),
+         u"2021-03-02"},
         // Beyond 2038 and up to the last year allowed, nothing wraps.
-        {0, {{F::year, u"2150"}, {F::month, u"12"}, {F::day, u"31"}, {F::hour, u"99"}, {F::minute, u"99"}, {F::second, u"0"}},
-         utc_seconds(2099, 12, 31, 23, 59, 0), u"2099-12-31"},
-        {-12 * 3600, {{F::year, u"2099"}, {F::month, u"12"}, {F::day, u"31"}, {F::hour, u"23"}, {F::minute, u"59"}, {F::second, u"59"}},
-         utc_seconds(2100, 1, 1, 11, 59, 59), u"2099-12-31"},
+        {0,
+         {{F::year, u"2150"},
+          {F::month, u"12"},
+          {F::day, u"31"},
+          {F::hour, u"99"},
+          {F::minute, u"99"},
+          {F::second, u"0"}},
+         utc_seconds(2099, 12, 31, 23, 59, 0),
+         u"2099-12-31"},
+        {-12 * 3600,
+         {{F::year, u"2099"},
+          {F::month, u"12"},
+          {F::day, u"31"},
+          {F::hour, u"23"},
+          {F::minute, u"59"},
+          {F::second, u"59"}},
+         utc_seconds(2100, 1, 1, 11, 59, 59),
+         u"2099-12-31"},
     };
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(std::string(c.shown_date, c.shown_date + 10));
@@ -202,7 +227,10 @@ TEST_F(DatetimeSetterTest, Screenshots)
     const std::filesystem::path folder = std::filesystem::path(dir ? dir : ".") / "datetime_setter";
     std::filesystem::create_directories(folder);
     settings.utc_offset = 19800;
-    const struct { int language; const char* code; } languages[] = {{0, "en"}, {3, "de"}, {4, "cn"}, {7, "ru"}};
+    const struct {
+        int language;
+        const char* code;
+    } languages[] = {{0, "en"}, {3, "de"}, {4, "cn"}, {7, "ru"}};
     for (const auto& l : languages) {
         texts::set_language(l.language);
         app().request_screen<SetterView, SetterPresenter>();
@@ -215,4 +243,4 @@ TEST_F(DatetimeSetterTest, Screenshots)
     texts::set_language(0);
 }
 
-} // namespace
+}  // namespace

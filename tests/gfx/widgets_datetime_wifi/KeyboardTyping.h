@@ -34,4 +34,4 @@ inline void enter(kit::HALHeadless& hal, const CustomKeyboard& keyboard, const s
     tap_rect(hal, keyboard::areas[3].rect);
 }
 
-} // namespace typing
+}  // namespace typing

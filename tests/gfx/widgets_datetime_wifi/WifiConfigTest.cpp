@@ -137,9 +137,8 @@ TEST_F(WifiConfigTest, TheModuleStatusShowsOnTheButtonAndTheInfoLines)
 TEST_F(WifiConfigTest, NamesAreShownAsTheyAreAndDecodedAsUtf8)
 {
     open_list();
-    static const char reply[] =
-        R"({"id":2,"result":[{"ssid":"50%25 %s %n","bssid":"a","rssi":-40},)"
-        R"({"ssid":"Ça va ü","bssid":"b","rssi":-41},{"ssid":"Café","bssid":"c","rssi":-42}]})";
+    static const char reply[] = R"({"id":2,"result":[{"ssid":"50%25 %s %n","bssid":"a","rssi":-40},)"
+                                R"({"ssid":"Ça va ü","bssid":"b","rssi":-41},{"ssid":"Café","bssid":"c","rssi":-42}]})";
     handle_scan_reply(reply, int32_t(std::strlen(reply)), panel().reply_handle());
     frames(1);
     ASSERT_EQ(panel().networks().size(), 3u);
@@ -155,7 +154,7 @@ TEST_F(WifiConfigTest, NamesAreShownAsTheyAreAndDecodedAsUtf8)
 }
 
 struct PasswordCase {
-    std::u16string typed;   // capitals and digits; "€" is typed on the symbols keys
+    std::u16string typed;  // capitals and digits; "€" is typed on the symbols keys
     std::string stored;
 };
 
@@ -164,8 +163,8 @@ TEST_F(WifiConfigTest, ThePasswordKeepsWhatFitsIn31BytesAndTheEntryOpensEmpty)
     const std::vector<PasswordCase> cases = {
         {u"SECRET1", "SECRET1"},
         {u"ABCDEFGHIJ0123456789ABCDEFGHIJ0123456789", "ABCDEFGHIJ0123456789ABCDEFGHIJ0"},
-        {u"ABCDEFGHIJ0123456789ABCDEFGHI€", "ABCDEFGHIJ0123456789ABCDEFGHI€"},   // 29 + 3 bytes: does not fit
-        {u"ABCDEFGHIJ0123456789ABCDEFGH€", "ABCDEFGHIJ0123456789ABCDEFGH€"},     // 28 + 3 bytes: fits exactly
+        {u"ABCDEFGHIJ0123456789ABCDEFGHI€", "ABCDEFGHIJ0123456789ABCDEFGHI€"},  // 29 + 3 bytes: does not fit
+        {u"ABCDEFGHIJ0123456789ABCDEFGH€", "ABCDEFGHIJ0123456789ABCDEFGH€"},    // 28 + 3 bytes: fits exactly
     };
     open_list();
     tap_item(0);
@@ -256,7 +255,10 @@ TEST_F(WifiConfigTest, Screenshots)
     const char* dir = std::getenv("QRT9_TEST_ARTIFACTS");
     const std::filesystem::path folder = std::filesystem::path(dir ? dir : ".") / "wifi_config";
     std::filesystem::create_directories(folder);
-    const struct { int language; const char* code; } languages[] = {{0, "en"}, {3, "de"}, {4, "cn"}, {7, "ru"}};
+    const struct {
+        int language;
+        const char* code;
+    } languages[] = {{0, "en"}, {3, "de"}, {4, "cn"}, {7, "ru"}};
     for (const auto& l : languages) {
         texts::set_language(l.language);
         app().request_screen<WifiView, WifiPresenter>();
@@ -277,4 +279,4 @@ TEST_F(WifiConfigTest, Screenshots)
     texts::set_language(0);
 }
 
-} // namespace
+}  // namespace

@@ -27,21 +27,22 @@ TEST(BatteryEstimate, SecondsLeftFromChargeAndCurrent)
         float current_a;
         int32_t seconds;
     } const cases[] = {
-        {3200.0f, 1.0f, 11520},                                  // 3 h 12 min
+        {3200.0f, 1.0f, 11520},  // 3 h 12 min
         {3200.0f, 0.5f, 23040},
-        {1.0f, 3.0f, 1},                                         // 1.2 s, truncated
+        {1.0f, 3.0f, 1},  // 1.2 s, truncated
         {0.0f, 1.0f, 0},
-        {3200.0f, 0.0f, no_battery_estimate},                    // no load current
+        {3200.0f, 0.0f, no_battery_estimate},  // no load current
         {3200.0f, -0.0f, no_battery_estimate},
         {3200.0f, -1.0f, no_battery_estimate},
         {3200.0f, nan, no_battery_estimate},
         {nan, 1.0f, no_battery_estimate},
         {-5.0f, 1.0f, no_battery_estimate},
         {inf, 1.0f, no_battery_estimate},
-        {1.0e9f, 0.001f, std::numeric_limits<int32_t>::max()},   // beyond 32 bits: saturates
+        {1.0e9f, 0.001f, std::numeric_limits<int32_t>::max()},  // beyond 32 bits: saturates
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(battery_seconds_left(c.charge_mah, c.current_a), c.seconds) << c.charge_mah << " mAh, " << c.current_a << " A";
+        EXPECT_EQ(battery_seconds_left(c.charge_mah, c.current_a), c.seconds)
+            << c.charge_mah << " mAh, " << c.current_a << " A";
     }
 }
 
@@ -64,8 +65,8 @@ TEST(BatteryEstimate, GaugeTextRoundsTheTimeLeft)
         {30, false, 100 * 3600 + 3599, u"100h"},
         {30, false, no_battery_estimate, u""},  // no estimate: no text
         {30, false, -12345, u""},
-        {75, true, 11520, u"~75%"},             // charging: the charge, whatever the time
-        {130, true, 0, u"~130%"},               // the text shows the value given
+        {75, true, 11520, u"~75%"},  // charging: the charge, whatever the time
+        {130, true, 0, u"~130%"},    // the text shows the value given
         {0, true, no_battery_estimate, u"~0%"},
     };
     for (const Case& c : cases) {
@@ -87,14 +88,14 @@ TEST(BatteryEstimate, LevelColourGoesFromRedThroughYellowToGreen)
         float fraction;
         kit::Color color;
     } const cases[] = {
-        {0.0f, kit::Color::rgb(200, 0, 0)},    {0.25f, kit::Color::rgb(200, 100, 0)},
-        {0.5f, kit::Color::rgb(200, 200, 0)},  {0.75f, kit::Color::rgb(100, 200, 0)},
-        {1.0f, kit::Color::rgb(0, 200, 0)},    {1.3f, kit::Color::rgb(0, 200, 0)},
-        {-0.5f, kit::Color::rgb(200, 0, 0)},   {std::nanf(""), kit::Color::rgb(200, 0, 0)},
+        {0.0f, kit::Color::rgb(200, 0, 0)},   {0.25f, kit::Color::rgb(200, 100, 0)},
+        {0.5f, kit::Color::rgb(200, 200, 0)}, {0.75f, kit::Color::rgb(100, 200, 0)},
+        {1.0f, kit::Color::rgb(0, 200, 0)},   {1.3f, kit::Color::rgb(0, 200, 0)},
+        {-0.5f, kit::Color::rgb(200, 0, 0)},  {std::nanf(""), kit::Color::rgb(200, 0, 0)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(battery_level_color(c.fraction), c.color) << c.fraction;
     }
 }
 
-} // namespace
+}  // namespace

@@ -51,7 +51,7 @@ TEST_F(IndicatorTest, GaugeFillFollowsTheClampedChargeAndTheTextTheValueGiven)
         {25, true, 12, kit::Color::rgb(200, 100, 0), u"~25%"},
         {50, true, 24, kit::Color::rgb(200, 200, 0), u"~50%"},
         {100, true, 48, kit::Color::rgb(0, 200, 0), u"~100%"},
-        {130, true, 48, kit::Color::rgb(0, 200, 0), u"~130%"},   // a full bar, the text as given
+        {130, true, 48, kit::Color::rgb(0, 200, 0), u"~130%"},  // a full bar, the text as given
         {-20, true, 0, kit::Color::rgb(200, 0, 0), u"~-20%"},
         {75, false, 36, kit::Color::rgb(100, 200, 0), u"3h10"},  // 11520 s left
     };
@@ -99,9 +99,9 @@ TEST_F(IndicatorTest, GaugeRedrawsOnlyWhenTheShownMinuteChargeOrFlagChanges)
         {41, true, 660, true},
         {41, true, 660, false},
         {41, false, no_battery_estimate, true},
-        {41, false, 30, true},    // 0 minutes is an estimate, unlike none
+        {41, false, 30, true},  // 0 minutes is an estimate, unlike none
         {130, false, 30, true},
-        {131, false, 30, true},   // both above the range: the value given still differs
+        {131, false, 30, true},  // both above the range: the value given still differs
     };
     for (const Step& s : steps) {
         frames(1);
@@ -168,7 +168,7 @@ struct UsbCase {
 TEST_F(IndicatorTest, UsbIndicatorShowsThePicturesOfEachState)
 {
     const UsbCase cases[] = {
-        {1, true, false, false, false}, {2, true, true, false, false}, {3, true, true, true, false},
+        {1, true, false, false, false}, {2, true, true, false, false},   {3, true, true, true, false},
         {4, true, true, false, true},   {0, false, false, false, false}, {7, true, true, false, false},
     };
     state.usb_state = 0;
@@ -236,4 +236,4 @@ TEST_F(IndicatorTest, IndicatorsLeaveTheTickListWithTheirScreen)
     EXPECT_EQ(app().timerWidgetCount(), before);
 }
 
-} // namespace
+}  // namespace

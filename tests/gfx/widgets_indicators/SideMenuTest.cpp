@@ -238,7 +238,7 @@ TEST_F(SideMenuTest, WorksWithoutItsInitialiserAndReadsTheUsbStateAtOnce)
     EXPECT_FALSE(shown("plugIcon"));
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -270,4 +270,4 @@ TEST_F(SideMenuTest, GaugeTextsFitTheGauge)
     }
 }
 
-} // namespace
+}  // namespace

@@ -222,8 +222,8 @@ TEST_F(ChooserTest, LanguageChooserShowsTheLanguageOnlyWhenItIsOffered)
         int32_t language;
         const char* visible_selected;
     };
-    for (const Case c : {Case{4, "radioChinese"}, Case{6, ""}, Case{7, ""}, Case{0, "radioEnglish"}, Case{8, "radioEnglish"},
-                         Case{-3, "radioEnglish"}, Case{1, "radioItalian"}}) {
+    for (const Case c : {Case{4, "radioChinese"}, Case{6, ""}, Case{7, ""}, Case{0, "radioEnglish"},
+                         Case{8, "radioEnglish"}, Case{-3, "radioEnglish"}, Case{1, "radioItalian"}}) {
         SCOPED_TRACE(c.language);
         chooser.select_language(c.language);
         EXPECT_EQ(visible_selection(list_of(chooser)), c.visible_selected);
@@ -289,19 +289,54 @@ TEST_F(ChooserTest, AShownOverlayBlocksTheScreenBehindAndAHiddenOneDoesNot)
         bool isValid() const override { return true; }
     } no_client;
     const Case cases[] = {
-        {"format chooser", [](ChooserTest& t) -> kit::Drawable& { auto& c = t.make<ReportingFormatChooser>(); c.show(0); return c; },
+        {"format chooser",
+         [](ChooserTest& t) -> kit::Drawable& {
+             auto& c = t.make<ReportingFormatChooser>();
+             c.show(0);
+             return c;
+         },
          [](kit::Drawable& d) { static_cast<ReportingFormatChooser&>(d).hide(); }},
-        {"test type chooser", [](ChooserTest& t) -> kit::Drawable& { auto& c = t.make<TestTypeChooser>(); c.show(0); return c; },
+        {"test type chooser",
+         [](ChooserTest& t) -> kit::Drawable& {
+             auto& c = t.make<TestTypeChooser>();
+             c.show(0);
+             return c;
+         },
          [](kit::Drawable& d) { static_cast<TestTypeChooser&>(d).hide(); }},
-        {"language chooser", [](ChooserTest& t) -> kit::Drawable& { auto& c = t.make<LanguageChooser>(); c.show(); return c; },
+        {"language chooser",
+         [](ChooserTest& t) -> kit::Drawable& {
+             auto& c = t.make<LanguageChooser>();
+             c.show();
+             return c;
+         },
          [](kit::Drawable& d) { static_cast<LanguageChooser&>(d).hide(); }},
-        {"yes/no dialog", [](ChooserTest& t) -> kit::Drawable& { auto& c = t.make<Dialog_Yes_No>(); c.show(); return c; },
+        {"yes/no dialog",
+         [](ChooserTest& t) -> kit::Drawable& {
+             auto& c = t.make<Dialog_Yes_No>();
+             c.show();
+             return c;
+         },
          [](kit::Drawable& d) { static_cast<Dialog_Yes_No&>(d).hide(); }},
-        {"assertion dialog", [](ChooserTest& t) -> kit::Drawable& { auto& c = t.make<Dialog_Assert_Message>(); c.show_message("x"); return c; },
+        {"assertion dialog",
+         [](ChooserTest& t) -> kit::Drawable& {
+             auto& c = t.make<Dialog_Assert_Message>();
+             c.show_message("x");
+             return c;
+         },
          [](kit::Drawable& d) { static_cast<Dialog_Assert_Message&>(d).hide(); }},
-        {"information dialog", [](ChooserTest& t) -> kit::Drawable& { auto& c = t.make<dialog_info>(); c.show(dialog_info::Note::automatic_flush); return c; },
+        {"information dialog",
+         [](ChooserTest& t) -> kit::Drawable& {
+             auto& c = t.make<dialog_info>();
+             c.show(dialog_info::Note::automatic_flush);
+             return c;
+         },
          [](kit::Drawable& d) { static_cast<dialog_info&>(d).hide(); }},
-        {"keyboard", [](ChooserTest& t) -> kit::Drawable& { auto& c = t.make<CustomKeyboard>(); c.show_for_input(no_client, u""); return c; },
+        {"keyboard",
+         [](ChooserTest& t) -> kit::Drawable& {
+             auto& c = t.make<CustomKeyboard>();
+             c.show_for_input(no_client, u"");
+             return c;
+         },
          [](kit::Drawable& d) { static_cast<CustomKeyboard&>(d).hide(); }},
     };
     int expected_behind = 0;
@@ -318,4 +353,4 @@ TEST_F(ChooserTest, AShownOverlayBlocksTheScreenBehindAndAHiddenOneDoesNot)
     }
 }
 
-} // namespace
+}  // namespace

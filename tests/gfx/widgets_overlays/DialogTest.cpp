@@ -120,7 +120,8 @@ TEST_F(DialogTest, ShownDialogDarkensTheScreenBehindAllAroundItsPanel)
     EXPECT_EQ(pixel(300, 420), kit::Color::rgb(0, 0, 0)) << "inside the panel";
     d.hide();
     hal_.runFrames(1);
-    EXPECT_EQ(pixel(300, 420), kit::colorFrom565(kit::rgb565(200, 200, 200))) << "hidden, the screen behind shows again";
+    EXPECT_EQ(pixel(300, 420), kit::colorFrom565(kit::rgb565(200, 200, 200)))
+        << "hidden, the screen behind shows again";
 }
 
-} // namespace
+}  // namespace

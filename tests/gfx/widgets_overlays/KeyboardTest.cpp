@@ -49,10 +49,7 @@ constexpr Press mode{true, 2};
 constexpr Press enter{true, 3};
 constexpr Press close_key{true, 4};
 
-kit::Rect rect_of(Press p)
-{
-    return p.area ? keyboard::areas[p.index].rect : keyboard::keys[p.index - 1].rect;
-}
+kit::Rect rect_of(Press p) { return p.area ? keyboard::areas[p.index].rect : keyboard::keys[p.index - 1].rect; }
 
 class KeyboardTest : public OverlayFixture {
 protected:
@@ -71,10 +68,22 @@ protected:
     const kit::Drawable* find_in_keyboard(const char* name) const { return find_in(*keyboard_, name); }
     using OverlayFixture::tap;
 
-    void open(const char16_t* text = u"") { keyboard_->show_for_input(clientCallback_, text); hal_.runFrames(1); }
+    void open(const char16_t* text = u"")
+    {
+        keyboard_->show_for_input(clientCallback_, text);
+        hal_.runFrames(1);
+    }
 
-    static int cx(Press p) { const kit::Rect r = rect_of(p); return r.x + r.width / 2; }
-    static int cy(Press p) { const kit::Rect r = rect_of(p); return r.y + r.height / 2; }
+    static int cx(Press p)
+    {
+        const kit::Rect r = rect_of(p);
+        return r.x + r.width / 2;
+    }
+    static int cy(Press p)
+    {
+        const kit::Rect r = rect_of(p);
+        return r.y + r.height / 2;
+    }
     void tap(Press p) { OverlayFixture::tap(cx(p), cy(p)); }
 
     // One frame followed by the keyboard's auto-repeat step, as the screen's presenter runs it.
@@ -102,8 +111,14 @@ TEST_F(KeyboardTest, KeySequencesTypeTheCharactersOfTheModeAndShiftState)
         {"a fresh keyboard stays in upper case", {key(11), key(11)}, u"QQ"},
         {"shift gives lower case", {shift, key(11), key(24)}, u"qs"},
         {"digits and the first-row keys in letters mode", {key(1), key(10), key(21), key(41), key(42)}, u"10#/ "},
-        {"numbers mode", {mode, key(11), key(20), key(22), key(29)}, u"@)\".",},
-        {"symbols (numbers with shift)", {mode, shift, key(11), key(1), key(25), key(26), key(27)}, u"\u00A9~|\\\u00BF"},
+        {
+            "numbers mode",
+            {mode, key(11), key(20), key(22), key(29)},
+            u"@)\".",
+        },
+        {"symbols (numbers with shift)",
+         {mode, shift, key(11), key(1), key(25), key(26), key(27)},
+         u"\u00A9~|\\\u00BF"},
         {"the wide key types nothing in numbers mode, key 30 a blank", {mode, key(42), key(30)}, u" "},
         {"numbers have no fourth row", {mode, key(31), key(41)}, u""},
         {"back to letters is upper case", {mode, mode, key(12)}, u"W"},
@@ -370,8 +385,8 @@ TEST_F(KeyboardTest, TypingOnThePcKeyboardEntersTheSameCharacters)
 TEST_F(KeyboardTest, TheScreenBehindGetsNoTouchWhileTheKeyboardIsShown)
 {
     open();
-    tap(5, 5);        // above the keys, on the keyboard
-    tap(500, 590);    // below the keys
+    tap(5, 5);      // above the keys, on the keyboard
+    tap(500, 590);  // below the keys
     EXPECT_EQ(behind_presses(), 0);
     tap(close_key);
     EXPECT_FALSE(keyboard_->isVisible());
@@ -380,4 +395,4 @@ TEST_F(KeyboardTest, TheScreenBehindGetsNoTouchWhileTheKeyboardIsShown)
     EXPECT_EQ(text(), u"") << "a hidden keyboard types nothing";
 }
 
-} // namespace
+}  // namespace

@@ -88,7 +88,8 @@ private:
     }
 
     kit::ClickListener<kit::Box> behind_;
-    kit::Callback<OverlayFixture, const kit::Box&, const kit::ClickEvent&> behindClicked_{this, &OverlayFixture::onBehind};
+    kit::Callback<OverlayFixture, const kit::Box&, const kit::ClickEvent&> behindClicked_{this,
+                                                                                          &OverlayFixture::onBehind};
     kit::Drawable* overlay_ = nullptr;
     int behindPresses_ = 0;
 };

@@ -19,17 +19,17 @@ TEST(TypedNumber, ReadsLeadingDigitsSaturatingAndClampedToTheRange)
         {u"", 0, 40, 100, 40},
         {nullptr, 0, 0, 10, 0},
         {u"abc", 0, 25, 100, 25},
-        {u"-5", 0, 0, 3600, 0},             // a sign is not a digit
-        {u"12ml", 12, 0, 100, 12},          // reading stops at the first other character
-        {u" 7", 0, 0, 100, 0},              // so does a leading blank
+        {u"-5", 0, 0, 3600, 0},     // a sign is not a digit
+        {u"12ml", 12, 0, 100, 12},  // reading stops at the first other character
+        {u" 7", 0, 0, 100, 0},      // so does a leading blank
         {u"007", 7, 0, 100, 7},
         {u"4294967295", 4294967295u, 0, 3600, 3600},
-        {u"4294967296", 4294967295u, 0, 3600, 3600},   // never wraps to 0
-        {u"4294967306", 4294967295u, 0, 100, 100},     // never wraps to 10
+        {u"4294967296", 4294967295u, 0, 3600, 3600},  // never wraps to 0
+        {u"4294967306", 4294967295u, 0, 100, 100},    // never wraps to 10
         {u"99999999999999999999999", 4294967295u, -5, 2147483647, 2147483647},
         {u"2147483648", 2147483648u, -2147483647 - 1, 2147483647, 2147483647},  // no negative from narrowing
         {u"3", 3, 30, 3600, 30},
-        {u"\u0661\u0662", 0, 0, 100, 0},   // only the digits 0-9 count
+        {u"\u0661\u0662", 0, 0, 100, 0},  // only the digits 0-9 count
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
@@ -38,4 +38,4 @@ TEST(TypedNumber, ReadsLeadingDigitsSaturatingAndClampedToTheRange)
     }
 }
 
-} // namespace
+}  // namespace

@@ -56,7 +56,7 @@ struct Shots : AppRun {
     void press_at(const kit::Rect& r) { hal.press(int16_t(r.x + r.width / 2), int16_t(r.y + r.height / 2)); }
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -65,4 +65,4 @@ TEST(ResultWidgets, TakeClicksWhenWrapped)
     EXPECT_EQ(presses_at(ports, 400, 350), 0);  // outside
 }
 
-} // namespace
+}  // namespace

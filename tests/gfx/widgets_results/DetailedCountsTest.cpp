@@ -15,11 +15,11 @@ namespace {
 using results_test::ResultsScene;
 using results_test::utf8;
 
-constexpr kit::Color W{255, 255, 255};     // no limit
-constexpr kit::Color G{115, 255, 115};     // within limits
-constexpr kit::Color Y{255, 255, 115};     // warning
-constexpr kit::Color R{255, 115, 115};     // alarm
-constexpr kit::Color N{128, 128, 128};     // no value
+constexpr kit::Color W{255, 255, 255};  // no limit
+constexpr kit::Color G{115, 255, 115};  // within limits
+constexpr kit::Color Y{255, 255, 115};  // warning
+constexpr kit::Color R{255, 115, 115};  // alarm
+constexpr kit::Color N{128, 128, 128};  // no value
 // Alarm colours of the eight code positions; position 1 and 4 coloured too,
 // so that a row that takes the wrong position shows it.
 constexpr std::array<kit::Color, 8> mixed = {Y, N, G, R, W, Y, R, G};
@@ -133,4 +133,4 @@ TEST(DetailedCounts, CountsAreDrawnInTheirRowColours)
     }
 }
 
-} // namespace
+}  // namespace

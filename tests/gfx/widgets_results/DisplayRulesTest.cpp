@@ -22,18 +22,18 @@ struct TemperatureCase {
 TEST(TemperatureText, WholeDegreesInBothUnits)
 {
     const TemperatureCase cases[] = {
-        {2549, 25, 78},     // 77.88 °F
-        {-350, -3, 26},     // toward zero in °C, 25.70 °F
-        {-300, -3, 27},     // 26.6 °F
-        {-2000, -20, -4},   // exactly -4 °F
-        {-1750, -17, 1},    // 0.5 °F: half away from zero
-        {-1806, -18, -1},   // -0.508 °F
-        {-1861, -18, -1},   // -1.498 °F
-        {-1889, -18, -2},   // -2.0002 °F
-        {-1917, -19, -3},   // -2.506 °F: half away from zero
+        {2549, 25, 78},    // 77.88 °F
+        {-350, -3, 26},    // toward zero in °C, 25.70 °F
+        {-300, -3, 27},    // 26.6 °F
+        {-2000, -20, -4},  // exactly -4 °F
+        {-1750, -17, 1},   // 0.5 °F: half away from zero
+        {-1806, -18, -1},  // -0.508 °F
+        {-1861, -18, -1},  // -1.498 °F
+        {-1889, -18, -2},  // -2.0002 °F
+        {-1917, -19, -3},  // -2.506 °F: half away from zero
         {0, 0, 32},
-        {99, 0, 34},        // 33.782 °F
-        {-99, 0, 30},       // 30.218 °F
+        {99, 0, 34},   // 33.782 °F
+        {-99, 0, 30},  // 30.218 °F
         {std::numeric_limits<int32_t>::min(), -21474836, -38654674},
         {std::numeric_limits<int32_t>::max(), 21474836, 38654738},
     };
@@ -64,7 +64,13 @@ TEST(ReportingFormatFromRecord, FormatsOutsideTheTablesReadAsIso4406)
     const struct {
         int32_t stored;
         int32_t read;
-    } cases[] = {{0, 0}, {1, 1}, {7, 7}, {9, 9}, {10, 0}, {-1, 0}, {std::numeric_limits<int32_t>::min(), 0},
+    } cases[] = {{0, 0},
+                 {1, 1},
+                 {7, 7},
+                 {9, 9},
+                 {10, 0},
+                 {-1, 0},
+                 {std::numeric_limits<int32_t>::min(), 0},
                  {std::numeric_limits<int32_t>::max(), 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(reporting_format_from_record(c.stored), c.read) << c.stored;
@@ -80,10 +86,15 @@ TEST(FloatDisplay, SaturatesAndShowsNanAsNothing)
         int32_t truncated;
         int32_t rounded;
     } cases[] = {
-        {2.5, 2, 3},           {-2.5, -2, -3},         {-0.4, 0, 0},
-        {1e20, INT32_MAX, INT32_MAX},                  {-1e20, INT32_MIN, INT32_MIN},
-        {inf, INT32_MAX, INT32_MAX},                   {-inf, INT32_MIN, INT32_MIN},
-        {nan, 0, 0},           {2147483647.4, INT32_MAX, INT32_MAX},
+        {2.5, 2, 3},
+        {-2.5, -2, -3},
+        {-0.4, 0, 0},
+        {1e20, INT32_MAX, INT32_MAX},
+        {-1e20, INT32_MIN, INT32_MIN},
+        {inf, INT32_MAX, INT32_MAX},
+        {-inf, INT32_MIN, INT32_MIN},
+        {nan, 0, 0},
+        {2147483647.4, INT32_MAX, INT32_MAX},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -99,4 +110,4 @@ TEST(FloatDisplay, SaturatesAndShowsNanAsNothing)
     EXPECT_EQ(results_test::utf8(text), "145");
 }
 
-} // namespace
+}  // namespace

@@ -33,7 +33,7 @@ MeasurementResult stored(int32_t rh_x100, int32_t temperature_x100, std::array<i
     r.timestamp = 1605055360;  // 2020-11-11 00:42:40 UTC
     std::strcpy(r.device_name.data(), "TANK 7");
     r.counts = {130000, 20000, 5000, 900, 400, 100, 30, 5};  // ISO 4406: 17/15/13
-    r.code_limits.fill(10);  // limits of the result do not colour the row's code text
+    r.code_limits.fill(10);                                  // limits of the result do not colour the row's code text
     r.env_limits = env_limits;
     r.reporting_format = 0;
     r.rh_x100 = rh_x100;
@@ -151,8 +151,8 @@ TEST_F(HistoryElementTest, TemperaturesInCelsiusAndFahrenheit)
         const char* text;
         kit::TypedTextId templ;
     } cases[] = {
-        {2549, false, "25", 219},  {2549, true, "78", 223},  {-350, false, "-3", 219},
-        {-300, false, "-3", 219},  {-2000, true, "-4", 223}, {-1750, true, "1", 223},
+        {2549, false, "25", 219}, {2549, true, "78", 223},  {-350, false, "-3", 219},
+        {-300, false, "-3", 219}, {-2000, true, "-4", 223}, {-1750, true, "1", 223},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x100);
@@ -228,4 +228,4 @@ TEST_F(HistoryElementTest, AlphaMarksTheSelectedRow)
     for (const kit::Drawable* t : texts) EXPECT_EQ(t->getAlpha(), 255);
 }
 
-} // namespace
+}  // namespace

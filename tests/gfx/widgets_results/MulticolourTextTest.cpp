@@ -103,4 +103,4 @@ TEST(MulticolourText, SegmentsAddedBeforeTheTextIdShowNothing)
     EXPECT_EQ(text.segment(1).getAlpha(), 128);
 }
 
-} // namespace
+}  // namespace

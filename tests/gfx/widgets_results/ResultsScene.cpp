@@ -50,4 +50,4 @@ std::string utf8(const char16_t* text)
     return out;
 }
 
-} // namespace results_test
+}  // namespace results_test

@@ -39,4 +39,4 @@ constexpr kit::Color shown(kit::Color c) { return kit::colorFrom565(c.to565()); 
 // The wildcard text of a text area as UTF-8.
 std::string utf8(const char16_t* text);
 
-} // namespace results_test
+}  // namespace results_test

@@ -69,4 +69,4 @@ TEST(SamplePortToggle, StartsInTheOnlinePicture)
     EXPECT_NE(scene.at(199 + 30, 230 + 30 - 24), results_test::shown({162, 252, 129}));
 }
 
-} // namespace
+}  // namespace

@@ -44,12 +44,17 @@ std::array<uint8_t, 64> mixed_limits()
 {
     std::array<uint8_t, 64> l;
     l.fill(0x80);
-    l[0] = 18; l[8] = 21;          // ISO 4406 >4: lower 18, upper 21
-    l[1] = 10; l[9] = 14;          // >6
-    l[10] = 20;                    // >14: upper only
-    l[16] = 6; l[24] = 9;          // differential overall
-    l[32] = 6; l[40] = 9;          // cumulative overall
-    l[48] = 8; l[56] = 12;         // purity overall
+    l[0] = 18;
+    l[8] = 21;  // ISO 4406 >4: lower 18, upper 21
+    l[1] = 10;
+    l[9] = 14;   // >6
+    l[10] = 20;  // >14: upper only
+    l[16] = 6;
+    l[24] = 9;  // differential overall
+    l[32] = 6;
+    l[40] = 9;  // cumulative overall
+    l[48] = 8;
+    l[56] = 12;  // purity overall
     return l;
 }
 
@@ -96,7 +101,7 @@ std::array<kit::Color, 8> channel_colours(int32_t format, const std::array<uint8
     return c;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -11,10 +11,7 @@
 
 namespace {
 
-int32_t size_of(const std::string& s)
-{
-    return static_cast<int32_t>(s.size());
-}
+int32_t size_of(const std::string& s) { return static_cast<int32_t>(s.size()); }
 
 struct Element {
     int32_t key_offset;
@@ -74,8 +71,21 @@ TEST(JsonElementWalk, TakesTheSameElementsAsSteppingFromTheStart)
         R"([{"ssid":"a"},{"ssid":"b"}])",
         deepest,
         // No elements: empty, no container, invalid or too deep anywhere.
-        "[]", "{}", "[ ]", "5", "\"s\"", "", "   ", "[", "x", "[1,", "[[1]", "[1,x,2]", "[1,2,3,{\"a\":}]",
-        R"({"a":1,"b":2,"c"})", too_deep,
+        "[]",
+        "{}",
+        "[ ]",
+        "5",
+        "\"s\"",
+        "",
+        "   ",
+        "[",
+        "x",
+        "[1,",
+        "[[1]",
+        "[1,x,2]",
+        "[1,2,3,{\"a\":}]",
+        R"({"a":1,"b":2,"c"})",
+        too_deep,
     };
     for (const std::string& text : texts) {
         EXPECT_EQ(walked(text), stepped(text)) << text;

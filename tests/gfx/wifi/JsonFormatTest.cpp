@@ -123,8 +123,12 @@ TEST(JsonFormat, RealNumbers)
 
 TEST(JsonFormat, RealNumbersStayWithinFortyCharacters)
 {
-    const double values[] = {std::numeric_limits<double>::max(), -std::numeric_limits<double>::denorm_min(),
-                             -0.1234567890123456789, 1.0 / 3.0, 98765432109876543.0, 4.5e-308};
+    const double values[] = {std::numeric_limits<double>::max(),
+                             -std::numeric_limits<double>::denorm_min(),
+                             -0.1234567890123456789,
+                             1.0 / 3.0,
+                             98765432109876543.0,
+                             4.5e-308};
     for (double v : values) {
         for (int precision : {1, 6, 17, 40, 1000}) {
             const std::string text = fmt("%.*g", precision, v);
@@ -145,7 +149,7 @@ TEST(JsonFormatToBuffer, CutsAndAlwaysTerminates)
         int32_t stored;
         const char* text;
     } cases[] = {
-        {10, 9, "123456789"},       // 15 characters into 10 bytes
+        {10, 9, "123456789"},  // 15 characters into 10 bytes
         {16, 15, "123456789abcdef"},
         {15, 14, "123456789abcde"},
         {1, 0, ""},

@@ -9,10 +9,7 @@
 
 namespace {
 
-int32_t size_of(const std::string& s)
-{
-    return static_cast<int32_t>(s.size());
-}
+int32_t size_of(const std::string& s) { return static_cast<int32_t>(s.size()); }
 
 }  // namespace
 
@@ -35,20 +32,20 @@ TEST(JsonLookup, TypesAndSpans)
         {one, "$", kJsonObjectStart, R"({"a":1})"},
         {one, "$.a", kJsonNumber, "1"},
         {one, "$.b", 0, nullptr},
-        {one, "a", 0, nullptr},          // no leading $
+        {one, "a", 0, nullptr},  // no leading $
         {one, ".a", 0, nullptr},
-        {one, "$.a.b", 0, nullptr},      // through a scalar
+        {one, "$.a.b", 0, nullptr},  // through a scalar
         {list, "$.a[0]", kJsonNumber, "10"},
         {list, "$.a[1]", kJsonNumber, "20"},
         {list, "$.a[2]", kJsonNumber, "30"},
         {list, "$.a[3]", 0, nullptr},
         {list, "$.a[-1]", 0, nullptr},
         {list, "$.a", kJsonArrayStart, "[10,20,30]"},
-        {list, "$.a[", 0, nullptr},      // malformed paths
+        {list, "$.a[", 0, nullptr},  // malformed paths
         {list, "$.a[x]", 0, nullptr},
         {list, "$.a[1", 0, nullptr},
         {list, "$a", 0, nullptr},
-        {twice, "$.a.y", 0, nullptr},    // only the first of two equal keys is followed
+        {twice, "$.a.y", 0, nullptr},  // only the first of two equal keys is followed
         {twice, "$.a.x", kJsonNumber, "1"},
         {twice, "$.a", kJsonObjectStart, R"({"x":1})"},
         {dotted, "$.a\\.b", kJsonNumber, "5"},
@@ -103,11 +100,11 @@ TEST(JsonReadString, DecodingAndItsFailures)
         {R"("\u0041\u007a")", 2, "Az"},
         {R"("a\nb\"c\\d\te\rf\bg\fh")", 15, "a\nb\"c\\d\te\rf\bg\fh"},
         {R"("")", 0, ""},
-        {R"("\u20ac")", -1, nullptr},   // only 00XY is supported
-        {R"("\/")", -1, nullptr},       // an escaped slash is not
+        {R"("\u20ac")", -1, nullptr},  // only 00XY is supported
+        {R"("\/")", -1, nullptr},      // an escaped slash is not
         {R"("\x")", -1, nullptr},
         {R"("\u00zz")", -1, nullptr},
-        {R"("\u00e")", -1, nullptr},    // does not fit before the closing quote
+        {R"("\u00e")", -1, nullptr},  // does not fit before the closing quote
         {"\"raw\x01\xff\"", 5, "raw\x01\xff"},
     };
     for (const auto& c : cases) {
@@ -132,7 +129,7 @@ TEST(JsonReadString, DestinationSizeRuleLeavesAFailedFieldAlone)
         int32_t size;
         int32_t result;
     } cases[] = {
-        {"$.s", 6, 5}, {"$.s", 5, -1}, {"$.s", 1, -1}, {"$.s", 0, -1},
+        {"$.s", 6, 5},   {"$.s", 5, -1},  {"$.s", 1, -1},        {"$.s", 0, -1},
         {"$.n", 32, -1}, {"$.t", 32, -1}, {"$.missing", 32, -1}, {"s", 32, -1},
     };
     for (const auto& c : cases) {
@@ -190,9 +187,9 @@ TEST(JsonNextElement, WalksArraysAndObjects)
                                     {3, 0, "[3,4]", kJsonArrayStart},
                                     {4, 0, "true", kJsonTrue}}));
     const std::string object = R"({"a":1, "bb":{"c":2},"d":null})";
-    EXPECT_EQ(elements_of(object), (std::vector<Element>{{1, 3, "1", kJsonNumber},
-                                                         {8, 4, R"({"c":2})", kJsonObjectStart},
-                                                         {21, 3, "null", kJsonNull}}));
+    EXPECT_EQ(elements_of(object),
+              (std::vector<Element>{
+                  {1, 3, "1", kJsonNumber}, {8, 4, R"({"c":2})", kJsonObjectStart}, {21, 3, "null", kJsonNull}}));
     for (const char* none : {"[]", "{}", "5", "\"s\"", "[", "x", "[1,", "[[1]", "[1,x,2]"}) {
         EXPECT_TRUE(elements_of(none).empty()) << none;
     }

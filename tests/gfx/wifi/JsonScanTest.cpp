@@ -37,10 +37,7 @@ int32_t scan(const std::string& text)
     return json_scan(text.data(), static_cast<int32_t>(text.size()), nullptr, nullptr);
 }
 
-std::string nested(int levels)
-{
-    return std::string(levels, '[') + std::string(levels, ']');
-}
+std::string nested(int levels) { return std::string(levels, '[') + std::string(levels, ']'); }
 
 }  // namespace
 
@@ -50,30 +47,37 @@ TEST(JsonScan, ResultsOfValidInvalidAndTrailingText)
         std::string text;
         int32_t result;
     } cases[] = {
-        {"[1,2,]", 6},                // trailing comma in an array
-        {"{\"a\":1,}", 8},            // trailing comma in an object
-        {"{\"a\":}", kJsonInvalid},   // colon without value
-        {"{\"a\"}", kJsonInvalid},    // key without colon
+        {"[1,2,]", 6},               // trailing comma in an array
+        {"{\"a\":1,}", 8},           // trailing comma in an object
+        {"{\"a\":}", kJsonInvalid},  // colon without value
+        {"{\"a\"}", kJsonInvalid},   // key without colon
         {"{\"a\" 1}", kJsonInvalid},
-        {"{} trailing", 2},           // the first complete value wins
+        {"{} trailing", 2},  // the first complete value wins
         {"  42 ", 4},
         {"[]", 2},
         {"{}", 2},
         {"[,]", kJsonInvalid},
         {"{,}", kJsonInvalid},
         {"[1 2]", kJsonInvalid},
-        {"{\"a\":1", kJsonInvalid},   // incomplete
+        {"{\"a\":1", kJsonInvalid},  // incomplete
         {"", kJsonInvalid},
         {"   ", kJsonInvalid},
         {"]", kJsonInvalid},
         {"[}", kJsonInvalid},
         {"{\"a\":1]", kJsonInvalid},
         {"[1}", kJsonInvalid},
-        {"\"ab\\\"c\"", 7},           // an escaped quote does not end the string
-        {"\"a\\\\\"x", 5},            // an escaped backslash does not escape the quote
+        {"\"ab\\\"c\"", 7},  // an escaped quote does not end the string
+        {"\"a\\\\\"x", 5},   // an escaped backslash does not escape the quote
         {"\"open", kJsonInvalid},
-        {"true", 4}, {"tru", kJsonInvalid}, {"false", 5}, {"null", 4}, {"nul", kJsonInvalid},
-        {"-", kJsonInvalid}, {"1.", kJsonInvalid}, {"1.5e3,", 5}, {"-0.25", 5},
+        {"true", 4},
+        {"tru", kJsonInvalid},
+        {"false", 5},
+        {"null", 4},
+        {"nul", kJsonInvalid},
+        {"-", kJsonInvalid},
+        {"1.", kJsonInvalid},
+        {"1.5e3,", 5},
+        {"-0.25", 5},
         {"x", kJsonInvalid},
         {std::string("\"a\0b\"", 5), kJsonInvalid},  // a zero byte inside a string
         {std::string("[1,\0]", 5), kJsonInvalid},
@@ -91,10 +95,10 @@ TEST(JsonScan, ReportsEveryTokenWithItsSpan)
     Recorder r;
     EXPECT_EQ(json_scan(text.data(), static_cast<int32_t>(text.size()), record, &r), static_cast<int32_t>(text.size()));
     const std::vector<Token> expected = {
-        {kJsonObjectStart, 0, 1}, {kJsonKey, 1, 3},     {kJsonColon, 4, 1},      {kJsonArrayStart, 6, 1},
-        {kJsonNumber, 7, 1},      {kJsonComma, 8, 1},   {kJsonString, 10, 5},    {kJsonComma, 15, 1},
-        {kJsonTrue, 17, 4},       {kJsonComma, 21, 1},  {kJsonNull, 23, 4},      {kJsonComma, 27, 1},
-        {kJsonFalse, 29, 5},      {kJsonComma, 34, 1},  {kJsonObjectStart, 36, 1}, {kJsonObjectEnd, 37, 1},
+        {kJsonObjectStart, 0, 1}, {kJsonKey, 1, 3},        {kJsonColon, 4, 1},        {kJsonArrayStart, 6, 1},
+        {kJsonNumber, 7, 1},      {kJsonComma, 8, 1},      {kJsonString, 10, 5},      {kJsonComma, 15, 1},
+        {kJsonTrue, 17, 4},       {kJsonComma, 21, 1},     {kJsonNull, 23, 4},        {kJsonComma, 27, 1},
+        {kJsonFalse, 29, 5},      {kJsonComma, 34, 1},     {kJsonObjectStart, 36, 1}, {kJsonObjectEnd, 37, 1},
         {kJsonArrayEnd, 38, 1},   {kJsonObjectEnd, 39, 1},
     };
     EXPECT_EQ(r.tokens, expected);
@@ -139,10 +143,9 @@ TEST(JsonParseNumber, ValueAndCharactersTaken)
         double value;
         int taken;
     } cases[] = {
-        {"12.5e1x", 125.0, 6}, {"-0.25", -0.25, 5}, {"+3", 3.0, 2},   {"1E+2", 100.0, 4},
-        {"25e-2", 0.25, 5},    {".5", 0.5, 2},      {"1.e2", 100.0, 4}, {"1e", 1.0, 1},
-        {"1.", 0.0, 0},        {"-x", 0.0, 0},      {".", 0.0, 0},    {"", 0.0, 0},
-        {"007", 7.0, 3},
+        {"12.5e1x", 125.0, 6}, {"-0.25", -0.25, 5}, {"+3", 3.0, 2},  {"1E+2", 100.0, 4}, {"25e-2", 0.25, 5},
+        {".5", 0.5, 2},        {"1.e2", 100.0, 4},  {"1e", 1.0, 1},  {"1.", 0.0, 0},     {"-x", 0.0, 0},
+        {".", 0.0, 0},         {"", 0.0, 0},        {"007", 7.0, 3},
     };
     for (const auto& c : cases) {
         const char* end = nullptr;

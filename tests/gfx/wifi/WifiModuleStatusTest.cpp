@@ -11,10 +11,7 @@
 
 namespace {
 
-int32_t size_of(const std::string& s)
-{
-    return static_cast<int32_t>(s.size());
-}
+int32_t size_of(const std::string& s) { return static_cast<int32_t>(s.size()); }
 
 std::string reply_with_status(const char* status)
 {
@@ -44,8 +41,12 @@ TEST(WifiModuleStatus, LinkStateFollowsTheExactStatusWord)
         const char* status;
         int32_t link_state;
     } cases[] = {
-        {"disconnected", kWifiDisconnected}, {"connected", kWifiConnected}, {"connecting", kWifiConnecting},
-        {"got ip", kWifiGotIp},              {"GOT IP", kWifiDisconnected}, {"got ip ", kWifiDisconnected},
+        {"disconnected", kWifiDisconnected},
+        {"connected", kWifiConnected},
+        {"connecting", kWifiConnecting},
+        {"got ip", kWifiGotIp},
+        {"GOT IP", kWifiDisconnected},
+        {"got ip ", kWifiDisconnected},
         {"", kWifiDisconnected},
     };
     for (const auto& c : cases) {

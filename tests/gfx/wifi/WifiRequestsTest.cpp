@@ -45,12 +45,9 @@ TEST_F(WifiRequests, ConnectSequenceDependsOnLinkStateAndAnswers)
         std::vector<bool> answers;
         std::vector<std::string> methods;
     } cases[] = {
-        {kWifiDisconnected, {}, {"config.set"}},
-        {kWifiConnected, {}, {"config.set"}},
-        {kWifiConnecting, {}, {"config.set"}},
-        {kWifiGotIp, {}, {"config.set", "config.save", "sys.reboot"}},
-        {kWifiGotIp, {false}, {"config.set"}},
-        {kWifiGotIp, {true, false}, {"config.set", "config.save"}},
+        {kWifiDisconnected, {}, {"config.set"}}, {kWifiConnected, {}, {"config.set"}},
+        {kWifiConnecting, {}, {"config.set"}},   {kWifiGotIp, {}, {"config.set", "config.save", "sys.reboot"}},
+        {kWifiGotIp, {false}, {"config.set"}},   {kWifiGotIp, {true, false}, {"config.set", "config.save"}},
     };
     for (const auto& c : cases) {
         RecordingModule module;
@@ -121,9 +118,11 @@ TEST_F(WifiRequests, ConnectSequenceRunsThroughTheSimulatedModule)
             const std::string& set = module.requests[0];
             char field[100] = "";
             const auto set_length = static_cast<int32_t>(set.size());
-            EXPECT_GE(json_read_string(set.data(), set_length, "$.params.config.wifi.sta.ssid", field, sizeof field), 0);
+            EXPECT_GE(json_read_string(set.data(), set_length, "$.params.config.wifi.sta.ssid", field, sizeof field),
+                      0);
             EXPECT_STREQ(field, c.network);
-            EXPECT_GE(json_read_string(set.data(), set_length, "$.params.config.wifi.sta.pass", field, sizeof field), 0);
+            EXPECT_GE(json_read_string(set.data(), set_length, "$.params.config.wifi.sta.pass", field, sizeof field),
+                      0);
             EXPECT_STREQ(field, c.password);
         }
     }

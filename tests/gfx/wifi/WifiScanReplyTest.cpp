@@ -11,10 +11,7 @@
 
 namespace {
 
-int32_t size_of(const std::string& s)
-{
-    return static_cast<int32_t>(s.size());
-}
+int32_t size_of(const std::string& s) { return static_cast<int32_t>(s.size()); }
 
 struct Expected {
     const char* ssid;
@@ -37,10 +34,10 @@ void expect_networks(const std::vector<WifiNetwork>& actual, const std::vector<E
 }
 
 const std::vector<Expected> canned_networks = {
-    {"GL-B1300-bde", "94:83:c4:02:eb:de", 3, 6, -34},    {"TALKTALKDCAFF9", "1c:59:9b:dc:b0:00", 4, 2, -53},
-    {"Solax_048AC501", "c8:93:46:cb:fd:4f", 0, 7, -92},  {"ZX-WIFI-DATA", "94:12:c4:33:eb:22", 3, 9, -95},
-    {"ZX-GUEST", "46:ab:23:02:43:de", 4, 1, -98},        {"ZX-BACKUP", "12:34:65:78:aa:df", 4, 3, -99},
-    {"ZX-DATA2-FF", "45:83:32:02:3b:1e", 4, 9, -102},    {"GL-B1303-12", "fe:df:c8:12:34:12", 4, 11, -106},
+    {"GL-B1300-bde", "94:83:c4:02:eb:de", 3, 6, -34},   {"TALKTALKDCAFF9", "1c:59:9b:dc:b0:00", 4, 2, -53},
+    {"Solax_048AC501", "c8:93:46:cb:fd:4f", 0, 7, -92}, {"ZX-WIFI-DATA", "94:12:c4:33:eb:22", 3, 9, -95},
+    {"ZX-GUEST", "46:ab:23:02:43:de", 4, 1, -98},       {"ZX-BACKUP", "12:34:65:78:aa:df", 4, 3, -99},
+    {"ZX-DATA2-FF", "45:83:32:02:3b:1e", 4, 9, -102},   {"GL-B1303-12", "fe:df:c8:12:34:12", 4, 11, -106},
 };
 
 }  // namespace
@@ -80,11 +77,10 @@ TEST(WifiScanReply, ElementsAreTakenSkippedOrCompleted)
 
 TEST(WifiScanReply, ReplyWithoutResultArrayChangesNothing)
 {
-    for (const std::string reply : {R"({"result":{"ssid":"x","bssid":"y"}})", R"({"id":2})",
-                                    R"({"result":[{"ssid":"x","bssid":"y"}])", R"({"result":"[]"})",
-                                    R"({"result":{}, "result":[{"ssid":"x","bssid":"y"}]})",
-                                    R"([{"result":[{"ssid":"x","bssid":"y"}]}])",
-                                    R"({"result":[{"ssid":"x","bssid":"y"}],"id":})"}) {
+    for (const std::string reply :
+         {R"({"result":{"ssid":"x","bssid":"y"}})", R"({"id":2})", R"({"result":[{"ssid":"x","bssid":"y"}])",
+          R"({"result":"[]"})", R"({"result":{}, "result":[{"ssid":"x","bssid":"y"}]})",
+          R"([{"result":[{"ssid":"x","bssid":"y"}]}])", R"({"result":[{"ssid":"x","bssid":"y"}],"id":})"}) {
         std::vector<WifiNetwork> networks{{"kept", "k", 1, 2, 3}};
         EXPECT_FALSE(read_scan_reply(reply.data(), size_of(reply), networks)) << reply;
         ASSERT_EQ(networks.size(), 1u);
@@ -101,9 +97,8 @@ TEST(WifiScanReply, CrowdedReplyKeepsEveryNetworkInOrder)
     std::string reply = R"({"id":2,"result":[)";
     const int count = 3000;
     for (int i = 0; i < count; ++i) {
-        reply += (i == 0 ? "" : ",") + std::string(R"({"ssid":"net)") + std::to_string(i) +
-                 R"(","bssid":"b","auth":)" + std::to_string(i % 5) + R"(,"channel":)" + std::to_string(i) +
-                 R"(,"rssi":-50})";
+        reply += (i == 0 ? "" : ",") + std::string(R"({"ssid":"net)") + std::to_string(i) + R"(","bssid":"b","auth":)" +
+                 std::to_string(i % 5) + R"(,"channel":)" + std::to_string(i) + R"(,"rssi":-50})";
     }
     reply += "]}";
     std::vector<WifiNetwork> networks;

@@ -134,15 +134,28 @@ TEST_F(FlasherE2E, ExitCodes) {
     const char* err_text;
   } cases[] = {
       {"wrong image CRC", {"--wrong-crc"}, {"--port", "PTY"}, 1, "FAILED"},
-      {"reset never acknowledged", {"--ignore-reset"}, {"--port", "PTY"}, 4,
+      {"reset never acknowledged",
+       {"--ignore-reset"},
+       {"--port", "PTY"},
+       4,
        "Program verified; the instrument did not confirm the reset: power-cycle it"},
-      {"silent instrument", {"--boot-delay", "1000000"}, {"--port", "PTY", "--timeout", "10", "--verbose"}, 3, "Timed out"},
-      {"missing port", {}, {"--port", "/dev/qrt9-no-such-port"}, 2,
+      {"silent instrument",
+       {"--boot-delay", "1000000"},
+       {"--port", "PTY", "--timeout", "10", "--verbose"},
+       3,
+       "Timed out"},
+      {"missing port",
+       {},
+       {"--port", "/dev/qrt9-no-such-port"},
+       2,
        "Unable to open serial port /dev/qrt9-no-such-port: No such file."},
       {"not a serial port", {}, {"--port", "/dev/null"}, 2, "not a serial device"},
       {"bad option", {}, {"--speed", "fast"}, 2, "unknown option --speed"},
       {"bad timeout", {}, {"--port", "/dev/null", "--timeout", "0"}, 2, "--timeout needs"},
-      {"timeout below the reply wait", {}, {"--port", "/dev/null", "--timeout", "9.5"}, 2,
+      {"timeout below the reply wait",
+       {},
+       {"--port", "/dev/null", "--timeout", "9.5"},
+       2,
        "--timeout 9.5 is shorter than the 10 s that one lost reply is waited for"},
       {"missing image", {}, {"--port", "/dev/null", "--image", "/nonexistent/qrt9.bin"}, 2, "cannot read the image"},
   };
@@ -180,18 +193,33 @@ TEST_F(FlasherE2E, ImageChecksBeforeAnythingIsSent) {
     const char* err_text;
   } cases[] = {
       {"empty", &app, "", {"--force"}, 2, "is empty"},
-      {"larger than the application area", &app, firmware(3000000, 0x08008000), {}, 2,
+      {"larger than the application area",
+       &app,
+       firmware(3000000, 0x08008000),
+       {},
+       2,
        "the image of 3000000 bytes (3014656 with padding) does not fit the application area 0x8008000-0x8200000"},
-      {"one byte beyond the boot-loader area", &stage0, firmware(32769, 0x08000000), {}, 2,
+      {"one byte beyond the boot-loader area",
+       &stage0,
+       firmware(32769, 0x08000000),
+       {},
+       2,
        "does not fit the boot-loader area 0x8000000-0x8008000"},
-      {"boot-loader image to the application", &app, firmware(2915, 0x08000000), {}, 2,
+      {"boot-loader image to the application",
+       &app,
+       firmware(2915, 0x08000000),
+       {},
+       2,
        "its reset vector 0x8000101 does not point into the application area 0x8008000-0x8200000: it looks like a "
        "boot-loader image"},
-      {"no vector table", &stage0, std::string(20000, '\x5a'), {}, 2,
+      {"no vector table",
+       &stage0,
+       std::string(20000, '\x5a'),
+       {},
+       2,
        "its initial stack pointer 0x5a5a5a5a is not in RAM"},
       {"filling the boot-loader area exactly", &stage0, firmware(32768, 0x08000000), {}, 0, "Programming Completed"},
-      {"no vector table, forced", &stage0, std::string(20000, '\x5a'), {"--force"}, 0,
-       "warning: --force: sending"},
+      {"no vector table, forced", &stage0, std::string(20000, '\x5a'), {"--force"}, 0, "warning: --force: sending"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -263,8 +291,10 @@ TEST_F(FlasherE2E, OutputModesInATerminal) {
     std::vector<std::string> lines;    // shown, whole
     std::vector<std::string> missing;  // shown nowhere
   } cases[] = {
-      {"default", {}, {"Establishing Link...", "Verifying...", "Program Verified OK", "Resetting target...",
-                       "Programming Completed (0 retries)"},
+      {"default",
+       {},
+       {"Establishing Link...", "Verifying...", "Program Verified OK", "Resetting target...",
+        "Programming Completed (0 retries)"},
        {"PROG ADDR", "RX:", "CONTACTING", "- OK"}},
       {"verbose",
        {"--verbose"},
@@ -345,7 +375,7 @@ TEST_F(FlasherE2E, FourPortsInParallelOneFailing) {
     EXPECT_NE(r.out.find(row), std::string::npos) << r.out;
     const std::string image_fields = "\"image_size\":40000,\"image_crc16\":\"" + std::string(crc) +
                                      "\",\"image_sha256\":\"" + sha + "\",\"device_crc\":\"" +
-                                     (fails ? "" : std::string(crc)) ;
+                                     (fails ? "" : std::string(crc));
     EXPECT_NE(r.out.find(image_fields), std::string::npos) << r.out;
     // One new log per run, named after the port and the start time, with
     // its header and footer.
@@ -506,8 +536,8 @@ TEST_F(FlasherE2E, StationUpdatesUnitAfterUnitOnTwoPorts) {
   const std::string records = dir_ + "/records.jsonl";
   e2e::Child station;
   ASSERT_TRUE(station.start(program,
-                            {"--station", "--records", records, "--image", file, "--port", links[0], "--port",
-                             links[1], "--log-dir", dir_ + "/logs"},
+                            {"--station", "--records", records, "--image", file, "--port", links[0], "--port", links[1],
+                             "--log-dir", dir_ + "/logs"},
                             dir_ + "/station.err"));
   for (int unit = 0; unit < 3; ++unit) {
     e2e::Child sims[2];
@@ -547,9 +577,9 @@ TEST_F(FlasherE2E, StationUpdatesUnitAfterUnitOnTwoPorts) {
     const std::string& l = lines[i];
     SCOPED_TRACE(l);
     EXPECT_EQ(l.rfind("{\"unit\":" + std::to_string(i + 1) + ",\"tool\":\"app-flasher\",\"version\":\"", 0), 0u);
-    for (const char* field : {"\"result\":\"completed\"", "\"exit_code\":0", "\"bytes\":32768", "\"start\":\"20",
-                              "\"end\":\"20", "\"image_size\":32768", "\"image_sha256\":\"", "\"device_crc\":\"0x",
-                              "\"retries\":0}"}) {
+    for (const char* field :
+         {"\"result\":\"completed\"", "\"exit_code\":0", "\"bytes\":32768", "\"start\":\"20", "\"end\":\"20",
+          "\"image_size\":32768", "\"image_sha256\":\"", "\"device_crc\":\"0x", "\"retries\":0}"}) {
       EXPECT_NE(l.find(field), std::string::npos) << field;
     }
     for (int p = 0; p < 2; ++p) per_port[p] += l.find("\"port\":\"" + links[p] + "\"") != std::string::npos;

@@ -28,7 +28,7 @@ void on_interrupt(int) { g_interrupted.store(true); }
 }  // namespace
 
 void install_interrupt_handlers() {
-  struct sigaction sa{};
+  struct sigaction sa {};
   sa.sa_handler = on_interrupt;
   sigaction(SIGINT, &sa, nullptr);
   sigaction(SIGTERM, &sa, nullptr);
@@ -51,7 +51,9 @@ int run_command_line(const Edition& edition, const FlasherOptions& options, cons
   }
   const ImageInfo info = describe_image(image_name(edition, image_file), image);
   run_log.header(edition.program, edition.version, info, port, start);
-  const OutputMode mode = options.quiet ? OutputMode::Quiet : options.verbose ? OutputMode::Verbose : OutputMode::Normal;
+  const OutputMode mode = options.quiet     ? OutputMode::Quiet
+                          : options.verbose ? OutputMode::Verbose
+                                            : OutputMode::Normal;
   ConsoleOutput out(mode, run_log.is_open() ? &run_log : nullptr, isatty(STDOUT_FILENO) != 0,
                     isatty(STDERR_FILENO) != 0, options.json_progress);
   FlashSession session(image.data(), image.size(), edition.base_address, out);

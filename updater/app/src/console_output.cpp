@@ -23,11 +23,8 @@ bool starts_with(const std::string& text, const char* prefix) { return text.rfin
 
 ConsoleOutput::ConsoleOutput(OutputMode mode, RunLog* log, bool stdout_is_terminal, bool stderr_is_terminal,
                              bool json_progress)
-    : mode_(mode),
-      log_(log),
-      bar_(mode != OutputMode::Quiet && stderr_is_terminal),
-      shared_terminal_(stdout_is_terminal && stderr_is_terminal),
-      json_progress_(json_progress) {}
+    : mode_(mode), log_(log), bar_(mode != OutputMode::Quiet && stderr_is_terminal),
+      shared_terminal_(stdout_is_terminal && stderr_is_terminal), json_progress_(json_progress) {}
 
 void ConsoleOutput::show_status(const std::string& text) {
   status_ = text;

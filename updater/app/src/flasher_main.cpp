@@ -60,8 +60,8 @@ int flasher_main(const Edition& edition, int argc, char** argv) {
   if (!problem.empty()) {
     const std::string name = options.image_path.empty() ? "the built-in image" : options.image_path;
     if (!options.force || image.empty()) {
-      std::fprintf(stderr, "%s: refused %s: %s. Nothing was sent%s.\n", edition.program, name.c_str(),
-                   problem.c_str(), image.empty() ? "" : " (--force sends it anyway)");
+      std::fprintf(stderr, "%s: refused %s: %s. Nothing was sent%s.\n", edition.program, name.c_str(), problem.c_str(),
+                   image.empty() ? "" : " (--force sends it anyway)");
       return kExitUsage;
     }
     std::fprintf(stderr, "%s: warning: --force: sending %s although %s\n", edition.program, name.c_str(),

@@ -114,9 +114,9 @@ bool parse_flasher_options(int argc, char** argv, FlasherOptions* o, std::string
       return false;
     }
   }
-  const char* needs_port = o->has_timeout ? "--timeout"
-                           : o->quiet       ? "--quiet"
-                           : o->json        ? "--json"
+  const char* needs_port = o->has_timeout        ? "--timeout"
+                           : o->quiet            ? "--quiet"
+                           : o->json             ? "--json"
                            : !o->log_dir.empty() ? "--log-dir"
                            : o->station          ? "--station"
                            : o->json_progress    ? "--progress"
@@ -157,40 +157,39 @@ bool parse_flasher_options(int argc, char** argv, FlasherOptions* o, std::string
 }
 
 std::string flasher_usage(const Edition& e) {
-  return format_text(
-      "usage: %s [--port PATH... [--image FILE [--force]] [--timeout SECONDS] [--quiet | --verbose]\n"
-      "          [--log FILE | --log-dir DIR] [--json | --progress json] [--station --records FILE]]\n"
-      "       %s --list-ports | --help | --version\n"
-      "%s: sends its built-in image to a QRT9 over its USB serial port.\n"
-      "Without --port the dialog opens. With --port the update runs without a window:\n"
-      "start it, then switch the QRT9 off and on.\n"
-      "  --port PATH        serial port of the QRT9 (see --list-ports), e.g. /dev/ttyACM0;\n"
-      "                     given several times, those instruments are updated at once\n"
-      "  --image FILE       send FILE instead of the built-in image; it must fit the flash area\n"
-      "                     and start with the vector table of a program for it\n"
-      "  --force            send an image that fails those checks anyway\n"
-      "  --timeout SECONDS  give up when nothing moves on for that long, at least 10\n"
-      "                     (default: wait; a lost reply alone is waited for 10 s)\n"
-      "  --quiet            print only errors and the final result line\n"
-      "  --verbose          also print the protocol log, with the bytes of the replies\n"
-      "  --log FILE         append the protocol log of the run to FILE (in any mode)\n"
-      "  --log-dir DIR      one new log file per run and port in DIR (made if missing)\n"
-      "  --json             print the summary as JSON\n"
-      "  --progress json    one JSON object per line on standard output as the run moves on\n"
-      "  --station          production line: on each port wait for a unit, update it, wait\n"
-      "                     for it to go away, and again with the next one, until Ctrl+C\n"
-      "  --records FILE     station: append one JSON line per unit to FILE\n"
-      "  --add-port PATH    dialog: list PATH too (a port the scan does not find)\n"
-      "  --list-ports       list the serial ports, with their USB descriptions\n"
-      "By default the status lines and a progress bar are shown.\n"
-      "exit codes: 0 completed, 1 verification failed, 2 usage or port error, 3 timeout,\n"
-      "  4 program verified but the reset not confirmed (power-cycle the QRT9), 130 interrupted\n",
-      e.program, e.program, e.caption);
+  return format_text("usage: %s [--port PATH... [--image FILE [--force]] [--timeout SECONDS] [--quiet | --verbose]\n"
+                     "          [--log FILE | --log-dir DIR] [--json | --progress json] [--station --records FILE]]\n"
+                     "       %s --list-ports | --help | --version\n"
+                     "%s: sends its built-in image to a QRT9 over its USB serial port.\n"
+                     "Without --port the dialog opens. With --port the update runs without a window:\n"
+                     "start it, then switch the QRT9 off and on.\n"
+                     "  --port PATH        serial port of the QRT9 (see --list-ports), e.g. /dev/ttyACM0;\n"
+                     "                     given several times, those instruments are updated at once\n"
+                     "  --image FILE       send FILE instead of the built-in image; it must fit the flash area\n"
+                     "                     and start with the vector table of a program for it\n"
+                     "  --force            send an image that fails those checks anyway\n"
+                     "  --timeout SECONDS  give up when nothing moves on for that long, at least 10\n"
+                     "                     (default: wait; a lost reply alone is waited for 10 s)\n"
+                     "  --quiet            print only errors and the final result line\n"
+                     "  --verbose          also print the protocol log, with the bytes of the replies\n"
+                     "  --log FILE         append the protocol log of the run to FILE (in any mode)\n"
+                     "  --log-dir DIR      one new log file per run and port in DIR (made if missing)\n"
+                     "  --json             print the summary as JSON\n"
+                     "  --progress json    one JSON object per line on standard output as the run moves on\n"
+                     "  --station          production line: on each port wait for a unit, update it, wait\n"
+                     "                     for it to go away, and again with the next one, until Ctrl+C\n"
+                     "  --records FILE     station: append one JSON line per unit to FILE\n"
+                     "  --add-port PATH    dialog: list PATH too (a port the scan does not find)\n"
+                     "  --list-ports       list the serial ports, with their USB descriptions\n"
+                     "By default the status lines and a progress bar are shown.\n"
+                     "exit codes: 0 completed, 1 verification failed, 2 usage or port error, 3 timeout,\n"
+                     "  4 program verified but the reset not confirmed (power-cycle the QRT9), 130 interrupted\n",
+                     e.program, e.program, e.caption);
 }
 
 std::string flasher_version(const Edition& e) {
-  return format_text("%s %s, flash base %#x, image %zu bytes%s\n", e.program, e.version, e.base_address,
-                     e.image_length, e.demo_image ? " (demo image)" : "");
+  return format_text("%s %s, flash base %#x, image %zu bytes%s\n", e.program, e.version, e.base_address, e.image_length,
+                     e.demo_image ? " (demo image)" : "");
 }
 
 }  // namespace updater

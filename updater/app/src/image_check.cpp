@@ -6,15 +6,11 @@
 namespace updater {
 namespace {
 
-uint32_t read_le32(const uint8_t* p) {
-  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
+uint32_t read_le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
 
 // The SRAM region of a Cortex-M, and the core-coupled RAM below it that
 // some parts put their stack in. The top of RAM itself is a valid stack top.
-bool in_ram(uint32_t sp) {
-  return (sp > 0x20000000u && sp <= 0x40000000u) || (sp > 0x10000000u && sp <= 0x10010000u);
-}
+bool in_ram(uint32_t sp) { return (sp > 0x20000000u && sp <= 0x40000000u) || (sp > 0x10000000u && sp <= 0x10010000u); }
 
 }  // namespace
 
@@ -24,8 +20,8 @@ std::string image_problem(const uint8_t* data, size_t length, uint32_t base_addr
   const uint64_t end = area_bytes != 0 ? uint64_t{base_address} + area_bytes : uint64_t{kFlashEnd};
   const uint64_t padded = padded_image_size(length);
   if (base_address + padded > end) {
-    return format_text("the image of %zu bytes (%llu with padding) does not fit the %s %#x-%#llx (%llu bytes)",
-                       length, static_cast<unsigned long long>(padded), area_name, base_address,
+    return format_text("the image of %zu bytes (%llu with padding) does not fit the %s %#x-%#llx (%llu bytes)", length,
+                       static_cast<unsigned long long>(padded), area_name, base_address,
                        static_cast<unsigned long long>(end), static_cast<unsigned long long>(end - base_address));
   }
   if (length < 8) return format_text("the image of %zu bytes is too short to hold a vector table", length);
@@ -36,10 +32,10 @@ std::string image_problem(const uint8_t* data, size_t length, uint32_t base_addr
   }
   const uint32_t entry = reset & ~1u;
   if ((reset & 1u) == 0 || entry < base_address || entry >= end) {
-    return format_text("its reset vector %#x does not point into the %s %#x-%#llx: %s", reset, area_name,
-                       base_address, static_cast<unsigned long long>(end),
+    return format_text("its reset vector %#x does not point into the %s %#x-%#llx: %s", reset, area_name, base_address,
+                       static_cast<unsigned long long>(end),
                        entry < base_address && entry >= 0x08000000u ? "it looks like a boot-loader image"
-                                                                     : "it is built for another place in flash");
+                                                                    : "it is built for another place in flash");
   }
   return "";
 }

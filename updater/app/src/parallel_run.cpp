@@ -62,8 +62,7 @@ std::string summary_json(const std::vector<PortSummary>& rows, const Edition& ed
     ports += "{" + run_record_fields(r.port, r.outcome, image) + "}";
   }
   return format_text("{\"tool\":%s,\"version\":%s,\"exit_code\":%d,\"ports\":[%s]}\n",
-                     json_string(edition.program).c_str(), json_string(edition.version).c_str(), worst,
-                     ports.c_str());
+                     json_string(edition.program).c_str(), json_string(edition.version).c_str(), worst, ports.c_str());
 }
 
 int run_parallel(const Edition& edition, const FlasherOptions& options, const std::vector<uint8_t>& image,

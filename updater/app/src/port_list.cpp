@@ -83,10 +83,9 @@ PortScan classify_ports(const std::vector<PortInfo>& candidates,
 
 namespace {
 
-const char* const kDialoutHint =
-    "Serial ports belong to the group \"dialout\": add yourself with\n"
-    "  sudo usermod -aG dialout $USER\n"
-    "then log out and in again.\n";
+const char* const kDialoutHint = "Serial ports belong to the group \"dialout\": add yourself with\n"
+                                 "  sudo usermod -aG dialout $USER\n"
+                                 "then log out and in again.\n";
 
 }  // namespace
 
@@ -101,8 +100,7 @@ std::string port_open_error_text(const std::string& path, int error_number, cons
   const std::string head = "Unable to open serial port " + path + ": ";
   switch (error_number) {
     case EACCES:
-    case EPERM:
-      return head + "Permission denied.\n" + kDialoutHint;
+    case EPERM: return head + "Permission denied.\n" + kDialoutHint;
     case ENOENT:
     case ENODEV:
     case ENXIO: {
@@ -112,10 +110,8 @@ std::string port_open_error_text(const std::string& path, int error_number, cons
       if (names.empty()) return head + "No such file. No serial ports are present: is the QRT9 plugged in?\n";
       return head + "No such file. The serial ports present:" + names + "\n";
     }
-    case EBUSY:
-      return head + "busy, in use by another program. Close that program and try again.\n";
-    case ENOTTY:
-      return head + "not a serial device.\n";
+    case EBUSY: return head + "busy, in use by another program. Close that program and try again.\n";
+    case ENOTTY: return head + "not a serial device.\n";
     default:
       return "Unable to open serial port. In use already, or not present: " + path + " (" +
              std::strerror(error_number) + ")\n";

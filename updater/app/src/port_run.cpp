@@ -34,9 +34,8 @@ PortOutcome run_port(FlashSession& session, uint32_t timeout_ms, const std::atom
   int32_t last_offset = session.job().offset;
   // A write that waits for the device ends on an interrupt or the timeout,
   // as the steps do.
-  session.set_cancel([&] {
-    return interrupted.load() || (timeout_ms > 0 && ticks.now_ms() - last_progress > timeout_ms);
-  });
+  session.set_cancel(
+      [&] { return interrupted.load() || (timeout_ms > 0 && ticks.now_ms() - last_progress > timeout_ms); });
   session.start();
   for (;;) {
     session.step();
@@ -119,7 +118,8 @@ std::string progress_line(const FlashJob& job, uint32_t program_ms, int columns)
     int s = static_cast<int>((job.image_size - job.offset) / rate + 0.5);
     left = format_text("%d:%02d", s / 60, s % 60);
   }
-  const std::string retries = job.retries > 0 ? format_text("  %u retr%s", job.retries, job.retries == 1 ? "y" : "ies") : "";
+  const std::string retries =
+      job.retries > 0 ? format_text("  %u retr%s", job.retries, job.retries == 1 ? "y" : "ies") : "";
   // The fields after the bar, from the fullest to the barest.
   const std::string tails[] = {
       format_text(" %3d%%  chunk %d/%d  %.0f KiB/s  %s left%s", percent, chunk, chunks, rate / 1024.0, left.c_str(),

@@ -13,7 +13,7 @@ namespace {
 
 // Makes the folder and its parents; true when it exists afterwards.
 bool make_dirs(const std::string& dir) {
-  struct stat st{};
+  struct stat st {};
   if (stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
   const size_t slash = dir.find_last_of('/');
   if (slash != std::string::npos && slash > 0 && !make_dirs(dir.substr(0, slash))) return false;
@@ -81,8 +81,7 @@ void RunLog::header(const std::string& tool, const std::string& version, const I
   if (!file_) return;
   start_ = std::chrono::steady_clock::now();
   line_start_ = true;
-  std::fprintf(file_,
-               "# %s %s\n# image %s, %zu bytes, CRC-16 0x%04x, SHA-256 %s\n# port %s\n# start %s\n",
+  std::fprintf(file_, "# %s %s\n# image %s, %zu bytes, CRC-16 0x%04x, SHA-256 %s\n# port %s\n# start %s\n",
                tool.c_str(), version.c_str(), image.name.c_str(), image.size, image.crc16, image.sha256.c_str(),
                port.c_str(), utc_text(start).c_str());
   std::fflush(file_);
@@ -110,8 +109,8 @@ void RunLog::footer(const std::string& result, int exit_code, unsigned retries, 
   if (!file_) return;
   if (!line_start_) std::fputc('\n', file_);
   line_start_ = true;
-  std::fprintf(file_, "# result %s, exit code %d, retries %u, duration %.1f s\n", result.c_str(), exit_code,
-               retries, seconds);
+  std::fprintf(file_, "# result %s, exit code %d, retries %u, duration %.1f s\n", result.c_str(), exit_code, retries,
+               seconds);
   std::fflush(file_);
 }
 

@@ -59,8 +59,8 @@ int run_station(const Edition& edition, const FlasherOptions& options, const std
   auto& shown = port_jobs.shown;
   install_interrupt_handlers();
   if (!options.quiet) {
-    std::fprintf(stderr, "Station on %zu port%s: connect a QRT9 and switch it off and on; Ctrl+C ends.\n",
-                 jobs.size(), jobs.size() == 1 ? "" : "s");
+    std::fprintf(stderr, "Station on %zu port%s: connect a QRT9 and switch it off and on; Ctrl+C ends.\n", jobs.size(),
+                 jobs.size() == 1 ? "" : "s");
   }
   const uint32_t timeout_ms = run_timeout_ms(options);
   const int columns = port_line_columns(options.ports, terminal_columns(STDERR_FILENO));

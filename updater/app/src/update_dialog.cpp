@@ -61,10 +61,7 @@ class DialogOutput : public JobOutput {
 
 struct Dialog {
   Dialog(const Edition& e, const FlasherOptions& o, const std::vector<uint8_t>& image, const std::string& image_file)
-      : edition(e),
-        options(o),
-        output(*this),
-        session(image.data(), image.size(), e.base_address, output),
+      : edition(e), options(o), output(*this), session(image.data(), image.size(), e.base_address, output),
         image_info(describe_image(image_name(e, image_file), image)) {}
 
   const Edition& edition;
@@ -76,8 +73,8 @@ struct Dialog {
   GtkWidget* window = nullptr;
   GtkWidget* port_list = nullptr;
   GtkWidget* progress = nullptr;
-  GtkWidget* status = nullptr;   // the one-line status of the run
-  GtkWidget* result = nullptr;   // the outcome: what happened, why and what to do
+  GtkWidget* status = nullptr;  // the one-line status of the run
+  GtkWidget* result = nullptr;  // the outcome: what happened, why and what to do
   GtkWidget* log_view = nullptr;
   GtkTextBuffer* log_buffer = nullptr;
   guint timer = 0;
@@ -89,8 +86,8 @@ struct Dialog {
 void set_result(Dialog& d, const std::string& heading, const std::string& detail, bool failed) {
   gchar* h = g_markup_escape_text(heading.c_str(), -1);
   gchar* t = g_markup_escape_text(detail.c_str(), -1);
-  std::string markup = std::string("<span weight=\"bold\"") + (failed ? " foreground=\"#b00000\"" : "") + ">" + h +
-                       "</span>";
+  std::string markup =
+      std::string("<span weight=\"bold\"") + (failed ? " foreground=\"#b00000\"" : "") + ">" + h + "</span>";
   if (!detail.empty()) markup += std::string("\n") + t;
   gtk_label_set_markup(GTK_LABEL(d.result), markup.c_str());
   g_free(h);
@@ -224,7 +221,7 @@ gboolean on_tick(gpointer data) {
 }
 
 bool is_character_device(const char* path) {
-  struct stat st{};
+  struct stat st {};
   return stat(path, &st) == 0 && S_ISCHR(st.st_mode);
 }
 
@@ -269,8 +266,10 @@ void on_update_clicked(GtkButton*, gpointer data) {
     const std::string heading = colon == std::string::npos ? cause : cause.substr(0, colon + 1);
     const std::string reason = colon == std::string::npos ? "" : cause.substr(colon + 2);
     set_result(d, heading,
-               reason + (reason.empty() ? "" : "\n") + "Choose another port, or close the program that holds it, "
-                                                       "and press \"" + d.edition.button + "\" again.",
+               reason + (reason.empty() ? "" : "\n") +
+                   "Choose another port, or close the program that holds it, "
+                   "and press \"" +
+                   d.edition.button + "\" again.",
                true);
     return;
   }
@@ -286,12 +285,13 @@ void on_update_clicked(GtkButton*, gpointer data) {
 
 void on_save_log(GtkButton*, gpointer data) {
   Dialog& d = *static_cast<Dialog*>(data);
-  GtkWidget* chooser = gtk_file_chooser_dialog_new("Save the log", GTK_WINDOW(d.window), GTK_FILE_CHOOSER_ACTION_SAVE,
-                                                   "_Cancel", GTK_RESPONSE_CANCEL, "_Save", GTK_RESPONSE_ACCEPT,
-                                                   nullptr);
+  GtkWidget* chooser =
+      gtk_file_chooser_dialog_new("Save the log", GTK_WINDOW(d.window), GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel",
+                                  GTK_RESPONSE_CANCEL, "_Save", GTK_RESPONSE_ACCEPT, nullptr);
   gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(chooser), TRUE);
-  gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(chooser),
-                                    (std::string(d.edition.program) + "-" + utc_stamp(std::time(nullptr)) + ".log").c_str());
+  gtk_file_chooser_set_current_name(
+      GTK_FILE_CHOOSER(chooser),
+      (std::string(d.edition.program) + "-" + utc_stamp(std::time(nullptr)) + ".log").c_str());
   if (gtk_dialog_run(GTK_DIALOG(chooser)) == GTK_RESPONSE_ACCEPT) {
     gchar* file = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser));
     GtkTextIter start, end;

@@ -33,8 +33,7 @@ int build_crc_query(uint8_t* out, uint8_t device_address, uint32_t start, uint32
   return kCrcQueryLength;
 }
 
-int build_program_request(uint8_t* out, uint8_t device_address, uint32_t address,
-                          const uint8_t* data, int count) {
+int build_program_request(uint8_t* out, uint8_t device_address, uint32_t address, const uint8_t* data, int count) {
   out[0] = device_address;
   out[1] = kFunctionCode;
   out[2] = kSubProgram;

@@ -121,8 +121,7 @@ void step_await_verify_reply(FlashJob& job) {
   if (job.frame_length < kVerifyReplyMinLength) {
     // Bytes 11 and 12 are missing, so it carries no device CRC: waiting on
     // (and resending after the timeout) is the only safe answer.
-    log(job, format_text("Verify reply of %d bytes carries no device CRC; ignored\n",
-                         job.frame_length));
+    log(job, format_text("Verify reply of %d bytes carries no device CRC; ignored\n", job.frame_length));
     return;
   }
   unsigned remote = job.frame[11] * 256u + job.frame[12];
@@ -175,13 +174,12 @@ void enter_state(FlashJob& job, JobState state) {
     case JobState::AwaitProgramAck: {
       job.start_tick = job.ticks->now_ms();
       uint32_t address = job.base_address + static_cast<uint32_t>(job.offset);
-      log(job, format_text("PROG ADDR %#x, LEN %#x, FROM %#x...", address,
-                           static_cast<unsigned>(job.chunk_length),
+      log(job, format_text("PROG ADDR %#x, LEN %#x, FROM %#x...", address, static_cast<unsigned>(job.chunk_length),
                            static_cast<unsigned>(job.offset)));
       flush_log(job);
       status(job, format_text("programming %#x", address));
-      job.frame_length = build_program_request(out, job.device_address, address,
-                                               job.image.data() + job.offset, job.chunk_length);
+      job.frame_length =
+          build_program_request(out, job.device_address, address, job.image.data() + job.offset, job.chunk_length);
       send_frame(job);
       log(job, " - SENT - ");
       flush_log(job);
@@ -192,8 +190,8 @@ void enter_state(FlashJob& job, JobState state) {
       log(job, format_text("Verifying address %#x, image size %#x bytes\n", job.base_address,
                            static_cast<unsigned>(job.image_size)));
       status(job, "Verifying...");
-      job.frame_length = build_crc_query(out, job.device_address, job.base_address,
-                                         static_cast<uint32_t>(job.image_size));
+      job.frame_length =
+          build_crc_query(out, job.device_address, job.base_address, static_cast<uint32_t>(job.image_size));
       send_frame(job);
       log(job, format_text("frame length %4d bytes sent\n", kCrcQueryLength));
       break;
@@ -205,11 +203,8 @@ void enter_state(FlashJob& job, JobState state) {
       send_frame(job);
       log(job, format_text("frame length %4d bytes sent\n", kResetLength));
       break;
-    case JobState::Complete:
-      status(job, "Programming Completed OK");
-      break;
-    default:
-      break;
+    case JobState::Complete: status(job, "Programming Completed OK"); break;
+    default: break;
   }
 }
 
@@ -227,21 +222,12 @@ void step_job(FlashJob& job) {
       status(job, "Establishing Link...");
       enter_state(job, JobState::AwaitLink);
       break;
-    case JobState::AwaitLink:
-      step_await_link(job);
-      break;
-    case JobState::AwaitProgramAck:
-      step_await_program_ack(job);
-      break;
-    case JobState::AwaitVerifyReply:
-      step_await_verify_reply(job);
-      break;
-    case JobState::AwaitResetAck:
-      step_await_reset_ack(job);
-      break;
+    case JobState::AwaitLink: step_await_link(job); break;
+    case JobState::AwaitProgramAck: step_await_program_ack(job); break;
+    case JobState::AwaitVerifyReply: step_await_verify_reply(job); break;
+    case JobState::AwaitResetAck: step_await_reset_ack(job); break;
     case JobState::Failed:
-    case JobState::Complete:
-      break;
+    case JobState::Complete: break;
   }
 }
 

@@ -45,9 +45,8 @@ bool speed_of(uint32_t baud_rate, speed_t* speed) {
   static const struct {
     uint32_t baud;
     speed_t speed;
-  } kSpeeds[] = {{9600, B9600},     {19200, B19200},     {38400, B38400},
-                 {57600, B57600},   {115200, B115200},   {230400, B230400},
-                 {460800, B460800}, {921600, B921600}};
+  } kSpeeds[] = {{9600, B9600},     {19200, B19200},   {38400, B38400},   {57600, B57600},
+                 {115200, B115200}, {230400, B230400}, {460800, B460800}, {921600, B921600}};
   for (const auto& s : kSpeeds) {
     if (s.baud == baud_rate) {
       *speed = s.speed;
@@ -66,8 +65,8 @@ bool line_settings(const termios& current, uint32_t baud_rate, termios* out) {
   cfsetispeed(&tio, speed);
   cfsetospeed(&tio, speed);
   // Raw binary: no parity check, no translation, no flow control.
-  tio.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL |
-                                        IXON | IXOFF | IXANY | INPCK);
+  tio.c_iflag &=
+      ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | IXANY | INPCK);
   tio.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   tio.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
   // 8 data bits, even parity, one stop bit, no hardware flow control.
@@ -97,8 +96,7 @@ int configure_port(int fd, uint32_t baud_rate) {
   return 0;
 }
 
-PosixSerialPort::PosixSerialPort(std::string path, LogFn log)
-    : path_(std::move(path)), log_(std::move(log)) {}
+PosixSerialPort::PosixSerialPort(std::string path, LogFn log) : path_(std::move(path)), log_(std::move(log)) {}
 
 PosixSerialPort::~PosixSerialPort() { close(); }
 

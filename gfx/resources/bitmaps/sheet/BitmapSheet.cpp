@@ -57,7 +57,7 @@ void draw(cairo_t* cr, cairo_surface_t* image, const kit::BitmapData& b, double 
     cairo_restore(cr);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

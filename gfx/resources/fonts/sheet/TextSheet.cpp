@@ -23,9 +23,9 @@ namespace {
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 600;
-constexpr int kLabelWidth = 64;   // id and font index
+constexpr int kLabelWidth = 64;  // id and font index
 constexpr int kMargin = 4;
-constexpr int kGap = 3;           // between bands
+constexpr int kGap = 3;  // between bands
 constexpr int kLabelFont = 4;
 const kit::Color kGround = kit::Color::rgb(24, 28, 34);
 const kit::Color kBand[2] = {kit::Color::rgb(40, 46, 56), kit::Color::rgb(48, 56, 68)};
@@ -115,8 +115,7 @@ public:
         drawText(g,
                  kit::Rect(kMargin + 2, static_cast<int16_t>(y_ + labelFont->lineHeight), kLabelWidth,
                            labelFont->lineHeight),
-                 *labelFont, kit::TextIterator(widen("f" + std::to_string(index), buffer, 32)), left,
-                 kLabel);
+                 *labelFont, kit::TextIterator(widen("f" + std::to_string(index), buffer, 32)), left, kLabel);
         kit::TextLayoutOptions options;
         options.alignment = alignment;
         options.wrapWidth = boxWidth;
@@ -187,7 +186,7 @@ private:
     int last_ = -1;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -244,6 +243,7 @@ int main(int argc, char** argv)
     if (!sheet.finish()) {
         return 1;
     }
-    std::printf("text-sheet: %d page(s) of %s texts in %s\n", sheet.pages(), texts::language_code(language), dir.string().c_str());
+    std::printf("text-sheet: %d page(s) of %s texts in %s\n", sheet.pages(), texts::language_code(language),
+                dir.string().c_str());
     return 0;
 }

@@ -28,7 +28,7 @@ struct Page {
     int32_t uploads[1 + 4 * InvalidatedRegion::CAPACITY] = {};
 };
 Page page;
-} // namespace
+}  // namespace
 
 void attach(HALBrowser& hal, Application& app, const ScriptExtension* extension) {
     page.hal = &hal;
@@ -49,7 +49,7 @@ bool runPageScript(HAL& hal, const char* text, std::string& error, const ScriptE
     return runScript(hal, commands, error, extension);
 }
 
-} // namespace kit::web
+}  // namespace kit::web
 
 using kit::web::page;
 

@@ -54,4 +54,4 @@ int HALBrowser::takeUploads(int32_t* out) {
     return n;
 }
 
-} // namespace kit
+}  // namespace kit

@@ -38,9 +38,8 @@ void HALHeadless::key(uint8_t code) {
     runFrame();
 }
 
-bool HALHeadless::saveScreenshot(const std::string& path, std::string& error, int zoom) const
-{
+bool HALHeadless::saveScreenshot(const std::string& path, std::string& error, int zoom) const {
     return kit::saveScreenshot(frameBuffer(), path, error, zoom);
 }
 
-} // namespace kit
+}  // namespace kit

@@ -41,4 +41,4 @@ private:
     PainterRGB565* painter_ = nullptr;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -11,12 +11,21 @@ namespace kit {
 
 class Circle : public CanvasWidget {
 public:
-    void setCenter(Q5 x, Q5 y) { cx_ = x; cy_ = y; }
+    void setCenter(Q5 x, Q5 y) {
+        cx_ = x;
+        cy_ = y;
+    }
     void setRadius(Q5 r) { radius_ = r < 0 ? 0 : r; }
     void setLineWidth(Q5 width) { width_ = width < 0 ? 0 : width; }
     // The arc from `startDegrees` to `endDegrees`; the two may be given in either order.
-    void setArc(int16_t startDegrees, int16_t endDegrees) { arcStart_ = startDegrees; arcEnd_ = endDegrees; }
-    void setCircle(Q5 x, Q5 y, Q5 r) { setCenter(x, y); setRadius(r); }
+    void setArc(int16_t startDegrees, int16_t endDegrees) {
+        arcStart_ = startDegrees;
+        arcEnd_ = endDegrees;
+    }
+    void setCircle(Q5 x, Q5 y, Q5 r) {
+        setCenter(x, y);
+        setRadius(r);
+    }
 
     Q5 getCenterX() const { return cx_; }
     Q5 getCenterY() const { return cy_; }
@@ -40,4 +49,4 @@ private:
     int16_t arcEnd_ = 360;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -14,11 +14,25 @@ public:
         SQUARE_CAP_ENDING,  // flat, half the width beyond each end point
     };
 
-    void setStart(Q5 x, Q5 y) { x1_ = x; y1_ = y; updateGeometry(); }
-    void setEnd(Q5 x, Q5 y) { x2_ = x; y2_ = y; updateGeometry(); }
-    void setLine(Q5 x1, Q5 y1, Q5 x2, Q5 y2) { setStart(x1, y1); setEnd(x2, y2); }
+    void setStart(Q5 x, Q5 y) {
+        x1_ = x;
+        y1_ = y;
+        updateGeometry();
+    }
+    void setEnd(Q5 x, Q5 y) {
+        x2_ = x;
+        y2_ = y;
+        updateGeometry();
+    }
+    void setLine(Q5 x1, Q5 y1, Q5 x2, Q5 y2) {
+        setStart(x1, y1);
+        setEnd(x2, y2);
+    }
     // Negative widths count as 0 (nothing is drawn).
-    void setLineWidth(Q5 width) { width_ = width < 0 ? 0 : width; updateGeometry(); }
+    void setLineWidth(Q5 width) {
+        width_ = width < 0 ? 0 : width;
+        updateGeometry();
+    }
     void setLineEndingStyle(LineEndingStyle style) { ending_ = style; }
 
     Q5 getStartX() const { return x1_; }
@@ -45,4 +59,4 @@ private:
     LineEndingStyle ending_ = BUTT_CAP_ENDING;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -11,7 +11,10 @@ namespace kit {
 class PainterRGB565 {
 public:
     PainterRGB565() = default;
-    explicit PainterRGB565(Color color, uint8_t alpha = 255) { setColor(color); setAlpha(alpha); }
+    explicit PainterRGB565(Color color, uint8_t alpha = 255) {
+        setColor(color);
+        setAlpha(alpha);
+    }
 
     void setColor(Color color) {
         color_ = color;
@@ -29,4 +32,4 @@ private:
     uint8_t alpha_ = 255;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -144,4 +144,4 @@ private:
     double renderMs_ = 0;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -63,17 +63,18 @@ T& constructIn(AbstractPartition& part, Args&&... args) {
     }
 }
 
-template <class H> struct HeapPartitions {
+template <class H>
+struct HeapPartitions {
     using Presenters = void;
     using Screens = void;
     using Transitions = void;
 };
 template <class H>
-    requires requires {
-        typename H::PresenterPartition;
-        typename H::ScreenPartition;
-        typename H::TransitionPartition;
-    }
+requires requires {
+    typename H::PresenterPartition;
+    typename H::ScreenPartition;
+    typename H::TransitionPartition;
+}
 struct HeapPartitions<H> {
     using Presenters = typename H::PresenterPartition;
     using Screens = typename H::ScreenPartition;
@@ -103,4 +104,4 @@ P& makeTransition(Heap& heap, M* model = nullptr) {
     return presenter;
 }
 
-} // namespace kit
+}  // namespace kit

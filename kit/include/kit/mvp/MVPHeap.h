@@ -22,4 +22,4 @@ public:
     MVPApplication& frontendApplication;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -9,4 +9,4 @@ public:
     void init() override;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -32,7 +32,8 @@ public:
     // the program is compiled.
     template <class T, class... Args>
     T& construct(Args&&... args) {
-        if (sizeof(T) > capacityBytes() || reinterpret_cast<uintptr_t>(storage()) % alignof(T) != 0) placementFailed(sizeof(T));
+        if (sizeof(T) > capacityBytes() || reinterpret_cast<uintptr_t>(storage()) % alignof(T) != 0)
+            placementFailed(sizeof(T));
         clear();
         T* t = new (storage()) T(std::forward<Args>(args)...);
         setHeld<T>();
@@ -43,7 +44,9 @@ protected:
     [[noreturn]] void placementFailed(size_t bytes) const;
 
     template <class T>
-    void setHeld() { destroy_ = [](void* p) { static_cast<T*>(p)->~T(); }; }
+    void setHeld() {
+        destroy_ = [](void* p) { static_cast<T*>(p)->~T(); };
+    }
 
 private:
     void (*destroy_)(void*) = nullptr;
@@ -75,4 +78,4 @@ private:
     alignas(ALIGN) unsigned char bytes_[SIZE];
 };
 
-} // namespace kit
+}  // namespace kit

@@ -12,4 +12,4 @@ public:
     virtual void deactivate() {}
 };
 
-} // namespace kit
+}  // namespace kit

@@ -14,4 +14,4 @@ public:
     virtual bool isDone() const { return true; }
 };
 
-} // namespace kit
+}  // namespace kit

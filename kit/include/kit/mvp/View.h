@@ -13,4 +13,4 @@ protected:
     P* presenter_ = nullptr;
 };
 
-} // namespace kit
+}  // namespace kit

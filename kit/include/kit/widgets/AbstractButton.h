@@ -24,4 +24,4 @@ protected:
     bool pressed_ = false;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -25,4 +25,4 @@ private:
     Color color_;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -30,4 +30,4 @@ private:
     int16_t borderSize_ = 0;
 };
 
-} // namespace kit
+}  // namespace kit

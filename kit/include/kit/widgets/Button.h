@@ -24,4 +24,4 @@ protected:
     BitmapId pressedBitmap_ = BITMAP_INVALID;
 };
 
-} // namespace kit
+}  // namespace kit

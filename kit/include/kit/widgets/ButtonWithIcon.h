@@ -29,4 +29,4 @@ private:
     int16_t iconY_ = 0;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -29,4 +29,4 @@ private:
     TextRotation rotation_ = TextRotation::None;
 };
 
-} // namespace kit
+}  // namespace kit

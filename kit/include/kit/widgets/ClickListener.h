@@ -23,4 +23,4 @@ private:
     GenericCallback<const T&, const ClickEvent&>* action_ = nullptr;
 };
 
-} // namespace kit
+}  // namespace kit

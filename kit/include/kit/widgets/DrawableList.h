@@ -30,4 +30,4 @@ private:
     T items_[N];
 };
 
-} // namespace kit
+}  // namespace kit

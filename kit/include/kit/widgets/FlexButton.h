@@ -33,7 +33,9 @@ public:
     void setText(TypedText t) { text_ = t; }
     TypedText getText() const { return text_; }
     // The text's rectangle (relative); width or height 0: to the button's edge.
-    void setTextPosition(int16_t x, int16_t y, int16_t width = 0, int16_t height = 0) { textRect_ = Rect(x, y, width, height); }
+    void setTextPosition(int16_t x, int16_t y, int16_t width = 0, int16_t height = 0) {
+        textRect_ = Rect(x, y, width, height);
+    }
     void setTextColors(Color released, Color pressed) {
         textColor_ = released;
         textColorPressed_ = pressed;
@@ -64,4 +66,4 @@ private:
     const Unicode* wildcard_ = nullptr;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -49,4 +49,4 @@ private:
     int16_t frames_ = 0;
 };
 
-} // namespace kit
+}  // namespace kit

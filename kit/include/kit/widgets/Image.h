@@ -24,4 +24,4 @@ protected:
     BitmapId bitmap_ = BITMAP_INVALID;
 };
 
-} // namespace kit
+}  // namespace kit

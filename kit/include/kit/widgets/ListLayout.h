@@ -16,4 +16,4 @@ public:
     const char* kind() const override { return "ListLayout"; }
 };
 
-} // namespace kit
+}  // namespace kit

@@ -53,4 +53,4 @@ private:
     GenericCallback<const AbstractButton&>* deselectedAction_ = nullptr;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -19,7 +19,9 @@ public:
     // Adds a button (ignored when the group is full or has it already).
     void add(RadioButton& button);
     int16_t getNumberOfButtons() const { return count_; }
-    RadioButton* getRadioButton(int16_t index) const { return (index >= 0 && index < count_) ? buttons_[index] : nullptr; }
+    RadioButton* getRadioButton(int16_t index) const {
+        return (index >= 0 && index < count_) ? buttons_[index] : nullptr;
+    }
 
     void setSelected(RadioButton& button) { button.setSelected(true); }
     // Selects the button at `index`; an index outside the group selects none.
@@ -30,7 +32,9 @@ public:
     int16_t getSelectedRadioButtonIndex() const;
 
     void setRadioButtonSelectedHandler(GenericCallback<const AbstractButton&>& handler) { selectedHandler_ = &handler; }
-    void setRadioButtonDeselectedHandler(GenericCallback<const AbstractButton&>& handler) { deselectedHandler_ = &handler; }
+    void setRadioButtonDeselectedHandler(GenericCallback<const AbstractButton&>& handler) {
+        deselectedHandler_ = &handler;
+    }
     // Applies to every button of the group (also those added later).
     void setDeselectionEnabled(bool enabled);
 
@@ -63,4 +67,4 @@ private:
     RadioButton* storage_[N] = {};
 };
 
-} // namespace kit
+}  // namespace kit

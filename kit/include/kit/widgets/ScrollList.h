@@ -138,4 +138,4 @@ private:
     Fling fling_;
 };
 
-} // namespace kit
+}  // namespace kit

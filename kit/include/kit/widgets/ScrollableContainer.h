@@ -65,4 +65,4 @@ private:
     Fling fling_;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -79,4 +79,4 @@ private:
     GenericCallback<const Slider&>* stop_ = nullptr;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -80,4 +80,4 @@ private:
     const Unicode* wildcards_[2] = {nullptr, nullptr};
 };
 
-} // namespace kit
+}  // namespace kit

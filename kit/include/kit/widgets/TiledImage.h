@@ -22,4 +22,4 @@ private:
     int16_t offsetY_ = 0;
 };
 
-} // namespace kit
+}  // namespace kit

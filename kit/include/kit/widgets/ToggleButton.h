@@ -24,4 +24,4 @@ private:
     bool on_ = false;
 };
 
-} // namespace kit
+}  // namespace kit

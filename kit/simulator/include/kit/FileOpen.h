@@ -16,4 +16,4 @@ bool readWholeFile(const std::string& path, std::string& content);
 // Writes `content` as the whole file; false when it cannot be written.
 bool writeWholeFile(const std::string& path, const std::string& content);
 
-} // namespace kit
+}  // namespace kit

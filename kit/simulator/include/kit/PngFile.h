@@ -26,4 +26,4 @@ bool writePng(const std::string& path, const Picture& picture, std::string& erro
 // Reads a PNG file. On failure false with a reason.
 bool readPng(const std::string& path, Picture& picture, std::string& error);
 
-} // namespace kit
+}  // namespace kit

@@ -28,4 +28,4 @@ private:
     std::vector<const char*> pointers_;
 };
 
-} // namespace kit
+}  // namespace kit

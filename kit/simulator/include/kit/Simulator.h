@@ -79,4 +79,4 @@ private:
     int exitCode_ = 0;
 };
 
-} // namespace kit
+}  // namespace kit

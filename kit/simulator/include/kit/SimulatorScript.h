@@ -27,11 +27,11 @@ class HAL;
 
 struct ScriptCommand {
     enum Kind { Tap, Press, Drag, Move, Release, Key, Text, Edit, Wait, Shot, Dump, Extra } kind;
-    int line;                 // 1-based line in the script
+    int line;  // 1-based line in the script
     long args[5] = {};
     int argCount = 0;
-    std::string path;         // shot, dump: the file; edit: the key's name
-    bool frameAfter = true;   // false: the next command's input joins this frame
+    std::string path;                // shot, dump: the file; edit: the key's name
+    bool frameAfter = true;          // false: the next command's input joins this frame
     std::vector<std::string> words;  // extra: the command and its arguments
 };
 
@@ -56,4 +56,4 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, 
 bool runScript(HAL& hal, const std::vector<ScriptCommand>& commands, std::string& error,
                const ScriptExtension* extension = nullptr);
 
-} // namespace kit
+}  // namespace kit

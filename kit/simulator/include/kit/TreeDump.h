@@ -14,4 +14,4 @@ class Screen;
 void dumpTree(const Drawable& root, std::ostream& out);
 void dumpTree(const Screen& screen, std::ostream& out);
 
-} // namespace kit
+}  // namespace kit

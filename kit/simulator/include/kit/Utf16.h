@@ -7,4 +7,4 @@ namespace kit {
 std::wstring toUtf16(const std::string& utf8);
 std::string toUtf8(const wchar_t* utf16, int length = -1);
 
-} // namespace kit
+}  // namespace kit

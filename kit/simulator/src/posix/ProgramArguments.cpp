@@ -17,4 +17,4 @@ void ProgramArguments::setPointers()
     pointers_.push_back(nullptr);
 }
 
-} // namespace kit
+}  // namespace kit

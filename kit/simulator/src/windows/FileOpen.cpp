@@ -5,6 +5,9 @@
 namespace kit {
 
 // The narrow fopen would read the path in the 8-bit code page.
-std::FILE* openFile(const std::string& path, const char* mode) { return _wfopen(toUtf16(path).c_str(), toUtf16(mode).c_str()); }
+std::FILE* openFile(const std::string& path, const char* mode)
+{
+    return _wfopen(toUtf16(path).c_str(), toUtf16(mode).c_str());
+}
 
-} // namespace kit
+}  // namespace kit

@@ -87,7 +87,7 @@ void connectOutput()
     std::atexit(showCapturedOutput);
 }
 
-} // namespace
+}  // namespace
 
 ProgramArguments::ProgramArguments(int, char**)
 {
@@ -114,4 +114,4 @@ void ProgramArguments::setPointers()
     pointers_.push_back(nullptr);
 }
 
-} // namespace kit
+}  // namespace kit

@@ -21,4 +21,4 @@ std::string toUtf8(const wchar_t* utf16, int length)
     return out;
 }
 
-} // namespace kit
+}  // namespace kit

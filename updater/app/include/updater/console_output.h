@@ -50,11 +50,11 @@ class ConsoleOutput : public JobOutput {
   OutputMode mode_;
   RunLog* log_;
   bool bar_;
-  bool shared_terminal_;      // standard output and error end on the same screen
+  bool shared_terminal_;  // standard output and error end on the same screen
   bool json_progress_;
   bool log_line_open_ = false;  // the log on standard output has an unfinished line
   bool drawn_ = false;
-  int last_decile_ = -1;      // of the progress lines in a pipe
+  int last_decile_ = -1;  // of the progress lines in a pipe
   std::string last_json_;
   std::string last_live_;
   std::string status_;

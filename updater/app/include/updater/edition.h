@@ -11,9 +11,9 @@ struct Edition {
   const char* caption;
   const char* button;
   uint32_t base_address;
-  uint32_t area_bytes;  // the flash area the image must fit; 0: up to the end of flash
+  uint32_t area_bytes;    // the flash area the image must fit; 0: up to the end of flash
   const char* area_name;  // "boot-loader area" or "application area"
-  bool demo_image;  // the build carries a generated stand-in, not a release image
+  bool demo_image;        // the build carries a generated stand-in, not a release image
   const uint8_t* image;
   size_t image_length;
   const char* version;

@@ -29,9 +29,9 @@ int worse_exit_code(int a, int b);
 // How one port's run ended.
 struct PortOutcome {
   int code = kExitCompleted;
-  std::string message;  // the final line for people ("Programming Completed", ...)
-  int64_t bytes = 0;    // image bytes the instrument acknowledged
-  double seconds = 0;   // from the start of the run to its end
+  std::string message;    // the final line for people ("Programming Completed", ...)
+  int64_t bytes = 0;      // image bytes the instrument acknowledged
+  double seconds = 0;     // from the start of the run to its end
   std::time_t start = 0;  // wall-clock start and end of the run
   std::time_t end = 0;
   uint32_t retries = 0;

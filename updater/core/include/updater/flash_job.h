@@ -51,7 +51,7 @@ struct FlashJob {
   int32_t offset = 0;  // image bytes programmed and acknowledged
   int32_t image_size = 0;
   int32_t chunk_length = kChunkLength;
-  uint32_t start_tick = 0;  // when the last request was sent
+  uint32_t start_tick = 0;        // when the last request was sent
   uint32_t reset_since_tick = 0;  // when the first reset request went out
   uint32_t reply_timeout_ms = kLinkTimeoutMs;
   // Requests sent again after the link was made because their reply was

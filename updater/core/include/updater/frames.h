@@ -20,8 +20,7 @@ void append_crc(uint8_t* frame, int length);
 // Builders write a whole request (trailer included) into `out` and return
 // its length.
 int build_crc_query(uint8_t* out, uint8_t device_address, uint32_t start, uint32_t length);
-int build_program_request(uint8_t* out, uint8_t device_address, uint32_t address,
-                          const uint8_t* data, int count);
+int build_program_request(uint8_t* out, uint8_t device_address, uint32_t address, const uint8_t* data, int count);
 int build_reset_request(uint8_t* out, uint8_t device_address);
 
 // CRC over the first frame_length - 2 bytes of the job's frame buffer;

@@ -11,7 +11,7 @@ namespace kit {
 class AreaFlasher {
 public:
     static constexpr int CAPACITY = 64;
-    static constexpr int LIFETIME = 10; // frames an area stays visible
+    static constexpr int LIFETIME = 10;  // frames an area stays visible
 
     // Ages the areas by one frame, drops the expired ones, then adds `drawn`.
     // When full, the oldest areas make room.
@@ -32,4 +32,4 @@ private:
     int count_ = 0;
 };
 
-} // namespace kit
+}  // namespace kit

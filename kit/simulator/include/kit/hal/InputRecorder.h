@@ -66,4 +66,4 @@ std::string replayCommandLine(const std::string& program, const std::string& opt
 // digits and -_./=:,+
 std::string shellQuoted(const std::string& word);
 
-} // namespace kit
+}  // namespace kit

@@ -17,9 +17,9 @@ public:
     static constexpr int LINES = 3;
     static constexpr int LINE_SIZE = 32;
     static constexpr int GLYPH_WIDTH = 5, GLYPH_HEIGHT = 7;
-    static constexpr int HISTORY = 128;           // frame times kept for the frame rate
-    static constexpr double RATE_WINDOW_MS = 1000; // the frame rate is taken over the last second
-    static constexpr double REFRESH_MS = 500;      // an idle window shows new figures this often
+    static constexpr int HISTORY = 128;             // frame times kept for the frame rate
+    static constexpr double RATE_WINDOW_MS = 1000;  // the frame rate is taken over the last second
+    static constexpr double REFRESH_MS = 500;       // an idle window shows new figures this often
     // Rectangles of one drawing: the box and at most three runs per glyph row
     // of every character the lines can hold.
     static constexpr int MAX_RECTS = 1 + LINES * (LINE_SIZE - 1) * GLYPH_HEIGHT * 3;
@@ -67,4 +67,4 @@ private:
     double shownAtMs_ = -1e300;
 };
 
-} // namespace kit
+}  // namespace kit

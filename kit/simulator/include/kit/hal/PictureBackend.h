@@ -27,4 +27,4 @@ protected:
     WindowPicture picture_;
 };
 
-} // namespace kit
+}  // namespace kit

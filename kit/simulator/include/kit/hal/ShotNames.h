@@ -12,4 +12,4 @@ std::string timestampedName(const std::string& prefix, std::time_t when);
 // `stem` + `extension`, or stem-2, stem-3 ... + extension when that exists.
 std::string unusedPath(const std::string& stem, const std::string& extension);
 
-} // namespace kit
+}  // namespace kit

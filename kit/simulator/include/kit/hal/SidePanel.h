@@ -23,4 +23,4 @@ public:
     virtual bool refresh() = 0;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -95,4 +95,4 @@ public:
     virtual std::string programPath() const = 0;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -13,4 +13,4 @@ kit::WindowBackend* kit_create_window_backend() __attribute__((weak));
 namespace kit {
 // True when a window back end is linked in.
 inline bool windowBackendAvailable() { return &kit_create_window_backend != nullptr; }
-} // namespace kit
+}  // namespace kit

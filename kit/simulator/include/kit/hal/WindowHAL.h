@@ -123,4 +123,4 @@ private:
     bool panelTouch_ = false;  // the left button pressed on the side panel
 };
 
-} // namespace kit
+}  // namespace kit

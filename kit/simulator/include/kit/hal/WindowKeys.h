@@ -11,10 +11,32 @@ namespace kit {
 // keypad's Enter.
 enum class WindowKey {
     Other,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
     PrintScreen,
-    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-    Backspace, Enter, Escape,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    Backspace,
+    Enter,
+    Escape,
 };
 
 enum class WindowAction {
@@ -45,4 +67,4 @@ bool editKeyOf(WindowKey key, EditKey& edit);
 const char* windowHelpLine();
 const char* windowHelpText();
 
-} // namespace kit
+}  // namespace kit

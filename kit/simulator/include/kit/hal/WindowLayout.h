@@ -9,10 +9,10 @@
 namespace kit {
 
 struct WindowLayout {
-    int width = 0;    // the window, unzoomed
+    int width = 0;  // the window, unzoomed
     int height = 0;
-    Rect display;     // the display's place in the window
-    bool skin = false; // the skin picture fills the window behind the display
+    Rect display;       // the display's place in the window
+    bool skin = false;  // the skin picture fills the window behind the display
 };
 
 // The largest rectangle of fully transparent pixels in an alpha map of
@@ -41,4 +41,4 @@ int nextZoom(int zoom, int largest);
 // frame; 0 when it is due already.
 uint32_t millisecondsUntil(uint64_t now, uint64_t due, uint64_t frequency);
 
-} // namespace kit
+}  // namespace kit

@@ -56,8 +56,8 @@ private:
     std::vector<uint32_t> display_;     // the display's copy
     int displayWidth_ = 0;
     int displayHeight_ = 0;
-    std::vector<uint32_t> canvas_;      // the window's picture
+    std::vector<uint32_t> canvas_;  // the window's picture
     InvalidatedRegion changes_;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -22,5 +22,5 @@ void attach(HALBrowser& hal, Application& app, const ScriptExtension* extension 
 // through its own calls. On failure returns false with "LINE: reason".
 bool runPageScript(HAL& hal, const char* text, std::string& error, const ScriptExtension* extension = nullptr);
 
-} // namespace web
-} // namespace kit
+}  // namespace web
+}  // namespace kit

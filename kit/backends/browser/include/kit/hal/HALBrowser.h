@@ -38,4 +38,4 @@ private:
     InvalidatedRegion uploads_;
 };
 
-} // namespace kit
+}  // namespace kit

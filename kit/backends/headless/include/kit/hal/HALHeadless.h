@@ -37,4 +37,4 @@ public:
     bool saveScreenshot(const std::string& path, std::string& error, int zoom = 1) const;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -14,4 +14,4 @@ public:
     HALSDL2(int16_t width, int16_t height) : WindowHAL(width, height, std::make_unique<SDL2Backend>()) {}
 };
 
-} // namespace kit
+}  // namespace kit

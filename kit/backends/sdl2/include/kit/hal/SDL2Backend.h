@@ -23,8 +23,8 @@ public:
     SDL2Backend();
     ~SDL2Backend() override;
 
-    bool open(int width, int height, const std::string& title, const Picture* skin, int displayWidth,
-              int displayHeight, std::string& error) override;
+    bool open(int width, int height, const std::string& title, const Picture* skin, int displayWidth, int displayHeight,
+              std::string& error) override;
     bool isOpen() const override { return window_ != nullptr; }
     void setTitle(const std::string& title) override;
     void resize(int width, int height) override;
@@ -52,4 +52,4 @@ private:
     int textNext_ = 0;
 };
 
-} // namespace kit
+}  // namespace kit

@@ -21,8 +21,8 @@ public:
     Win32Backend();
     ~Win32Backend() override;
 
-    bool open(int width, int height, const std::string& title, const Picture* skin, int displayWidth,
-              int displayHeight, std::string& error) override;
+    bool open(int width, int height, const std::string& title, const Picture* skin, int displayWidth, int displayHeight,
+              std::string& error) override;
     bool isOpen() const override { return window_ != nullptr; }
     void setTitle(const std::string& title) override;
     void resize(int width, int height) override;
@@ -47,4 +47,4 @@ private:
     bool timerPeriodSet_ = false;
 };
 
-} // namespace kit
+}  // namespace kit
