@@ -96,6 +96,8 @@ const sameAsLinux = [
     script: 'set fluid dirty\nwait 5\ntap 803 570\nwait 105\n' },
   { name: 'settings in German', query: 'screen=settings&language=de', script: 'wait 5\n' },
   { name: 'the keyboard in Russian', query: 'screen=main&language=ru', script: 'wait 5\ntap 100 19\nwait 2\n' },
+  { name: 'the language chooser in Chinese', query: 'screen=settings&language=cn', script: 'wait 10\ntap 570 450\nwait 2\n' },
+  { name: 'the format chooser in Russian', query: 'screen=main&language=ru', script: 'wait 5\ntap 100 58\nwait 2\n' },
 ];
 
 test('the page gives the Linux build\'s tree and pixels', async (t) => {

@@ -232,11 +232,11 @@ TEST_F(Diagnostics, ClearButtonsAskTheirQuestionAndChangeNothing)
         frames(1);
         tap(view().*c.button);
         ASSERT_TRUE(view().yesNoDialog.isVisible());
-        const kit::Drawable* message = find_in(view().yesNoDialog, "message");
+        const kit::Drawable* message = find_named(view().yesNoDialog, "message");
         ASSERT_NE(message, nullptr);
         EXPECT_EQ(static_cast<const kit::TextArea*>(message)->getTypedText().getId(), c.question);
         // YES closes the dialog and clears nothing here.
-        const kit::Drawable* yes = find_in(view().yesNoDialog, "yesButton");
+        const kit::Drawable* yes = find_named(view().yesNoDialog, "yesButton");
         ASSERT_NE(yes, nullptr);
         tap(*yes);
         EXPECT_FALSE(view().yesNoDialog.isVisible());

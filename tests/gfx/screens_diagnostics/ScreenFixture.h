@@ -62,9 +62,6 @@ protected:
         return false;
     }
 
-    // The drawable called `name` below `root` (depth first), or null.
-    static const kit::Drawable* find_in(const kit::Drawable& root, const char* name) { return find_named(root, name); }
-
     void save(const std::string& name) const
     {
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();

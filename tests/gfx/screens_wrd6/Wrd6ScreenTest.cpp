@@ -27,13 +27,13 @@ protected:
     }
     void tap_named(const kit::Drawable& root, const char* name)
     {
-        const kit::Drawable* d = find_in(root, name);
+        const kit::Drawable* d = find_named(root, name);
         ASSERT_NE(d, nullptr) << name;
         tap(*d);
     }
     kit::TypedTextId dialog_message()
     {
-        const kit::Drawable* message = find_in(view().yesNoDialog, "message");
+        const kit::Drawable* message = find_named(view().yesNoDialog, "message");
         return message ? static_cast<const kit::TextArea*>(message)->getTypedText().getId() : kit::TYPED_TEXT_INVALID;
     }
 };

@@ -73,7 +73,7 @@ protected:
     }
     const kit::Container& list_of(const kit::Drawable& overlay) const
     {
-        return *dynamic_cast<const kit::Container*>(find_in(overlay, "list"));
+        return *dynamic_cast<const kit::Container*>(find_named(overlay, "list"));
     }
 
     // The choices a chooser reports, in order.
@@ -266,7 +266,7 @@ TEST_F(ChooserTest, InfoDialogShowsOneOfItsNotesUntilConfirmed)
         dialog.show(note);
         hal_.runFrames(1);
         EXPECT_EQ(dialog.note(), note);
-        EXPECT_NE(find_in(dialog, "flushNote")->isVisible(), find_in(dialog, "bottleNote")->isVisible());
+        EXPECT_NE(find_named(dialog, "flushNote")->isVisible(), find_named(dialog, "bottleNote")->isVisible());
         tap(500, 50);  // the shade
         EXPECT_TRUE(dialog.isVisible());
         tap(729 + 30, 446 + 30);

@@ -65,7 +65,7 @@ protected:
         OverlayFixture::TearDown();
         keyboard_.reset();
     }
-    const kit::Drawable* find_in_keyboard(const char* name) const { return find_in(*keyboard_, name); }
+    const kit::Drawable* find_in_keyboard(const char* name) const { return find_named(*keyboard_, name); }
     using OverlayFixture::tap;
 
     void open(const char16_t* text = u"")

@@ -5,13 +5,12 @@
 // touches the display at the layout's coordinates and runs frames.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "AppRun.h"
 #include "FindNamed.h"
+#include "SaveDisplay.h"
 #include "kit/Callback.h"
 #include "kit/Color.h"
 #include "kit/widgets/Box.h"
@@ -63,18 +62,7 @@ protected:
     kit::Color pixel(int x, int y) const { return kit::colorFrom565(hal_.pixel(x, y)); }
 
     // Saves the display under the test-artifacts folder as `name`.png.
-    void save(const std::string& name) const
-    {
-        const char* dir = std::getenv("QRT9_TEST_ARTIFACTS");
-        const std::filesystem::path folder = std::filesystem::path(dir ? dir : ".") / "overlays";
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        std::string error;
-        hal_.saveScreenshot((folder / (name + ".png")).string(), error);
-    }
-
-    // The drawable named `name` in the tree under `d`, or null.
-    static const kit::Drawable* find_in(const kit::Drawable& d, const char* name) { return find_named(d, name); }
+    void save(const std::string& name) const { save_display(hal_, name); }
 
     AppRun run_;
     // The run's display and heap, under the names the tests use.
