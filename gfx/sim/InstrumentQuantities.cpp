@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -52,6 +53,16 @@ constexpr QuantityInfo quantities[] = {
     {QuantityId::time_factor, "time_factor", "x", QuantityForm::number, true, time_factor_min, time_factor_max, 1,
      no_choices, "tests, pump and battery run this many times faster"},
 };
+
+// read_quantity finds a quantity's row by its id.
+constexpr bool rows_in_id_order()
+{
+    for (std::size_t i = 0; i < std::size(quantities); ++i) {
+        if (static_cast<std::size_t>(quantities[i].id) != i) return false;
+    }
+    return true;
+}
+static_assert(rows_in_id_order());
 
 int decimals_of(int32_t scale) { return scale >= 100 ? 2 : (scale >= 10 ? 1 : 0); }
 
@@ -105,6 +116,20 @@ bool fixed_digits(std::string_view text, std::size_t at, std::size_t count, int6
         out = out * 10 + (text[i] - '0');
     }
     return true;
+}
+
+// The civil date of a day count since 1970-01-01 (the inverse of days_from_civil).
+void civil_from_days(int64_t z, int64_t& y, int64_t& m, int64_t& d)
+{
+    z += 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    d = doy - (153 * mp + 2) / 5 + 1;
+    m = mp < 10 ? mp + 3 : mp - 9;
+    y = yoe + era * 400 + (m <= 2 ? 1 : 0);
 }
 
 bool is_leap(int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
@@ -300,6 +325,109 @@ void apply_quantity(const QuantitySetting& s)
     case QuantityId::time_factor: env.time_factor = v; break;
     }
 }
+
+namespace {
+
+int64_t clamped(int64_t v, int64_t lo, int64_t hi) { return std::clamp(v, lo, hi); }
+
+QuantitySetting choice_of(QuantityId id, int32_t choice)
+{
+    QuantitySetting s;
+    s.id = id;
+    s.choice = choice;
+    return s;
+}
+
+QuantitySetting number_of(QuantityId id, int64_t number)
+{
+    const QuantityInfo& q = quantities[static_cast<int>(id)];
+    QuantitySetting s;
+    s.id = id;
+    s.number = q.has_number ? clamped(number, q.min, q.max) : number;
+    return s;
+}
+
+// A reading in hundredths, rounded; NaN reads as zero.
+int64_t hundredths(float value) { return std::isfinite(value) ? std::llround(double{value} * 100.0) : 0; }
+
+}  // namespace
+
+QuantitySetting read_quantity(QuantityId id)
+{
+    const SimulatedEnvironment& env = simulated_environment;
+    switch (id) {
+    case QuantityId::fluid:
+        if (env.fluid == FluidSource::code_level) return number_of(id, env.fluid_code);
+        return choice_of(id, static_cast<int32_t>(clamped(static_cast<int32_t>(env.fluid), 0, 3)));
+    case QuantityId::water: return number_of(id, state.rh_x100);
+    case QuantityId::temperature: return number_of(id, state.temperature_x100);
+    case QuantityId::pressure: return number_of(id, hundredths(state.pressure_bar));
+    case QuantityId::pressure_switch: return choice_of(id, state.pressure_switch != 0 ? 1 : 0);
+    case QuantityId::battery: return number_of(id, state.battery_percent);
+    case QuantityId::charging: return choice_of(id, state.battery_charging != 0 ? 1 : 0);
+    case QuantityId::usb: return number_of(id, state.usb_state);
+    case QuantityId::wifi: return choice_of(id, (settings.hw_options & hw_wifi) != 0 ? 1 : 0);
+    case QuantityId::wifi_link:
+        return choice_of(id, static_cast<int32_t>(clamped(link_state_of(simulated_link().status), 0, 3)));
+    case QuantityId::printer: return choice_of(id, (settings.hw_options & hw_printer) != 0 ? 1 : 0);
+    case QuantityId::calibration_due:
+        if (settings.calibration_due == no_date) return choice_of(id, 0);
+        return number_of(id, clamped(settings.calibration_due, 0, INT32_MAX));
+    case QuantityId::clock: return number_of(id, clamped(state.clock, 0, INT32_MAX));
+    case QuantityId::timezone: return number_of(id, std::lround(settings.utc_offset / 36.0));
+    case QuantityId::time_factor: return number_of(id, env.time_factor);
+    }
+    return choice_of(id, 0);
+}
+
+QuantityText quantity_text(const QuantitySetting& s)
+{
+    QuantityText out;
+    const QuantityInfo& q = quantities[static_cast<int>(s.id)];
+    if (s.choice >= 0 && static_cast<std::size_t>(s.choice) < q.choices.size()) {
+        std::snprintf(out.text, sizeof out.text, "%s", q.choices[s.choice]);
+        return out;
+    }
+    const long long n = s.number;
+    if (q.form != QuantityForm::number) {
+        if (s.relative) {
+            std::snprintf(out.text, sizeof out.text, "%+lld", n);
+            return out;
+        }
+        const int64_t seconds = clamped(n, 0, INT32_MAX);
+        int64_t y = 0, m = 0, d = 0;
+        civil_from_days(seconds / seconds_per_day, y, m, d);
+        const int64_t t = seconds % seconds_per_day;
+        if (q.form == QuantityForm::date) {
+            std::snprintf(out.text, sizeof out.text, "%04lld-%02lld-%02lld", static_cast<long long>(y),
+                          static_cast<long long>(m), static_cast<long long>(d));
+        } else {
+            std::snprintf(out.text, sizeof out.text, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lld",
+                          static_cast<long long>(y), static_cast<long long>(m), static_cast<long long>(d),
+                          static_cast<long long>(t / 3600), static_cast<long long>(t / 60 % 60),
+                          static_cast<long long>(t % 60));
+        }
+        return out;
+    }
+    const long long whole = n / q.scale;
+    long long rest = n % q.scale;
+    if (rest == 0) {
+        std::snprintf(out.text, sizeof out.text, "%lld", whole);
+        return out;
+    }
+    rest = rest < 0 ? -rest : rest;
+    const int decimals = decimals_of(q.scale);
+    // Trailing zeros of the fraction go: 45.50 is written 45.5.
+    int shown = decimals;
+    while (shown > 1 && rest % 10 == 0) {
+        rest /= 10;
+        --shown;
+    }
+    std::snprintf(out.text, sizeof out.text, "%s%lld.%0*lld", n < 0 && whole == 0 ? "-" : "", whole, shown, rest);
+    return out;
+}
+
+QuantityText quantity_value(QuantityId id) { return quantity_text(read_quantity(id)); }
 
 std::string quantities_usage()
 {

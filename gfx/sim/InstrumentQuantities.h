@@ -73,5 +73,25 @@ bool parse_assignment(std::string_view text, QuantitySetting& out, std::string& 
 // Writes a checked value into the simulated instrument's records.
 void apply_quantity(const QuantitySetting& setting);
 
+// A value written out as parse_quantity takes it; short enough for any
+// quantity, so reading back needs no allocation.
+struct QuantityText {
+    char text[32] = {};
+    std::string_view view() const { return text; }
+};
+
+// The quantity's value now, read back from the records that apply_quantity
+// writes (and that the simulation moves on: the readings, the battery, the
+// clock): its choice where the value is one of them, else the number, date
+// or time. Parsing its text gives the same setting again.
+QuantitySetting read_quantity(QuantityId id);
+
+// `setting` as the text that parse_quantity takes for it ("dirty", "45.5",
+// "2027-01-03", "2027-01-03T10:33:00", "none").
+QuantityText quantity_text(const QuantitySetting& setting);
+
+// read_quantity and quantity_text in one.
+QuantityText quantity_value(QuantityId id);
+
 // The names with units and ranges, one a line, for --help.
 std::string quantities_usage();

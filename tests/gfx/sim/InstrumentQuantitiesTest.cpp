@@ -244,4 +244,69 @@ TEST_F(AppliedQuantities, TheNextResultMeasuresWhatWasSet)
     }
 }
 
+// Reading back gives the text that was set (in the form parsing takes), and
+// follows what the simulation moves on.
+TEST_F(AppliedQuantities, ReadsBackWhatWasSetAsTheTextThatSetTakes)
+{
+    const struct {
+        const char* name;
+        const char* value;
+        const char* read;  // what reading back gives
+    } cases[] = {
+        {"fluid", "dirty", "dirty"},
+        {"fluid", "17", "17"},
+        {"water", "87.5", "87.5"},
+        {"water", "0.05", "0.05"},
+        {"temperature", "-12.25", "-12.25"},
+        {"temperature", "-0.5", "-0.5"},
+        {"pressure", "2.5", "2.5"},
+        {"pressure_switch", "1", "closed"},
+        {"pressure_switch", "open", "open"},
+        {"battery", "64", "64"},
+        {"charging", "on", "on"},
+        {"usb", "3", "3"},
+        {"wifi", "0", "off"},
+        {"wifi_link", "connecting", "connecting"},
+        {"printer", "on", "on"},
+        {"calibration_due", "2028-02-29", "2028-02-29"},
+        {"calibration_due", "none", "none"},
+        {"clock", "2038-01-19T03:14:07", "2038-01-19T03:14:07"},
+        {"clock", "0", "1970-01-01T00:00:00"},
+        {"timezone", "-3.5", "-3.5"},
+        {"timezone", "5.75", "5.75"},
+        {"time_factor", "60", "60"},
+    };
+    for (const auto& c : cases) {
+        set(c.name, c.value);
+        const QuantityInfo* q = find_quantity(c.name);
+        ASSERT_NE(q, nullptr);
+        const QuantityText text = quantity_value(q->id);
+        EXPECT_EQ(text.view(), c.read) << c.name << "=" << c.value;
+        QuantitySetting again;
+        std::string error;
+        EXPECT_TRUE(parse_quantity(c.name, text.view(), again, error)) << c.name << ": " << error;
+    }
+
+    // Every quantity's reading parses, whatever the records hold now.
+    ticks(500);
+    for (const QuantityInfo& q : instrument_quantities()) {
+        QuantitySetting again;
+        std::string error;
+        EXPECT_TRUE(parse_quantity(q.name, quantity_value(q.id).view(), again, error)) << error;
+    }
+}
+
+TEST_F(AppliedQuantities, ReadingsFollowTheSimulation)
+{
+    set("battery", "50");
+    set("time_factor", "60");
+    ticks(50 * 600);  // ten minutes, ten hours of battery time
+    EXPECT_LT(read_quantity(QuantityId::battery).number, 50);
+    // A reading out of a quantity's range reads as its nearest limit.
+    state.temperature_x100 = 20000;
+    EXPECT_EQ(quantity_value(QuantityId::temperature).view(), "150");
+    settings.calibration_due = 1798761600 + 3600;  // a time within the day reads as its date
+    EXPECT_EQ(quantity_value(QuantityId::calibration_due).view(), "2027-01-01");
+}
+
 }  // namespace
