@@ -26,6 +26,7 @@
 #include "texts/TextIds.h"
 #include "model/SimulatedDevice.h"
 #include "sim/InstrumentQuantities.h"
+#include "sim/StoredValues.h"
 #include "widgets/CustomKeyboard.h"
 
 namespace {
@@ -337,9 +338,15 @@ private:
     }
 
     // Whatever set them (start, set commands, the panel, the simulation),
-    // the instrument's quantities read back as values the table accepts.
+    // the instrument's quantities read back as values the table accepts, and
+    // the records would load again from a state file.
     void check_quantities()
     {
+        std::string refused;
+        if (!check_stored_values(settings, result_history, refused)) {
+            fail("a state file of the records now would be refused: " + refused);
+            return;
+        }
         for (const QuantityInfo& q : instrument_quantities()) {
             if (failed()) return;
             const QuantityText value = ::quantity_value(q.id);
