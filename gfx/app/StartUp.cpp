@@ -247,8 +247,14 @@ FrontendApplication* start_screen_emulator(kit::Simulator& simulator, const Star
     return &heap.app;
 }
 
+// Every test of --test starts on this device clock (2026-12-16 09:30:00
+// UTC), so that the dates and times it sees repeat from run to run; its
+// "# start:" line may give another.
+constexpr const char* test_clock = "1797413400";
+
 int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options)
 {
+    if (simulator.testing()) return simulator.runTests({"--clock", test_clock});
     StateKeeper keeper;
     FrontendApplication* app = start_screen_emulator(simulator, options, keeper);
     if (!app) return 2;

@@ -1,11 +1,15 @@
 #include "kit/Simulator.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "kit/Application.h"
+#include "kit/ChildProcess.h"
 #include "kit/FileOpen.h"
 #include "kit/PngFile.h"
+#include "kit/TestRunner.h"
 #include "kit/TreeDump.h"
 #include "kit/hal/HALHeadless.h"
 #include "kit/hal/WindowFactory.h"
@@ -92,15 +96,18 @@ bool Simulator::start(Application& app)
     if (!options_.script.empty()) {
         std::string text;
         if (!readWholeFile(options_.script, text)) {
-            std::fprintf(stderr, "%s: cannot read the script\n", options_.script.c_str());
-            finished_ = true;
-            exitCode_ = 2;
+            endScript(ScriptOutcome{ScriptOutcome::Error, 0, "cannot read the script", {}, {}, 0});
             return false;
         }
         if (!parseScript(text, commands, error, extension)) {
-            std::fprintf(stderr, "%s:%s\n", options_.script.c_str(), error.c_str());
-            finished_ = true;
-            exitCode_ = 2;
+            // "LINE: reason"
+            const size_t colon = error.find(": ");
+            endScript(ScriptOutcome{ScriptOutcome::Error,
+                                    std::atoi(error.c_str()),
+                                    colon == std::string::npos ? error : error.substr(colon + 2),
+                                    {},
+                                    {},
+                                    0});
             return false;
         }
     }
@@ -114,15 +121,49 @@ bool Simulator::start(Application& app)
     }
     // The first frame builds the first screen before anything else happens.
     hal_->runFrame();
-    if (!runScript(*hal_, commands, error, extension)) {
-        std::fprintf(stderr, "%s:%s\n", options_.script.c_str(), error.c_str());
-        finished_ = true;
-        exitCode_ = 2;
+    ScriptTestSettings settings;
+    const size_t slash = options_.script.find_last_of("/\\");
+    if (slash != std::string::npos) settings.scriptDir = options_.script.substr(0, slash);
+    settings.outputDir = options_.testOutput;
+    const char* ci = std::getenv("CI");
+    settings.ci = options_.ci || (ci && *ci && std::strcmp(ci, "false") != 0 && std::strcmp(ci, "0") != 0);
+    settings.updateShots = options_.updateShots;
+    const ScriptOutcome outcome = runScriptTest(*hal_, commands, settings, extension);
+    if (!options_.testResult.empty() || outcome.verdict != ScriptOutcome::Passed) {
+        endScript(outcome);
         return false;
     }
+    for (const std::string& note : outcome.notes) std::fprintf(stderr, "%s\n", note.c_str());
     ticksLeft_ = options_.ticks;
     if (ticksLeft_ < 0 && options_.headless) ticksLeft_ = 0;  // headless: the first frame and the script only
     return true;
+}
+
+void Simulator::endScript(const ScriptOutcome& outcome)
+{
+    finished_ = true;
+    exitCode_ = outcome.verdict == ScriptOutcome::Passed ? 0 : outcome.verdict == ScriptOutcome::Failed ? 1 : 2;
+    if (!options_.testResult.empty()) {
+        // A test of a --test run: the runner reads the outcome and reports it.
+        if (!writeWholeFile(options_.testResult, outcomeText(outcome))) {
+            std::fprintf(stderr, "cannot write %s\n", options_.testResult.c_str());
+            exitCode_ = 2;
+        }
+        return;
+    }
+    if (outcome.line > 0) {
+        std::fprintf(stderr, "%s:%d: %s\n", options_.script.c_str(), outcome.line, outcome.message.c_str());
+    } else {
+        std::fprintf(stderr, "%s: %s\n", options_.script.c_str(), outcome.message.c_str());
+    }
+    for (const std::string& a : outcome.attachments) std::fprintf(stderr, "  picture: %s\n", a.c_str());
+}
+
+int Simulator::runTests(const std::vector<std::string>& defaults)
+{
+    finished_ = true;
+    exitCode_ = kit::runTests(options_, ownProgramPath(program_.c_str()), defaults);
+    return exitCode_;
 }
 
 bool Simulator::stepFrame()

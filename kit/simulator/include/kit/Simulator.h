@@ -64,9 +64,19 @@ public:
     bool stepFrame();
     int finish();
 
+    // --test PATH...: the program runs test scripts instead of its display.
+    bool testing() const { return !options_.tests.empty(); }
+    // Runs them, each in a new process of this program with `defaults` (the
+    // application's options of every test) before its "# start:" options;
+    // returns the exit code (TestRunner.h).
+    int runTests(const std::vector<std::string>& defaults);
+
 private:
     // Parses the options; false (with the message printed) when the program must end.
     bool parseOptions(int argc, const char* const* argv);
+    // Ends the run after the script: the outcome into --test-result's file,
+    // or a failure's message on standard error; sets the exit code.
+    void endScript(const ScriptOutcome& outcome);
 
     std::string program_;
     SimulatorOptions options_;
