@@ -36,8 +36,8 @@ int parseTestOption(int argc, const char* const* argv, int& i, SimulatorOptions&
             return -1;
         }
         o.headless = true;
-    } else if (!std::strcmp(a, "-j") || !std::strcmp(a, "--jobs")) {
-        const char* v = value("a number of tests at once");
+    } else if (!std::strcmp(a, "-j") || !std::strcmp(a, "--jobs") || !std::strncmp(a, "-j", 2)) {
+        const char* v = a[1] == 'j' && a[2] ? a + 2 : value("a number of tests at once");
         long n;
         if (!v) return -1;
         if (!parseLong(v, 1, 64, n)) {
