@@ -97,7 +97,12 @@ bool holds(HAL& hal, const Condition& c, std::string& seen, const ScriptExtensio
         }
         FoundWidget f;
         findShown(*root, c.widget, f, seen);
-        seen = "it hidden" + (seen.find(" (") == std::string::npos ? "" : seen.substr(seen.find(" (")));
+        const size_t only = seen.find(": only ");
+        if (only != std::string::npos) {
+            seen = "it hidden (" + seen.substr(only + 2) + ")";
+        } else {
+            seen = "it hidden" + (seen.find(" (") == std::string::npos ? "" : seen.substr(seen.find(" (")));
+        }
         return false;
     }
     FoundWidget found;
