@@ -200,6 +200,16 @@ bool parseCondition(const std::vector<Token>& tok, size_t from, bool shotAllowed
             next = from + 3;
             return true;
         }
+        if (what == "text-id") {
+            if (from + 2 >= tok.size() || !parseNumber(tok[from + 2].text, c.textId) || c.textId < 0 ||
+                c.textId > 65535) {
+                error = "text-id takes a text's id 0..65535";
+                return false;
+            }
+            c.kind = Condition::TextId;
+            next = from + 3;
+            return true;
+        }
         if (what == "colour" || what == "color") {
             if (from + 4 >= tok.size()) {
                 error = "colour takes R G B, each 0..255";
@@ -212,7 +222,7 @@ bool parseCondition(const std::vector<Token>& tok, size_t from, bool shotAllowed
             next = from + 5;
             return true;
         }
-        error = "@" + c.widget.text + " takes text, shown, hidden or colour, not '" + what + "'";
+        error = "@" + c.widget.text + " takes text, text-id, shown, hidden or colour, not '" + what + "'";
         return false;
     }
     if (head.kind == Token::Word && head.text == "screen") {
@@ -255,7 +265,8 @@ bool parseCondition(const std::vector<Token>& tok, size_t from, bool shotAllowed
             if (option == "max-diff-pixels" || option == "threshold") {
                 if (i + 1 >= tok.size() || !parseNumber(tok[i + 1].text, v) || v < 0 ||
                     v > (option == "threshold" ? 255 : 100000000L)) {
-                    error = option + (option == "threshold" ? " takes 0..255" : " takes a number of pixels (0 or more)");
+                    error =
+                        option + (option == "threshold" ? " takes 0..255" : " takes a number of pixels (0 or more)");
                     return false;
                 }
                 if (option == "threshold") {

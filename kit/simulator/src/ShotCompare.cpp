@@ -15,7 +15,8 @@ Picture pictureOf(const FrameBuffer& fb)
     p.argb.resize(size_t(p.width) * size_t(p.height));
     for (int y = 0; y < p.height; ++y) {
         const uint16_t* row = fb.row(y);
-        for (int x = 0; x < p.width; ++x) p.argb[size_t(y) * size_t(p.width) + size_t(x)] = 0xFF000000u | colorFrom565(row[x]).toHex();
+        for (int x = 0; x < p.width; ++x)
+            p.argb[size_t(y) * size_t(p.width) + size_t(x)] = 0xFF000000u | colorFrom565(row[x]).toHex();
     }
     return p;
 }

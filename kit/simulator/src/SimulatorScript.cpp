@@ -116,6 +116,15 @@ bool holds(HAL& hal, const Condition& c, std::string& seen, const ScriptExtensio
         seen = colourText(colour);
         return colour == Color::rgb(uint8_t(c.rgb[0]), uint8_t(c.rgb[1]), uint8_t(c.rgb[2]));
     }
+    if (c.kind == Condition::TextId) {
+        long id = -1;
+        if (!widgetTextId(*found.widget, id)) {
+            seen = "@" + c.widget.text + " without a text id";
+            return false;
+        }
+        seen = std::to_string(id);
+        return id == c.textId;
+    }
     std::string text;
     if (!widgetText(*found.widget, text)) {
         seen = "@" + c.widget.text + " without a text";
@@ -210,6 +219,7 @@ std::string describeCondition(const Condition& c)
     switch (c.kind) {
     case Condition::Text: return w + " text " + quoted(c.value);
     case Condition::TextMatches: return w + " text ~" + quoted(c.value);
+    case Condition::TextId: return w + " text-id " + std::to_string(c.textId);
     case Condition::Shown: return w + " shown";
     case Condition::Hidden: return w + " hidden";
     case Condition::Colour:

@@ -128,9 +128,9 @@ std::string htmlReport(const std::vector<TestResult>& results, const std::string
          "</style>\n</head>\n<body>\n";
     h << "<h1>screen-emulator: " << passed << " of " << results.size() << " tests passed</h1>\n";
     for (const TestResult& r : results) {
-        const char* verdict = r.outcome.verdict == ScriptOutcome::Passed ? "PASS"
+        const char* verdict = r.outcome.verdict == ScriptOutcome::Passed   ? "PASS"
                               : r.outcome.verdict == ScriptOutcome::Failed ? "FAIL"
-                                                                             : "ERROR";
+                                                                           : "ERROR";
         h << "<section class=\"" << verdict << "\">\n<h2><span class=\"verdict\">" << verdict << "</span>"
           << escapeXml(r.name) << " <small>(" << escapeXml(r.path) << ", " << r.outcome.ticks << " ticks, "
           << r.milliseconds << " ms)</small></h2>\n";
@@ -143,8 +143,8 @@ std::string htmlReport(const std::vector<TestResult>& results, const std::string
                 const std::string name = textOf(pathOf(a).filename());
                 const std::string caption = name.find("-actual.") != std::string::npos ? "actual"
                                             : name.find("-diff.") != std::string::npos ? "difference"
-                                            : name == "display.png"                      ? "display at the failure"
-                                                                                         : "reference";
+                                            : name == "display.png"                    ? "display at the failure"
+                                                                                       : "reference";
                 const std::string link = escapeXml(linkFor(a, r, reportDir));
                 h << "<figure><a href=\"" << link << "\"><img src=\"" << link << "\" alt=\"" << caption
                   << "\"></a><figcaption>" << caption << ": " << escapeXml(name) << "</figcaption></figure>\n";
@@ -152,7 +152,8 @@ std::string htmlReport(const std::vector<TestResult>& results, const std::string
             h << "</div>\n";
         }
         for (const std::string& n : r.outcome.notes) h << "<div class=\"message\">" << escapeXml(n) << "</div>\n";
-        h << "<details" << (r.outcome.verdict != ScriptOutcome::Passed ? " open" : "") << "><summary>steps</summary><ol>\n";
+        h << "<details" << (r.outcome.verdict != ScriptOutcome::Passed ? " open" : "")
+          << "><summary>steps</summary><ol>\n";
         std::istringstream lines(r.script);
         int number = 0;
         for (std::string line; std::getline(lines, line);) {

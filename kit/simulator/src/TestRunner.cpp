@@ -137,7 +137,7 @@ bool readOutcome(const std::string& text, ScriptOutcome& o)
         const std::string value = space == std::string::npos ? "" : unescape(line.substr(space + 1));
         if (key == "verdict") {
             verdict = true;
-            o.verdict = value == "PASS" ? ScriptOutcome::Passed
+            o.verdict = value == "PASS"   ? ScriptOutcome::Passed
                         : value == "FAIL" ? ScriptOutcome::Failed
                                           : ScriptOutcome::Error;
         } else if (key == "ticks") {
@@ -173,8 +173,8 @@ int runTests(const SimulatorOptions& options, const std::string& program, const 
         return 2;
     }
     const char* ciVariable = std::getenv("CI");
-    const bool ci = options.ci || (ciVariable && *ciVariable && std::string(ciVariable) != "false" &&
-                                   std::string(ciVariable) != "0");
+    const bool ci = options.ci ||
+                    (ciVariable && *ciVariable && std::string(ciVariable) != "false" && std::string(ciVariable) != "0");
     std::vector<TestResult> results(files.size());
     for (size_t i = 0; i < files.size(); ++i) {
         TestResult& r = results[i];
@@ -256,9 +256,9 @@ int runTests(const SimulatorOptions& options, const std::string& program, const 
         running.erase(running.begin() + which);
         runningIndex.erase(runningIndex.begin() + which);
         TestResult& r = results[index];
-        r.milliseconds = long(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                                    started[index])
-                                  .count());
+        r.milliseconds = long(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started[index])
+                .count());
         readWholeFile(r.outputDir + "/log.txt", r.log);
         std::string text;
         if (!readWholeFile(r.outputDir + "/result.txt", text) || !readOutcome(text, r.outcome)) {

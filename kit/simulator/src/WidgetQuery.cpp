@@ -87,8 +87,7 @@ int editDistance(const std::string& a, const std::string& b)
 void collectShownNames(const Drawable& d, std::vector<std::string>& names)
 {
     if (!d.isVisible()) return;
-    if (d.getName() && *d.getName() &&
-        std::find(names.begin(), names.end(), d.getName()) == names.end()) {
+    if (d.getName() && *d.getName() && std::find(names.begin(), names.end(), d.getName()) == names.end()) {
         names.emplace_back(d.getName());
     }
     if (const auto* c = dynamic_cast<const Container*>(&d)) {
@@ -139,6 +138,15 @@ bool widgetText(const Drawable& widget, std::string& text)
     if (!info->hasText) return false;
     text.assign(WidgetInfo::MAX_TEXT * 3 + 1, '\0');
     text.resize(unicode::toUtf8(text.data(), text.size(), info->text));
+    return true;
+}
+
+bool widgetTextId(const Drawable& widget, long& id)
+{
+    auto info = std::make_unique<WidgetInfo>();
+    widget.describe(*info);
+    if (!info->hasTextId) return false;
+    id = long(info->textId);
     return true;
 }
 

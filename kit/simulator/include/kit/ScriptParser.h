@@ -26,6 +26,7 @@
 //   @NAME text ~"REGEX"      the text matches the pattern (ECMAScript, anywhere)
 //   @NAME shown | hidden     shown: visible, under visible parents
 //   @NAME colour R G B       the colour of its text or box (0..255 each)
+//   @NAME text-id N          the id of the text it shows (the same in every language)
 //   screen NAME              the screen shown, by the application's names
 //   shot FILE.png [max-diff-pixels N] [threshold T] [mask @NAME ...]
 //                            (expect only) the display against a reference
@@ -52,14 +53,15 @@ struct WidgetRef {
 
 // What an expectation or a wait checks.
 struct Condition {
-    enum Kind { Text, TextMatches, Shown, Hidden, Colour, Screen, Shot, Extra } kind = Shown;
-    WidgetRef widget;                // text, shown, hidden, colour
-    std::string value;               // text, pattern, screen name, shot file
-    int rgb[3] = {};                 // colour
-    long maxDiffPixels = 0;          // shot: pixels that may differ
-    int threshold = 0;               // shot: a channel difference up to this counts as equal (0..255)
-    std::vector<WidgetRef> masks;    // shot: widgets whose areas are not compared
-    std::vector<std::string> words;  // extra: the application's condition, its name first
+    enum Kind { Text, TextMatches, TextId, Shown, Hidden, Colour, Screen, Shot, Extra } kind = Shown;
+    WidgetRef widget;                           // text, shown, hidden, colour
+    std::string value;                          // text, pattern, screen name, shot file
+    int rgb[3] = {};                            // colour
+    long textId = 0;                            // text-id: the id of its text in the text database
+    long maxDiffPixels = 0;                     // shot: pixels that may differ
+    int threshold = 0;                          // shot: a channel difference up to this counts as equal (0..255)
+    std::vector<WidgetRef> masks;               // shot: widgets whose areas are not compared
+    std::vector<std::string> words;             // extra: the application's condition, its name first
     std::shared_ptr<const std::regex> pattern;  // text ~"...": compiled once
 };
 

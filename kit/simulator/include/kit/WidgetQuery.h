@@ -29,6 +29,9 @@ bool isShown(const Drawable& root, const WidgetRef& ref);
 // for a widget that shows no text.
 bool widgetText(const Drawable& widget, std::string& text);
 
+// The id of the widget's text in the text database. False for none.
+bool widgetTextId(const Drawable& widget, long& id);
+
 // The colour of the widget's text or box. False for a widget without one.
 bool widgetColour(const Drawable& widget, Color& colour);
 
