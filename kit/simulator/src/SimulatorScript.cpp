@@ -68,9 +68,18 @@ std::string stem(const std::string& path)
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-// Whether the condition (not a shot) holds now; `seen` gets what was seen.
-bool holds(HAL& hal, const Condition& c, std::string& seen, const ScriptExtension* extension)
+}  // namespace
+
+bool conditionHolds(HAL& hal, const Condition& c, std::string& seen, const ScriptExtension* extension)
 {
+    return conditionHolds(hal, c, &seen, extension);
+}
+
+bool conditionHolds(HAL& hal, const Condition& c, std::string* seenOrNull, const ScriptExtension* extension)
+{
+    std::string scratch;
+    std::string& seen = seenOrNull ? *seenOrNull : scratch;
+    const bool wanted = seenOrNull != nullptr;
     if (c.kind == Condition::Screen) {
         const char* now = extension && extension->currentScreen ? extension->currentScreen() : nullptr;
         seen = now ? now : "no screen known";
@@ -95,6 +104,7 @@ bool holds(HAL& hal, const Condition& c, std::string& seen, const ScriptExtensio
             seen = "it shown";
             return false;
         }
+        if (!wanted) return false;
         FoundWidget f;
         findShown(*root, c.widget, f, seen);
         const size_t only = seen.find(": only ");
@@ -106,14 +116,14 @@ bool holds(HAL& hal, const Condition& c, std::string& seen, const ScriptExtensio
         return false;
     }
     FoundWidget found;
-    if (!findShown(*root, c.widget, found, seen)) return false;
+    if (!wanted ? !findShown(*root, c.widget, found) : !findShown(*root, c.widget, found, seen)) return false;
     if (c.kind == Condition::Colour) {
         Color colour;
         if (!widgetColour(*found.widget, colour)) {
             seen = "@" + c.widget.text + " without a colour";
             return false;
         }
-        seen = colourText(colour);
+        if (wanted) seen = colourText(colour);
         return colour == Color::rgb(uint8_t(c.rgb[0]), uint8_t(c.rgb[1]), uint8_t(c.rgb[2]));
     }
     if (c.kind == Condition::TextId) {
@@ -122,7 +132,7 @@ bool holds(HAL& hal, const Condition& c, std::string& seen, const ScriptExtensio
             seen = "@" + c.widget.text + " without a text id";
             return false;
         }
-        seen = std::to_string(id);
+        if (wanted) seen = std::to_string(id);
         return id == c.textId;
     }
     std::string text;
@@ -130,10 +140,12 @@ bool holds(HAL& hal, const Condition& c, std::string& seen, const ScriptExtensio
         seen = "@" + c.widget.text + " without a text";
         return false;
     }
-    seen = quoted(text);
+    if (wanted) seen = quoted(text);
     if (c.kind == Condition::Text) return text == c.value;
     return c.pattern && std::regex_search(text, *c.pattern);
 }
+
+namespace {
 
 // The display against the reference picture of `c`. False with the failure
 // in `outcome`.
@@ -333,7 +345,7 @@ ScriptOutcome runScriptTest(HAL& hal, const std::vector<ScriptCommand>& commands
                 }
             } else {
                 std::string seen;
-                if (!holds(hal, c.condition, seen, extension)) {
+                if (!conditionHolds(hal, c.condition, seen, extension)) {
                     return fail(c, "expected " + describeCondition(c.condition) + ", saw " + seen,
                                 ScriptOutcome::Failed);
                 }
@@ -342,8 +354,11 @@ ScriptOutcome runScriptTest(HAL& hal, const std::vector<ScriptCommand>& commands
         case ScriptCommand::WaitUntil: {
             std::string seen;
             long waited = 0;
-            while (!holds(hal, c.condition, seen, extension)) {
+            // Each tick checks without composing what was seen; the message
+            // is made once, at the limit.
+            while (!conditionHolds(hal, c.condition, nullptr, extension)) {
                 if (waited == c.args[0] || hal.quitRequested()) {
+                    conditionHolds(hal, c.condition, seen, extension);
                     return fail(c,
                                 "expected " + describeCondition(c.condition) + " within " + std::to_string(c.args[0]) +
                                     " ticks, saw " + seen,

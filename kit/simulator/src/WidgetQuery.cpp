@@ -1,6 +1,7 @@
 #include "kit/WidgetQuery.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -14,7 +15,10 @@ namespace {
 
 constexpr int MAX_DEPTH = 64;
 
-bool sameName(const char* name, const std::string& wanted) { return name && wanted == name; }
+bool sameName(const char* name, const std::string& wanted)
+{
+    return name && name[0] == wanted[0] && std::strcmp(name, wanted.c_str()) == 0;
+}
 
 // The walk over the shown drawables in drawing order, with the chain of
 // ancestors of each (no allocation).
@@ -123,6 +127,14 @@ bool findShown(const Drawable& root, const WidgetRef& ref, FoundWidget& found, s
         error += ")";
     }
     return false;
+}
+
+bool findShown(const Drawable& root, const WidgetRef& ref, FoundWidget& found)
+{
+    Walk walk(ref);
+    if (!runWalk(root, walk)) return false;
+    found = walk.found;
+    return true;
 }
 
 bool isShown(const Drawable& root, const WidgetRef& ref)

@@ -40,6 +40,14 @@ ScriptOutcome runScriptTest(HAL& hal, const std::vector<ScriptCommand>& commands
 bool runScript(HAL& hal, const std::vector<ScriptCommand>& commands, std::string& error,
                const ScriptExtension* extension = nullptr);
 
+// Whether a condition (not a shot) holds on `hal`'s display now; `seen`
+// gets what was seen. A wait until checks it once per frame.
+bool conditionHolds(HAL& hal, const Condition& condition, std::string& seen,
+                    const ScriptExtension* extension = nullptr);
+// The same without the message of what was seen (null `seen`): the cheap
+// check of each tick of a wait.
+bool conditionHolds(HAL& hal, const Condition& condition, std::string* seen, const ScriptExtension* extension);
+
 // The condition as a script writes it ("@startButton text \"Stop\"").
 std::string describeCondition(const Condition& c);
 

@@ -22,6 +22,9 @@ struct FoundWidget {
 // so and lists the nearest shown names.
 bool findShown(const Drawable& root, const WidgetRef& ref, FoundWidget& found, std::string& error);
 
+// The same without a message (a wait's check of each tick).
+bool findShown(const Drawable& root, const WidgetRef& ref, FoundWidget& found);
+
 // Whether `ref` names a shown widget (no message: the cheap check of a wait).
 bool isShown(const Drawable& root, const WidgetRef& ref);
 
