@@ -256,11 +256,12 @@ ScriptOutcome runScriptTest(HAL& hal, const std::vector<ScriptCommand>& commands
         hal.runFrame();
         ++outcome.ticks;
     };
+    bool shotSaved = false;  // a failed shot has saved the display as its actual picture
     auto fail = [&](const ScriptCommand& c, std::string message, ScriptOutcome::Verdict verdict) {
         outcome.verdict = verdict;
         outcome.line = c.line;
         outcome.message = std::move(message);
-        if (verdict == ScriptOutcome::Failed && !settings.outputDir.empty()) {
+        if (verdict == ScriptOutcome::Failed && !settings.outputDir.empty() && !shotSaved) {
             const std::string path = joinPath(settings.outputDir, "display.png");
             std::string why;
             if (saveScreenshot(hal.frameBuffer(), path, why)) outcome.attachments.push_back(path);
@@ -338,6 +339,7 @@ ScriptOutcome runScriptTest(HAL& hal, const std::vector<ScriptCommand>& commands
                 const bool ok = checkShot(hal, c.condition, settings, shot);
                 outcome.notes.insert(outcome.notes.end(), shot.notes.begin(), shot.notes.end());
                 if (!ok) {
+                    shotSaved = shot.attachments.size() > 1;
                     fail(c, shot.message, ScriptOutcome::Failed);
                     outcome.attachments.insert(outcome.attachments.begin(), shot.attachments.begin(),
                                                shot.attachments.end());

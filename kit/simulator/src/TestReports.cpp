@@ -83,6 +83,13 @@ std::string junitXml(const std::vector<TestResult>& results)
     for (const TestResult& r : results) {
         x << "    <testcase classname=\"ui\" name=\"" << escapeXml(r.name) << "\" file=\"" << escapeXml(r.path)
           << "\" time=\"" << seconds(r.milliseconds) << "\">\n";
+        if (!r.outcome.attachments.empty()) {
+            x << "      <properties>\n";
+            for (const std::string& a : r.outcome.attachments) {
+                x << "        <property name=\"attachment\" value=\"" << escapeXml(a) << "\"/>\n";
+            }
+            x << "      </properties>\n";
+        }
         if (r.outcome.verdict != ScriptOutcome::Passed) {
             const char* tag = r.outcome.verdict == ScriptOutcome::Failed ? "failure" : "error";
             x << "      <" << tag << " message=\"" << escapeXml(where(r)) << "\" type=\""
@@ -93,13 +100,6 @@ std::string junitXml(const std::vector<TestResult>& results)
         for (const std::string& n : r.outcome.notes) x << escapeXml(n) << "\n";
         for (const std::string& a : r.outcome.attachments) x << "[[ATTACHMENT|" << escapeXml(a) << "]]\n";
         x << "</system-out>\n";
-        if (!r.outcome.attachments.empty()) {
-            x << "      <properties>\n";
-            for (const std::string& a : r.outcome.attachments) {
-                x << "        <property name=\"attachment\" value=\"" << escapeXml(a) << "\"/>\n";
-            }
-            x << "      </properties>\n";
-        }
         x << "    </testcase>\n";
     }
     x << "  </testsuite>\n</testsuites>\n";
