@@ -2,6 +2,7 @@
 // options of its address and then drives its frames (kit_web_* calls).
 #include <emscripten/emscripten.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/StartUp.h"
 #include "app/StateKeeper.h"
 #include "kit/Simulator.h"
+#include "kit/SimulatorScript.h"
 #include "kit/hal/BrowserPage.h"
 #include "panel/ControlTable.h"
 
@@ -68,4 +70,78 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* qrt9_control_table()
 {
     static const std::string table = control_table_json();
     return table.c_str();
+}
+
+namespace {
+std::string json_string(const std::string& text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// Commands that need files, which a page does not have.
+const char* file_command(const kit::ScriptCommand& c)
+{
+    if (c.kind == kit::ScriptCommand::Shot) return "shot";
+    if (c.kind == kit::ScriptCommand::Dump) return "dump";
+    if (c.kind == kit::ScriptCommand::Expect && c.condition.kind == kit::Condition::Shot) return "expect shot";
+    return nullptr;
+}
+}  // namespace
+
+// Runs `script` as a test on the page's instrument as it is now (the
+// language of screen-emulator --test; its "# start:" line is for the page's
+// address ?test=URL, which starts the instrument with it). Returns JSON:
+// {"passed":bool,"malformed":bool,"failures":[{"line":N,"message":"..."}],"ticks":N}.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* qrt9_test(const char* script)
+{
+    static std::string result;
+    kit::ScriptOutcome outcome;
+    if (!simulator) {
+        outcome.verdict = kit::ScriptOutcome::Error;
+        outcome.message = "the emulator is not running";
+    } else {
+        std::vector<kit::ScriptCommand> commands;
+        std::string error;
+        if (!kit::parseScript(script ? script : "", commands, error, simulator->scriptExtension())) {
+            outcome.verdict = kit::ScriptOutcome::Error;
+            outcome.line = std::atoi(error.c_str());
+            const size_t colon = error.find(": ");
+            outcome.message = colon == std::string::npos ? error : error.substr(colon + 2);
+        } else {
+            for (const kit::ScriptCommand& c : commands) {
+                if (const char* name = file_command(c)) {
+                    outcome.verdict = kit::ScriptOutcome::Error;
+                    outcome.line = c.line;
+                    outcome.message = std::string(name) + " needs files, which a page does not have: run it with "
+                                                          "screen-emulator --test";
+                    break;
+                }
+            }
+            if (outcome.verdict == kit::ScriptOutcome::Passed) {
+                outcome = kit::runScriptTest(simulator->hal(), commands, kit::ScriptTestSettings{},
+                                             simulator->scriptExtension());
+            }
+        }
+    }
+    const bool passed = outcome.verdict == kit::ScriptOutcome::Passed;
+    result = std::string("{\"passed\":") + (passed ? "true" : "false") +
+             ",\"malformed\":" + (outcome.verdict == kit::ScriptOutcome::Error ? "true" : "false") + ",\"failures\":[";
+    if (!passed) {
+        result += "{\"line\":" + std::to_string(outcome.line) + ",\"message\":" + json_string(outcome.message) + "}";
+    }
+    result += "],\"ticks\":" + std::to_string(outcome.ticks) + "}";
+    return result.c_str();
 }

@@ -59,7 +59,7 @@ function startArguments(params) {
     } else if (name === 'diagnostics') {
       if (value !== '1' && value !== '0') throw new Error(`diagnostics=1 turns diagnostics mode on, not '${value}'`);
       if (value === '1') args.push('--diagnostics');
-    } else if (name !== 'paused') {
+    } else if (name !== 'paused' && name !== 'test' && name !== 'started') {
       throw new Error(`the address has an unknown start option '${name}': ` +
                       'screen, language, variant, clock, set and diagnostics are known');
     }
@@ -420,8 +420,12 @@ function startPage() {
   let markReady, markFailed;
   const ready = new Promise((resolve, reject) => { markReady = resolve; markFailed = reject; });
   ready.catch(() => {});
-  window.qrt9 = { ready, run, tree, screenshot, ticks, redrawTime, firstFrameMs: null };
+  window.qrt9 = { ready, run, test: runTest, tree, screenshot, ticks, redrawTime, firstFrameMs: null };
   const params = new URLSearchParams(location.search);
+  if (params.has('test') && !params.has('started')) {  // testing.js: the test's start options first
+    openTestAddress(params).catch((e) => { showMessage(e.message); markFailed(e); });
+    return;
+  }
   paused = params.get('paused') === '1';
   watchControls(params);
   layout();
@@ -462,6 +466,7 @@ function startPage() {
     watchKeys();
     schedule();
     markReady();
+    if (params.has('test')) runTestOfAddress(params);
   }, (e) => {
     showError(e && e.stack ? e.stack : e);
     markFailed(e);

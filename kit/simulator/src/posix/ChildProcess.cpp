@@ -1,21 +1,25 @@
 #include "kit/ChildProcess.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <climits>
 #include <cstring>
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace kit {
 
 std::string ownProgramPath(const char* argv0)
 {
-#ifdef __linux__
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
     char buffer[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (n > 0) return std::string(buffer, size_t(n));
