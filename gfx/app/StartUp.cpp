@@ -171,7 +171,11 @@ const char* start_options_usage()
                     "  --clock SECONDS       the device clock at start, in seconds since 1970 UTC (default: now)\n"
                     "  --set NAME=VALUE      sets a quantity of the simulated instrument (repeatable; below)\n"
                     "  --state FILE          keeps settings, limits, labels and results in FILE across runs\n"
-                    "  --state-reset         with --state: starts afresh and replaces FILE\n") +
+                    "  --state-reset         with --state: starts afresh and replaces FILE\n"
+                    "Window keys of the emulator: F7 the control panel of the simulated instrument beside the\n"
+                    "  display (moved onto the screen when the wider window would reach beyond it). The window\n"
+                    "  shows the display as the instrument's backlight lights it: at the default brightness of\n"
+                    "  50 % its colours are dimmed to about 73 %.\n") +
         quantities_usage();
     return usage.c_str();
 }
@@ -266,6 +270,9 @@ int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options)
         window->setSidePanel(window->sidePanel() ? nullptr : &panel);
         return true;
     });
+    if (kit::WindowHAL* window = simulator.window()) {
+        window->setProgramKeys("  F7          control panel of the simulated instrument beside the display, on/off\n");
+    }
     const int code = simulator.run(*app);
     if (kit::WindowHAL* window = simulator.window()) window->setSidePanel(nullptr);
     keeper.flush();

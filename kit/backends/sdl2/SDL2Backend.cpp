@@ -125,6 +125,31 @@ bool SDL2Backend::usableScreenArea(int& width, int& height) const
     return true;
 }
 
+bool SDL2Backend::windowPlacement(Rect& frame, Rect& usable) const
+{
+    if (!window_) return false;
+    const int displayIndex = SDL_GetWindowDisplayIndex(window_);
+    SDL_Rect area{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(displayIndex < 0 ? 0 : displayIndex, &area) != 0) return false;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
+    // The window manager's title bar and borders (none without one).
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    frame = Rect(x - left, y - top, w + left + right, h + top + bottom);
+    usable = Rect(area.x, area.y, area.w, area.h);
+    return true;
+}
+
+void SDL2Backend::moveWindow(int x, int y)
+{
+    if (!window_) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = 0;
+    SDL_SetWindowPosition(window_, x + left, y + top);
+}
+
 bool SDL2Backend::nextTextUnit(WindowEvent& out)
 {
     if (textNext_ >= textCount_) return false;
