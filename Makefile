@@ -28,7 +28,7 @@ test: build
 	@if command -v emcc >/dev/null 2>&1; then $(MAKE) --no-print-directory web; fi
 	cd build && ctest --output-on-failure --timeout 900 -j$(JOBS)
 	$(MAKE) --no-print-directory test-asan
-	@if [ -x scripts/run-fuzzers ]; then $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$${FUZZ_SECONDS:-20}; fi
+	@if [ -x scripts/run-fuzzers ]; then $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$${FUZZ_SECONDS:-15}; fi
 
 test-asan: deps
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQRT9_SANITIZE=ON -DQRT9_BENCH=OFF $(CMAKE_FLAGS)

@@ -70,10 +70,27 @@ int find_language(const char* code)
     }
     return -1;
 }
-}  // namespace
 
-bool parse_start_options(int argc, const char* const* argv, StartOptions& options, std::vector<const char*>& rest,
-                         std::string& error)
+// A message shows the values it quotes on its one line: control characters
+// as \xNN.
+std::string on_one_line(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7F) {
+            out += c;
+            continue;
+        }
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", u);
+        out += escaped;
+    }
+    return out;
+}
+
+bool read_start_options(int argc, const char* const* argv, StartOptions& options, std::vector<const char*>& rest,
+                        std::string& error)
 {
     rest.clear();
     rest.push_back(argc > 0 && argv[0] ? argv[0] : "screen-emulator");
@@ -157,6 +174,16 @@ bool parse_start_options(int argc, const char* const* argv, StartOptions& option
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool parse_start_options(int argc, const char* const* argv, StartOptions& options, std::vector<const char*>& rest,
+                         std::string& error)
+{
+    if (read_start_options(argc, argv, options, rest, error)) return true;
+    error = on_one_line(error);
+    return false;
 }
 
 const char* start_options_usage()

@@ -8,6 +8,8 @@
 #include <limits>
 #include <sstream>
 
+#include "sim/StoredValues.h"
+
 namespace {
 
 constexpr const char* header = "qrt9-emulator-state 1";
@@ -277,7 +279,13 @@ StateLoad load_state_file(const std::string& path, StoredInstrument& out, std::s
         error = "cannot be read";
         return StateLoad::refused;
     }
-    return read_state_text(text, out, error) ? StateLoad::loaded : StateLoad::refused;
+    // A good file may still hold values that no screen would set.
+    StoredInstrument read;
+    if (!read_state_text(text, read, error) || !check_stored_values(read.settings, read.history, error)) {
+        return StateLoad::refused;
+    }
+    out = std::move(read);
+    return StateLoad::loaded;
 }
 
 bool save_state_file(const std::string& path, const std::string& text, std::string& error)
