@@ -77,14 +77,19 @@ void Graphics::drawGlyph(const FontData& font, const GlyphNode& glyph, int penX,
     if (r.isEmpty()) return;
     const uint16_t c = color.to565();
     const uint8_t* bits = font.pixels + glyph.dataOffset;
-    // Pixels of one glyph row, and where each row starts.
+    // Pixels from the start of one glyph row to the next.
     const int rowPixels =
         font.byteAlignedRows ? (glyph.width * font.bitsPerPixel + 7) / 8 * (8 / font.bitsPerPixel) : glyph.width;
-    uint8_t coverage[256];
-    for (int y = r.y; y < r.bottom(); ++y) {
-        kernels::unpackCoverage(coverage, bits, (y - gy) * rowPixels + (r.x - gx), r.width, font.bitsPerPixel);
-        kernels::blendCoverageSpan(fb_.row(y) + r.x, coverage, r.width, c, alpha);
-    }
+    const kernels::GlyphRun run{fb_.row(r.y) + r.x,
+                                fb_.stride(),
+                                fb_.width() - r.right(),
+                                bits,
+                                (r.y - gy) * rowPixels + (r.x - gx),
+                                rowPixels,
+                                font.bitsPerPixel,
+                                r.width,
+                                r.height};
+    kernels::blendGlyph(run, c, alpha);
 }
 
 void Graphics::drawGlyphRotated270(const FontData& font, const GlyphNode& glyph, int penU, int baselineV,
@@ -99,7 +104,7 @@ void Graphics::drawGlyphRotated270(const FontData& font, const GlyphNode& glyph,
     const Rect r = Rect(left, top, glyph.height, glyph.width) & clip_;
     if (r.isEmpty()) return;
     const uint16_t c = color.to565();
-    uint8_t coverage[256];
+    uint8_t coverage[kernels::MAX_ROW];
     for (int y = r.y; y < r.bottom(); ++y) {
         const int col = (oy_ + areaHeight - 1 - y) - gu;
         for (int x = r.x; x < r.right(); ++x) coverage[x - r.x] = glyphAlpha(font, glyph, col, x - left);

@@ -18,6 +18,35 @@ void blendColorSpan(uint16_t* dst, int n, uint16_t color, uint8_t alpha);
 // with a coverage per pixel (glyphs, anti-aliased shapes).
 void blendCoverageSpan(uint16_t* dst, const uint8_t* coverage, int n, uint16_t color, uint8_t alpha);
 
+// As blendCoverageSpan, for a row with `room` more pixels of the same frame
+// buffer row after it: `coverage` holds the row's coverage padded with zeros
+// to a whole number of 8-pixel blocks, and blocks that reach into the room
+// rewrite those pixels unchanged (a row without that much room is blended as
+// a span).
+void blendCoverageRow(uint16_t* dst, const uint8_t* coverage, int n, int room, uint16_t color, uint8_t alpha);
+
+// The widest glyph row (and coverage row) that the kernels take.
+constexpr int MAX_ROW = 256;
+
+// The pixels of one glyph to blend: `height` rows of `width` (at most
+// MAX_ROW) pixels, the first at `dst`, one row `stride` pixels below the
+// other, each with `room` pixels of the frame buffer row after it; row r's
+// coverage starts `firstPixel + r * rowPixels` pixels into `bits`.
+struct GlyphRun {
+    uint16_t* dst;
+    int stride;
+    int room;
+    const uint8_t* bits;
+    int firstPixel;
+    int rowPixels;
+    int bitsPerPixel;
+    int width;
+    int height;
+};
+
+// The glyph in `color`, each pixel at its coverage times `alpha`.
+void blendGlyph(const GlyphRun& run, uint16_t color, uint8_t alpha);
+
 // dst[i] = blend565(src[i], dst[i], alpha): RGB565 pixels at one alpha.
 void blend565Span(uint16_t* dst, const uint16_t* src, int n, uint8_t alpha);
 
