@@ -28,6 +28,14 @@ void Graphics::fillRect(const Rect& area, Color color, uint8_t alpha) const {
     for (int y = r.y; y < r.bottom(); ++y) kernels::blendColorSpan(fb_.row(y) + r.x, r.width, c, alpha);
 }
 
+void Graphics::repeatRows(const Rect& area, int period) const {
+    const Rect r = area.translated(ox_, oy_) & clip_;
+    if (r.isEmpty() || period <= 0) return;
+    for (int y = r.y; y < r.bottom(); ++y) {
+        std::memcpy(fb_.row(y) + r.x, fb_.row(y - period) + r.x, size_t(r.width) * sizeof(uint16_t));
+    }
+}
+
 void Graphics::blendPixel(int x, int y, Color color, uint8_t alpha) const {
     const int ax = ox_ + x, ay = oy_ + y;
     if (alpha == 0 || !clip_.contains(ax, ay)) return;
