@@ -17,7 +17,8 @@ constexpr char16_t kWildcard = 0x0002;
 
 int count_wildcards(const std::u16string& s) { return int(std::count(s.begin(), s.end(), kWildcard)); }
 
-std::string char_name(char16_t c) {
+std::string char_name(char16_t c)
+{
     char buf[16];
     std::snprintf(buf, sizeof buf, "U+%04X", unsigned(c));
     return "'" + textgen::to_utf8(std::u16string(1, c)) + "' (" + buf + ")";
@@ -25,7 +26,8 @@ std::string char_name(char16_t c) {
 
 // The wildcard values of `shown`, read against the wording it was made from;
 // false when the wording does not match it.
-bool wildcard_values(const std::u16string& wording, const std::u16string& shown, std::u16string values[2]) {
+bool wildcard_values(const std::u16string& wording, const std::u16string& shown, std::u16string values[2])
+{
     std::vector<std::u16string> parts(1);
     for (char16_t c : wording) {
         if (c == kWildcard) parts.emplace_back();
@@ -51,7 +53,8 @@ bool wildcard_values(const std::u16string& wording, const std::u16string& shown,
     return true;
 }
 
-kit::Alignment alignment_of(textgen::Align a) {
+kit::Alignment alignment_of(textgen::Align a)
+{
     switch (a) {
     case textgen::Align::Centre: return kit::Alignment::Center;
     case textgen::Align::Right: return kit::Alignment::Right;
@@ -61,12 +64,15 @@ kit::Alignment alignment_of(textgen::Align a) {
 
 // The fit of a new wording in every box the gallery shows the text in, in
 // the file's language: one problem per box it does not fit.
-void check_fit(const textgen::TextRow& row, int language, const std::u16string& wording,
-               const ImportContext& context, const std::string& unit, std::vector<ImportProblem>& problems) {
+void check_fit(const textgen::TextRow& row, int language, const std::u16string& wording, const ImportContext& context,
+               const std::string& unit, std::vector<ImportProblem>& problems)
+{
     if (!context.sightings || !context.font_of) return;
     const kit::FontData* font = context.font_of(row.font);
     const auto found = context.sightings->find(row.id);
     if (!font || found == context.sightings->end()) return;
+    // One problem per way it does not fit, with the states that show it so.
+    std::vector<std::pair<std::string, std::string>> misfits;  // what, states
     for (const Sighting& s : found->second) {
         if (s.language != language) continue;
         std::u16string values[2];
@@ -85,15 +91,19 @@ void check_fit(const textgen::TextRow& row, int language, const std::u16string& 
             what = "too wide by " + std::to_string(fit.overflowPx) + " px for its box of " +
                    std::to_string(s.box.width) + " px";
         if (fit.overflowLines > 0)
-            what += (what.empty() ? "" : ", and ") + std::to_string(fit.overflowLines) +
-                    " line(s) more than its box shows";
-        problems.push_back({row.id, unit, what + " in " + s.state, wording});
+            what +=
+                (what.empty() ? "" : ", and ") + std::to_string(fit.overflowLines) + " line(s) more than its box shows";
+        auto same = std::find_if(misfits.begin(), misfits.end(), [&](const auto& m) { return m.first == what; });
+        if (same == misfits.end()) misfits.emplace_back(what, s.state);
+        else if (same->second.find(s.state) == std::string::npos) same->second += ", " + s.state;
     }
+    for (const auto& [what, states] : misfits) problems.push_back({row.id, unit, what + " in " + states, wording});
 }
 
 }  // namespace
 
-std::string describe(const ImportProblem& p) {
+std::string describe(const ImportProblem& p)
+{
     std::string line = p.unit.empty() ? std::string("the file") : p.unit;
     line += ": " + p.problem;
     if (!p.text.empty()) {
@@ -108,7 +118,8 @@ std::string describe(const ImportProblem& p) {
     return line;
 }
 
-ImportResult check_import(const std::string& xliff, const textgen::TextTable& table, const ImportContext& context) {
+ImportResult check_import(const std::string& xliff, const textgen::TextTable& table, const ImportContext& context)
+{
     ImportResult result;
     auto file_problem = [&](const std::string& what) { result.problems.push_back({-1, "", what, u""}); };
     const XliffRead read = read_xliff(xliff);
