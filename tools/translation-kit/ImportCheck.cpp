@@ -213,7 +213,16 @@ ImportResult check_import(const std::string& xliff, const textgen::TextTable& ta
     }
     const std::vector<std::string> before = textgen::check_text_table(table);
     for (const std::string& p : textgen::check_text_table(changed)) {
-        if (std::find(before.begin(), before.end(), p) == before.end()) file_problem(p);
+        if (std::find(before.begin(), before.end(), p) != before.end()) continue;
+        // "text 178 (de, line 188): ..." is the unit of text 178.
+        int id = -1;
+        if (std::sscanf(p.c_str(), "text %d", &id) == 1 && rows.count(id) && result.wordings.count(id)) {
+            result.problems.push_back({id, "unit " + std::to_string(id) + " (" + rows[id]->name + ")",
+                                       "breaks a rule of the table: " + p.substr(p.find(": ") + 2),
+                                       result.wordings[id]});
+        } else {
+            file_problem(p);
+        }
     }
     return result;
 }

@@ -17,12 +17,14 @@ struct BoxSeen {
     std::string state;
     int width;
     int lines;
-    bool operator<(const BoxSeen& o) const {
+    bool operator<(const BoxSeen& o) const
+    {
         return std::tie(state, width, lines) < std::tie(o.state, o.width, o.lines);
     }
 };
 
-std::vector<BoxSeen> boxes_of(const Sightings& sightings, int id, int language, const kit::FontData* font) {
+std::vector<BoxSeen> boxes_of(const Sightings& sightings, int id, int language, const kit::FontData* font)
+{
     std::set<BoxSeen> seen;
     std::vector<BoxSeen> out;
     const auto found = sightings.find(id);
@@ -36,7 +38,8 @@ std::vector<BoxSeen> boxes_of(const Sightings& sightings, int id, int language, 
     return out;
 }
 
-std::string html(const std::string& s) {
+std::string html(const std::string& s)
+{
     std::string out;
     for (char c : s) {
         if (c == '&') out += "&amp;";
@@ -49,7 +52,8 @@ std::string html(const std::string& s) {
 }
 
 // A wording as the page shows it: wildcards as <>, line feeds as breaks.
-std::string html_wording(const std::u16string& s) {
+std::string html_wording(const std::u16string& s)
+{
     std::string out;
     for (char16_t c : s) {
         if (c == kWildcard) out += "<span class=\"wc\">&lt;&gt;</span>";
@@ -65,7 +69,8 @@ const char* align_word(textgen::Align a) { return textgen::align_name(a); }
 
 std::string context_picture_name(int id) { return "context/" + std::to_string(id) + ".png"; }
 
-const Sighting* picture_sighting(const Sightings& sightings, int id) {
+const Sighting* picture_sighting(const Sightings& sightings, int id)
+{
     const auto found = sightings.find(id);
     if (found == sightings.end() || found->second.empty()) return nullptr;
     for (const Sighting& s : found->second) {
@@ -74,7 +79,8 @@ const Sighting* picture_sighting(const Sightings& sightings, int id) {
     return &found->second.front();
 }
 
-XliffFile language_file(const textgen::TextTable& table, int language, const Sightings& sightings, FontOf font_of) {
+XliffFile language_file(const textgen::TextTable& table, int language, const Sightings& sightings, FontOf font_of)
+{
     XliffFile f;
     f.target_language = kLanguages[language].tag;
     f.header_note = "The QRT9's texts in " + std::string(kLanguages[language].name) +
@@ -116,7 +122,8 @@ XliffFile language_file(const textgen::TextTable& table, int language, const Sig
     return f;
 }
 
-kit::Picture context_picture(const kit::Picture& shot, const Sighting& s) {
+kit::Picture context_picture(const kit::Picture& shot, const Sighting& s)
+{
     // The box with room around it: at least 480 x 200, within the picture.
     const int margin = 48;
     int x0 = s.box.x - margin, x1 = s.box.x + s.box.width + margin;
@@ -139,7 +146,8 @@ kit::Picture context_picture(const kit::Picture& shot, const Sighting& s) {
     out.argb.resize(size_t(out.width) * size_t(out.height));
     for (int y = 0; y < out.height; ++y) {
         for (int x = 0; x < out.width; ++x) {
-            out.argb[size_t(y) * size_t(out.width) + size_t(x)] = shot.argb[size_t(y + y0) * size_t(shot.width) + size_t(x + x0)];
+            out.argb[size_t(y) * size_t(out.width) + size_t(x)] =
+                shot.argb[size_t(y + y0) * size_t(shot.width) + size_t(x + x0)];
         }
     }
     // The box outlined in red, two pixels just outside it.
@@ -147,7 +155,8 @@ kit::Picture context_picture(const kit::Picture& shot, const Sighting& s) {
     const int bx0 = s.box.x - x0 - 2, by0 = s.box.y - y0 - 2;
     const int bx1 = s.box.x + s.box.width - x0 + 1, by1 = s.box.y + s.box.height - y0 + 1;
     auto plot = [&](int x, int y) {
-        if (x >= 0 && y >= 0 && x < out.width && y < out.height) out.argb[size_t(y) * size_t(out.width) + size_t(x)] = red;
+        if (x >= 0 && y >= 0 && x < out.width && y < out.height)
+            out.argb[size_t(y) * size_t(out.width) + size_t(x)] = red;
     };
     for (int t = 0; t < 2; ++t) {
         for (int x = bx0; x <= bx1; ++x) plot(x, by0 + t), plot(x, by1 - t);
@@ -156,7 +165,8 @@ kit::Picture context_picture(const kit::Picture& shot, const Sighting& s) {
     return out;
 }
 
-std::string index_page(const textgen::TextTable& table, const Sightings& sightings, FontOf font_of) {
+std::string index_page(const textgen::TextTable& table, const Sightings& sightings, FontOf font_of)
+{
     std::string rows;
     int pictures = 0;
     for (const textgen::TextRow& row : table.rows) {

@@ -5,11 +5,12 @@
 namespace translation_kit {
 
 const Language kLanguages[kLanguageCount] = {
-    {"en", "en", "English"},    {"it", "it", "Italian"},    {"fr", "fr", "French"},   {"de", "de", "German"},
+    {"en", "en", "English"},    {"it", "it", "Italian"},    {"fr", "fr", "French"},  {"de", "de", "German"},
     {"cn", "zh-CN", "Chinese"}, {"pt", "pt", "Portuguese"}, {"es", "es", "Spanish"}, {"ru", "ru", "Russian"},
 };
 
-int language_of(const std::string& code_or_tag) {
+int language_of(const std::string& code_or_tag)
+{
     std::string s;
     for (char c : code_or_tag) s += char(std::tolower(static_cast<unsigned char>(c)));
     if (s == "zh" || s == "zh-hans" || s == "zh-hans-cn") return 4;

@@ -14,7 +14,8 @@ namespace translation_kit {
 
 namespace {
 
-bool number_at(const std::string& line, const char* path, int& out) {
+bool number_at(const std::string& line, const char* path, int& out)
+{
     const char* value = nullptr;
     int32_t length = 0;
     if (json_lookup(line.data(), int32_t(line.size()), path, &value, &length) != kJsonNumber) return false;
@@ -24,7 +25,8 @@ bool number_at(const std::string& line, const char* path, int& out) {
     return true;
 }
 
-bool rect_at(const std::string& line, const std::string& key, kit::Rect& out) {
+bool rect_at(const std::string& line, const std::string& key, kit::Rect& out)
+{
     int v[4];
     for (int i = 0; i < 4; ++i) {
         const std::string path = key + "[" + std::to_string(i) + "]";
@@ -34,7 +36,8 @@ bool rect_at(const std::string& line, const std::string& key, kit::Rect& out) {
     return true;
 }
 
-std::string read_file(const std::string& path, bool& ok) {
+std::string read_file(const std::string& path, bool& ok)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
@@ -44,7 +47,8 @@ std::string read_file(const std::string& path, bool& ok) {
 
 }  // namespace
 
-std::vector<Sighting> read_sightings(const std::string& dump, const std::string& state, int language) {
+std::vector<Sighting> read_sightings(const std::string& dump, const std::string& state, int language)
+{
     std::vector<Sighting> out;
     std::istringstream lines(dump);
     std::string line;
@@ -62,7 +66,8 @@ std::vector<Sighting> read_sightings(const std::string& dump, const std::string&
         int32_t length = 0;
         s.wraps = json_lookup(line.data(), int32_t(line.size()), "$.wraps", &value, &length) == kJsonTrue;
         std::string utf8(line.size() + 1, '\0');
-        const int32_t n = json_read_string(line.data(), int32_t(line.size()), "$.text", utf8.data(), int32_t(utf8.size()));
+        const int32_t n =
+            json_read_string(line.data(), int32_t(line.size()), "$.text", utf8.data(), int32_t(utf8.size()));
         if (n < 0) continue;
         utf8.resize(size_t(n));
         std::u16string units(utf8.size() + 1, u'\0');
@@ -73,7 +78,8 @@ std::vector<Sighting> read_sightings(const std::string& dump, const std::string&
     return out;
 }
 
-std::vector<std::string> gallery_states(const std::string& states_dir) {
+std::vector<std::string> gallery_states(const std::string& states_dir)
+{
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(states_dir, ec)) {
@@ -84,7 +90,8 @@ std::vector<std::string> gallery_states(const std::string& states_dir) {
 }
 
 Sightings read_gallery_sightings(const std::string& shots_dir, const std::string& states_dir,
-                                 std::vector<std::string>& missing) {
+                                 std::vector<std::string>& missing)
+{
     Sightings all;
     for (const std::string& state : gallery_states(states_dir)) {
         for (int lang = 0; lang < kLanguageCount; ++lang) {

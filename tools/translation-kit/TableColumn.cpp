@@ -6,7 +6,8 @@
 
 namespace translation_kit {
 
-std::string with_language_column(const std::string& tsv, int language, const std::map<int, std::u16string>& wordings) {
+std::string with_language_column(const std::string& tsv, int language, const std::map<int, std::u16string>& wordings)
+{
     std::string out;
     out.reserve(tsv.size());
     bool header_seen = false;

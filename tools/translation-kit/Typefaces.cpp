@@ -8,7 +8,8 @@
 
 namespace translation_kit {
 
-Typefaces::Typefaces(const std::string& faces_tsv) {
+Typefaces::Typefaces(const std::string& faces_tsv)
+{
     std::ifstream in(faces_tsv);
     if (!in) throw std::runtime_error("cannot read the font typefaces " + faces_tsv + " (build the program first)");
     std::string line;
@@ -30,7 +31,8 @@ Typefaces::Typefaces(const std::string& faces_tsv) {
 
 Typefaces::~Typefaces() = default;
 
-bool Typefaces::has(int font, char16_t c) const {
+bool Typefaces::has(int font, char16_t c) const
+{
     if (font < 0 || font >= int(fonts_.size()) || !fonts_[size_t(font)]) return false;
     return fonts_[size_t(font)]->faceOf(c) >= 0;
 }

@@ -18,7 +18,8 @@ constexpr char16_t kWildcard = 0x0002;
 
 const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
 
-std::string utf8_of(const std::u16string& s) {
+std::string utf8_of(const std::u16string& s)
+{
     std::string out(s.size() * 3 + 1, '\0');
     out.resize(kit::unicode::toUtf8(out.data(), out.size(), std::u16string(s).c_str()));
     return out;
@@ -29,12 +30,14 @@ struct Writer {
     void raw(const char* s) { xmlTextWriterWriteRaw(w, X(s)); }
     void start(const char* name) { xmlTextWriterStartElement(w, X(name)); }
     void end() { xmlTextWriterEndElement(w); }
-    void attribute(const char* name, const std::string& value) {
+    void attribute(const char* name, const std::string& value)
+    {
         xmlTextWriterWriteAttribute(w, X(name), X(value.c_str()));
     }
     void text(const std::string& s) { xmlTextWriterWriteString(w, X(s.c_str())); }
     // A wording with its placeholders; their ids run through the unit.
-    void wording(const std::u16string& s) {
+    void wording(const std::u16string& s)
+    {
         int wildcards = 0, feeds = 0;
         std::u16string run;
         auto flush = [&] {
@@ -64,7 +67,8 @@ struct Writer {
 };
 
 // The text of a <source> or <target> element with its placeholders.
-bool read_wording(xmlNodePtr element, std::u16string& out, std::string& error) {
+bool read_wording(xmlNodePtr element, std::u16string& out, std::string& error)
+{
     for (xmlNodePtr n = element->children; n; n = n->next) {
         if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE) {
             const char* p = reinterpret_cast<const char*>(n->content);
@@ -90,6 +94,10 @@ bool read_wording(xmlNodePtr element, std::u16string& out, std::string& error) {
                 }
                 out += char16_t(c);
             }
+        } else if (n->type == XML_ENTITY_REF_NODE) {
+            error = "an entity reference &" + std::string(reinterpret_cast<const char*>(n->name)) +
+                    "; (entities are not read)";
+            return false;
         } else if (n->type == XML_ELEMENT_NODE) {
             const std::string name = reinterpret_cast<const char*>(n->name);
             xmlChar* ctype = xmlGetProp(n, X("ctype"));
@@ -107,18 +115,21 @@ bool read_wording(xmlNodePtr element, std::u16string& out, std::string& error) {
     return true;
 }
 
-std::string property(xmlNodePtr n, const char* name) {
+std::string property(xmlNodePtr n, const char* name)
+{
     xmlChar* v = xmlGetProp(n, X(name));
     std::string s = v ? reinterpret_cast<const char*>(v) : "";
     xmlFree(v);
     return s;
 }
 
-bool is(xmlNodePtr n, const char* name) {
+bool is(xmlNodePtr n, const char* name)
+{
     return n->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(n->name), name) == 0;
 }
 
-void read_units(xmlNodePtr parent, std::vector<XliffUnit>& units) {
+void read_units(xmlNodePtr parent, std::vector<XliffUnit>& units)
+{
     for (xmlNodePtr n = parent->children; n; n = n->next) {
         if (is(n, "group")) {
             read_units(n, units);
@@ -149,7 +160,8 @@ void ignore_structured(void*, xmlErrorPtr) {}
 
 }  // namespace
 
-std::string write_xliff(const XliffFile& file) {
+std::string write_xliff(const XliffFile& file)
+{
     xmlBufferPtr buffer = xmlBufferCreate();
     Writer w{xmlNewTextWriterMemory(buffer, 0)};
     xmlTextWriterStartDocument(w.w, "1.0", "UTF-8", nullptr);
@@ -217,7 +229,8 @@ std::string write_xliff(const XliffFile& file) {
     return out;
 }
 
-XliffRead read_xliff(const std::string& text) {
+XliffRead read_xliff(const std::string& text)
+{
     XliffRead result;
     xmlSetGenericErrorFunc(nullptr, ignore_messages);
     xmlSetStructuredErrorFunc(nullptr, ignore_structured);
@@ -229,8 +242,7 @@ XliffRead read_xliff(const std::string& text) {
     // No network, no external entities, no DTD loading.
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(
-        xmlCtxtReadMemory(ctxt.get(), text.data(), int(text.size()), "translation.xlf", "UTF-8", options),
-        xmlFreeDoc);
+        xmlCtxtReadMemory(ctxt.get(), text.data(), int(text.size()), "translation.xlf", "UTF-8", options), xmlFreeDoc);
     if (!doc || !ctxt->wellFormed) {
         const xmlError* e = xmlCtxtGetLastError(ctxt.get());
         std::string message = e && e->message ? e->message : "unknown error";

@@ -31,7 +31,8 @@ using namespace translation_kit;
 
 namespace {
 
-bool read_file(const std::string& path, std::string& out) {
+bool read_file(const std::string& path, std::string& out)
+{
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream s;
@@ -40,7 +41,8 @@ bool read_file(const std::string& path, std::string& out) {
     return bool(in) || in.eof();
 }
 
-bool write_file(const std::string& path, const std::string& content) {
+bool write_file(const std::string& path, const std::string& content)
+{
     const std::string temporary = path + ".new";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -54,7 +56,8 @@ bool write_file(const std::string& path, const std::string& content) {
 
 const kit::FontData* font_of(int index) { return qrt9::font_of_index(index); }
 
-int usage() {
+int usage()
+{
     std::fprintf(stderr,
                  "usage: translation-kit export --table FILE --shots DIR --states DIR --out DIR\n"
                  "       translation-kit import --table FILE --shots DIR --states DIR --faces FILE [--language CODE] "
@@ -62,7 +65,8 @@ int usage() {
     return 2;
 }
 
-bool read_table(const std::string& path, std::string& text, textgen::TextTable& table) {
+bool read_table(const std::string& path, std::string& text, textgen::TextTable& table)
+{
     if (!read_file(path, text)) {
         std::fprintf(stderr, "translation-kit: cannot read the text table %s\n", path.c_str());
         return false;
@@ -75,16 +79,19 @@ bool read_table(const std::string& path, std::string& text, textgen::TextTable& 
     return true;
 }
 
-Sightings gallery(const std::string& shots, const std::string& states, bool& ok) {
+Sightings gallery(const std::string& shots, const std::string& states, bool& ok)
+{
     std::vector<std::string> missing;
     Sightings s = read_gallery_sightings(shots, states, missing);
     for (const std::string& m : missing) std::fprintf(stderr, "translation-kit: no tree dump %s\n", m.c_str());
     ok = missing.empty() && !gallery_states(states).empty();
-    if (gallery_states(states).empty()) std::fprintf(stderr, "translation-kit: no gallery states in %s\n", states.c_str());
+    if (gallery_states(states).empty())
+        std::fprintf(stderr, "translation-kit: no gallery states in %s\n", states.c_str());
     return s;
 }
 
-int run_export(std::map<std::string, std::string>& o) {
+int run_export(std::map<std::string, std::string>& o)
+{
     std::string text;
     textgen::TextTable table;
     if (!read_table(o["--table"], text, table)) return 1;
@@ -133,7 +140,8 @@ int run_export(std::map<std::string, std::string>& o) {
     return 0;
 }
 
-int run_import(std::map<std::string, std::string>& o, const std::string& file) {
+int run_import(std::map<std::string, std::string>& o, const std::string& file)
+{
     std::string xliff;
     if (!read_file(file, xliff)) {
         std::fprintf(stderr, "translation-kit: cannot read %s\n", file.c_str());
@@ -192,7 +200,8 @@ int run_import(std::map<std::string, std::string>& o, const std::string& file) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc < 2) return usage();
     const std::string command = argv[1];
     std::map<std::string, std::string> options;
