@@ -76,6 +76,37 @@ translation-review: screenshots
 	tools/review/translation-review.sh build/screenshots tools/gallery/states gfx/resources/texts/texts.tsv \
 	  tools/review/departures.tsv build/translation-review
 
+# The translators' kit: build/translation-kit/ with qrt9-LANG.xlf (XLIFF 1.2)
+# for the seven languages besides English, context/ID.png for every text the
+# gallery shows, index.html, and qrt9-LANG.zip (the XLIFF and its pictures).
+TRANSLATED := it fr de cn pt es ru
+.PHONY: translation-kit translation-import pseudo-review
+translation-kit: screenshots
+	rm -rf build/translation-kit
+	build/bin/translation-kit export --table gfx/resources/texts/texts.tsv --shots build/screenshots \
+	  --states tools/gallery/states --out build/translation-kit
+	@cd build/translation-kit && for l in $(TRANSLATED); do zip -q -r qrt9-$$l.zip qrt9-$$l.xlf context || exit 1; done
+	@echo "translation-kit: build/translation-kit/index.html"
+
+# A translation back into texts.tsv: `make translation-import XLF=FILE`
+# (XLF_LANG=CODE names the language when the file's name does not). Every unit
+# is checked first; on any problem the report lists them and nothing changes.
+translation-import: screenshots
+	@[ -n "$(XLF)" ] || { echo "usage: make translation-import XLF=FILE [XLF_LANG=CODE]" >&2; exit 2; }
+	build/bin/translation-kit import --table gfx/resources/texts/texts.tsv --shots build/screenshots \
+	  --states tools/gallery/states --faces build/font-faces.tsv $(if $(XLF_LANG),--language $(XLF_LANG)) "$(XLF)"
+
+# The pseudo review: an emulator whose English texts are pseudo-localised
+# (accented, 40 % longer, bracketed; build/pseudo), the gallery in that
+# English, and build/pseudo-review/index.html listing every box that a
+# longer translation would overflow. The real languages stay as they are.
+pseudo-review: deps
+	cmake -S . -B build/pseudo -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQRT9_PSEUDO_ENGLISH=ON -DQRT9_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build build/pseudo -j$(JOBS) --target screen-emulator
+	-tools/gallery/gallery.sh build/pseudo/bin/screen-emulator build/pseudo/screenshots en 2>/dev/null
+	REVIEW_LANGS=en REVIEW_LIST_ONLY=1 tools/review/translation-review.sh build/pseudo/screenshots tools/gallery/states \
+	  gfx/resources/texts/texts.tsv tools/review/departures.tsv build/pseudo-review
+
 # The README's three pictures (512 pixels wide) in docs/, from the gallery.
 README_PICTURES := 02-main-result 20-settings 05-main-bars
 readme-pictures: screenshots
