@@ -40,6 +40,8 @@ export function automation(page) {
     redrawTime: (n) => emulator().fullRedrawMs(n),
     // The quantities of the simulated instrument now, as "set" takes them.
     quantities: () => emulator().quantities(),
+    // The program's table of quantities with their controls.
+    controlTable: () => emulator().controlTable(),
     // The instrument's memory now (the text of a --state file).
     memory: () => emulator().memory(),
     // The messages shown in the bar.
