@@ -65,10 +65,11 @@ async function open(query, { paused = true, scale = 1, keep = false, width = 150
   await page.evaluate('qrt9.ready');
 }
 
-// Leaving a page keeps its memory: leave it first, then clear the storage.
+// Leaving a page keeps its memory: leave it for a document of the same
+// origin that keeps none (the favicon), and clear the storage from there.
 async function forget() {
-  await page.goto('about:blank');
-  await page.send('Storage.clearDataForOrigin', { origin: server.url.replace(/\/$/, ''), storageTypes: 'local_storage' });
+  await page.goto(`${server.url}favicon.svg`);
+  await page.evaluate('localStorage.clear()');
 }
 
 // Pixels of two PNG data URLs that differ, decoded by the browser.
@@ -215,7 +216,7 @@ function shownByControls() {
       if (sw) shown[name] = row.querySelector('.switch-text').textContent + (sw.checked ? ':on' : ':off');
       else if (list && list.value) shown[name] = list.value;
       else if (number) shown[name] = number.value;
-      else if (date) shown[name] = date.value || null;
+      else if (date) shown[name] = date.value.length === 16 ? date.value + ':00' : date.value || null;
       else shown[name] = null;
     }
     return shown;
@@ -303,8 +304,9 @@ test('the language applies at once, as the instrument\'s own chooser does', asyn
   assert.match(await page.evaluate('location.search'), /language=de/);
 });
 
-// A finished test on the main screen: the instrument's memory has one result more.
-const FINISH_A_TEST = 'wait 5\ntap 803 570\nwait 105\n';
+// A finished test on the main screen, stopped before the next one of the
+// continuous test type: the instrument's memory has one result more.
+const FINISH_A_TEST = 'wait 5\ntap 803 570\nwait 105\ntap 803 570\nwait 20\n';
 
 test('the instrument\'s memory survives a reload, a restart on another screen, and is reset on request', async () => {
   await open('screen=main');
@@ -334,7 +336,7 @@ test('the instrument\'s memory survives a reload, a restart on another screen, a
 });
 
 test('a kept memory that cannot be read is reported, the page starts afresh and keeps it until a reset', async () => {
-  await open('screen=main');
+  await forget();
   await page.evaluate('localStorage.setItem("qrt9.memory", "not the memory of an instrument")');
   await open('screen=main', { keep: true });
   assert.match(await page.evaluate('qrt9.messages().join("\\n")'), /cannot be read/);
