@@ -233,6 +233,7 @@ async function expectedByControls() {
     if (q.toggle) expected[name] = v + (v === q.choices[1] ? ':on' : ':off');
     else if (q.choices.includes(v)) expected[name] = v;
     else if (q.form === 'number') expected[name] = Number(v).toFixed(Math.round(Math.log10(q.scale)));
+    else if (q.form === 'time') expected[name] = v.slice(0, 16) + ':00';  // the clock's control shows the minute
     else expected[name] = v;
   }
   return expected;

@@ -11,6 +11,12 @@ const el = (tag, props = {}, ...children) => {
   return e;
 };
 
+// Writes a control only when it shows something else (a write costs the
+// page a new layout and paint even when nothing changes).
+function put(control, property, value) {
+  if (control[property] !== value) control[property] = value;
+}
+
 // A value of the program (in 1/scale of the unit) for a number field.
 const decimals = (scale) => Math.round(Math.log10(scale));
 
@@ -34,14 +40,18 @@ function quantityRow(q, apply) {
     input.addEventListener('change', () => apply(q.choices[input.checked ? 1 : 0]));
     row.append(el('label', { className: 'switch' }, input, el('span', { className: 'track' }), text));
     shows.push((v) => {
-      input.checked = v === q.choices[1];
-      text.textContent = v;
+      put(input, 'checked', v === q.choices[1]);
+      put(text, 'textContent', v);
     });
   } else if (q.form === 'time') {
-    const input = el('input', { type: 'datetime-local', id, name: q.name, step: 1 });
-    input.addEventListener('change', () => { if (input.value) apply(input.value.length === 16 ? input.value + ':00' : input.value); });
+    // To the minute: the control changes once a minute, not every second,
+    // which keeps an idle page idle.
+    const input = el('input', { type: 'datetime-local', id, name: q.name, step: 60 });
+    input.addEventListener('change', () => { if (input.value) apply(input.value.slice(0, 16) + ':00'); });
     row.append(input, el('span', { className: 'unit', textContent: 'UTC' }));
-    shows.push((v) => { input.value = v; });
+    shows.push((v) => {
+      put(input, 'value', v.slice(0, 16));
+    });
   } else if (q.form === 'date') {
     const input = el('input', { type: 'date', id, name: q.name });
     input.addEventListener('change', () => { if (input.value) apply(input.value); });
@@ -56,8 +66,8 @@ function quantityRow(q, apply) {
     row.append(input, days, el('span', { className: 'unit', textContent: 'days' }));
     shows.push((v, all) => {
       const isDate = /^\d{4}-\d\d-\d\d$/.test(v);
-      input.value = isDate ? v : '';
-      days.value = isDate && all.clock ? daysBetween(all.clock, v) : '';
+      put(input, 'value', isDate ? v : '');
+      put(days, 'value', isDate && all.clock ? String(daysBetween(all.clock, v)) : '');
     });
   } else if (q.slider) {
     const slider = el('input', { type: 'range', id, name: q.name, min: q.slider[0], max: q.slider[1] });
@@ -75,8 +85,8 @@ function quantityRow(q, apply) {
     shows.push((v) => {
       const x = Number(v);
       if (v === '' || !Number.isFinite(x)) return;
-      slider.value = Math.round(x * q.scale);
-      number.value = x.toFixed(decimals(q.scale));
+      put(slider, 'value', String(Math.round(x * q.scale)));
+      put(number, 'value', x.toFixed(decimals(q.scale)));
     });
   }
   if (!q.toggle && q.choices.length > 0) {
@@ -86,7 +96,7 @@ function quantityRow(q, apply) {
     if (!q.slider && q.form === 'number') list.id = id;
     list.addEventListener('change', () => { if (list.value) apply(list.value); });
     row.append(list);
-    shows.push((v) => { list.value = q.choices.includes(v) ? v : ''; });
+    shows.push((v) => put(list, 'value', q.choices.includes(v) ? v : ''));
   }
   return { row, show: (v, all) => {
     // A control that is being used is left alone.
@@ -134,9 +144,9 @@ export class Controls {
     this.values = values;
     const f = this.form.elements;
     const language = emulator.language();
-    if (f.language.value !== language && document.activeElement !== f.language) f.language.value = language;
+    if (document.activeElement !== f.language) put(f.language, 'value', language);
     const variant = emulator.variant();
-    if (f.variant.value !== variant && document.activeElement !== f.variant) f.variant.value = variant;
+    if (document.activeElement !== f.variant) put(f.variant, 'value', variant);
     return values;
   }
 

@@ -12,10 +12,12 @@ const EDIT_KEYS = { Backspace: 0, Enter: 1, Escape: 2 };
 
 export class Display {
   // `target()` gives the running Emulator or null; `pageKeys` maps a key
-  // name (F4, F6, ...) to what the page does with it.
-  constructor(target, pageKeys) {
+  // name (F4, F6, ...) to what the page does with it; `onInput()` hears of
+  // each touch and key given to the instrument.
+  constructor(target, pageKeys, onInput) {
     this.target = target;
     this.pageKeys = pageKeys;
+    this.onInput = onInput;
     this.canvas = document.getElementById('display');
     this.skin = document.getElementById('skin');
     this.context = this.canvas.getContext('2d');
@@ -30,11 +32,13 @@ export class Display {
   }
 
   // Shows the areas redrawn since the last upload; nothing when none were.
+  // True when there were any.
   upload(emulator) {
     const areas = emulator.uploads();
-    if (areas.length === 0) return;
+    if (areas.length === 0) return false;
     const image = emulator.frameImage();
     for (const [x, y, w, h] of areas) this.context.putImageData(image, 0, 0, x, y, w, h);
+    return true;
   }
 
   // The whole display again (a new instance of the program).
@@ -114,17 +118,21 @@ export class Display {
       c.setPointerCapture(e.pointerId);
       c.focus();
       emulator.touchDown(...this.displayPoint(e));
+      this.onInput();
       e.preventDefault();
     });
     c.addEventListener('pointermove', (e) => {
       const emulator = this.target();
-      if (emulator && e.pointerId === this.pointerId) emulator.touchMove(...this.displayPoint(e));
+      if (!emulator || e.pointerId !== this.pointerId) return;
+      emulator.touchMove(...this.displayPoint(e));
+      this.onInput();
     });
     const up = (e) => {
       if (e.pointerId !== this.pointerId) return;
       this.pointerId = null;
       const emulator = this.target();
       if (emulator) emulator.touchUp();
+      this.onInput();
     };
     c.addEventListener('pointerup', up);
     c.addEventListener('pointercancel', up);
@@ -148,6 +156,7 @@ export class Display {
       if (e.key in EDIT_KEYS) {
         // A held Backspace repeats; a held Enter or Escape acts once.
         if (!e.repeat || e.key === 'Backspace') emulator.edit(EDIT_KEYS[e.key]);
+        this.onInput();
         e.preventDefault();
         return;
       }
@@ -155,6 +164,7 @@ export class Display {
       if ([...e.key].length !== 1) return;
       if (e.key >= '0' && e.key <= '9' && !e.repeat) emulator.key(e.key.charCodeAt(0) - 48);
       for (let i = 0; i < e.key.length; ++i) emulator.typed(e.key.charCodeAt(i));
+      this.onInput();
       e.preventDefault();
     });
   }

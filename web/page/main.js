@@ -56,13 +56,14 @@ const display = new Display(running, {
   F6: () => setPerf(!page.perf.on),
   F9: () => setPaused(!ticker.paused),
   F10: () => { if (ticker.paused && running()) runFrames(1); },
-});
+}, () => ticker.stir());
 
 const ticker = new Ticker((n) => runFrames(n));
 
+// Runs n ticks and shows them; true when they drew anything.
 function runFrames(n) {
   const e = running();
-  if (!e) return;
+  if (!e) return false;
   if (page.perf.on) {
     for (let i = 0; i < n; ++i) {
       e.frames(1);
@@ -74,15 +75,17 @@ function runFrames(n) {
   } else {
     e.frames(n);
   }
-  afterFrames(e);
+  const drawn = afterFrames(e);
   recorder.step();
+  return drawn;
 }
 
 // After the program ran: the display, and now and then the controls, the
 // address and the kept memory.
 function afterFrames(e, now = performance.now()) {
-  display.upload(e);
+  const drawn = display.upload(e);
   if (now - page.lastFollow >= FOLLOW_MS) follow(e, now);
+  return drawn;
 }
 
 function follow(e, now = performance.now()) {
@@ -184,6 +187,7 @@ function launch(e, memory) {
   controls.refresh(e);
   controls.showStartScreen(page.options.screen || 'splash');
   follow(e);
+  ticker.stir();
   return '';
 }
 
@@ -224,6 +228,7 @@ function quantitySet(name, text) {
     return;
   }
   if (recorder.script) e.recordCommand(line);
+  ticker.stir();
   if (name !== 'clock') page.options.set.set(name, text);
   afterFrames(e);
   follow(e);
@@ -233,6 +238,7 @@ function setLanguage(code) {
   const e = running();
   if (!e) return;
   const error = e.setLanguage(code);
+  ticker.stir();
   if (error) showMessage(pageMessage(error));
   page.options.language = code;
   follow(e);
