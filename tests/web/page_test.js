@@ -1,7 +1,11 @@
 // The browser edition in headless Chromium, held to the Linux build: the
 // same start options and script give the same widget tree and the same
-// pixels; a real pointer click and typed keys reach the instrument.
-// Environment: QRT9_WEB_DIR (build-web/), QRT9_EMULATOR (the native
+// pixels; a real pointer click and typed keys reach the instrument; the page
+// shows the instrument and its controls in one view at any size, its
+// controls show the instrument's values, its memory survives a reload, its
+// links and recordings give the same tree elsewhere, a wrong address value
+// still starts the instrument, and its site folder holds the site alone.
+// Environment: QRT9_WEB_DIR (build-web/site/), QRT9_EMULATOR (the native
 // screen-emulator). Exits 77 (skipped) when the page is not built.
 'use strict';
 const test = require('node:test');
@@ -254,11 +258,12 @@ test('the controls show the instrument\'s values: at load, after ?set= and after
     assert.deepStrictEqual(shown, await expectedByControls());
   });
   await t.test('after ten seconds of running, the battery running down and the clock going on', async () => {
-    await open('screen=main&set=time_factor=60&set=battery=50', { paused: false });
+    await open('screen=main&set=time_factor=60&set=battery=50&set=clock=2026-12-16T09:29:55', { paused: false });
     const before = await page.evaluate('qrt9.quantities()');
     await new Promise((r) => setTimeout(r, 10000));
     const after = await page.evaluate('qrt9.quantities()');
-    assert.notStrictEqual(after.clock, before.clock);
+    assert.notStrictEqual(after.clock.slice(0, 16), before.clock.slice(0, 16));
+    assert.ok(Number(after.battery) < Number(before.battery), `the battery stayed at ${after.battery} %`);
     // The page follows four times a second: wait for one more round.
     await new Promise((r) => setTimeout(r, 300));
     assert.deepStrictEqual(await shownByControls(), await expectedByControls());
