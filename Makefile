@@ -127,7 +127,8 @@ windows: build
 	  -DQRT9_NATIVE_BINARY_DIR=$(CURDIR)/build -DQRT9_OUTPUT_DIR=$(CURDIR)/build-windows
 	cmake --build build-windows/emulator -j$(JOBS) --target screen-emulator
 
-# The browser edition: build-web/index.html with screen-emulator.js and .wasm,
+# The browser edition: the deployable site alone in build-web/site/ (the page,
+# its modules and style, screen-emulator.js and .wasm, the skin, the favicon),
 # compiled with Debian's emscripten from the resources that the native build
 # generates (texts, fonts, bitmaps, skin picture). Its JavaScript tools need
 # NODE_PATH to find their parser.
@@ -139,16 +140,17 @@ web: deps
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release -DQRT9_NATIVE_BUILD=$(CURDIR)/build
 	NODE_PATH=/usr/share/nodejs cmake --build build-web -j$(JOBS)
 
-# Serves build-web/ on 127.0.0.1 (PORT, default 8031) and prints the page's address.
+# Serves build-web/site/ on 127.0.0.1 (PORT, default 8031) and prints the page's address.
 PORT ?= 8031
 web-serve: web
-	node web/serve.js build-web $(PORT)
+	node web/serve.js build-web/site $(PORT)
 
-# The browser edition's figures: load time, .wasm size, full redraw in the
-# page against the native build, idle processor use (headless Chromium).
+# The browser edition's figures: load time, the site's sizes, full redraw in
+# the page against the native build, idle processor use of the page's main
+# thread and of all the browser's processes (headless Chromium).
 web-bench: web
 	cmake --build build -j$(JOBS) --target page_states_bench
-	node bench/web/page_bench.js build-web build/bin/page_states_bench
+	node bench/web/page_bench.js build-web/site build/bin/page_states_bench
 
 clean:
 	rm -rf build build-asan build-fuzz build-windows build-web

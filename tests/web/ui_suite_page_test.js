@@ -2,7 +2,7 @@
 // build: each test opened as ?test=URL passes as it does with --test; a
 // broken copy fails on the same line with the same message; a malformed
 // script handed to qrt9.test() is reported as malformed with its line.
-// Environment: QRT9_WEB_DIR (build-web/), QRT9_EMULATOR (the native
+// Environment: QRT9_WEB_DIR (build-web/site/), QRT9_EMULATOR (the native
 // screen-emulator), QRT9_UI_SUITE (tests/ui). Exits 77 (skipped) when the
 // page is not built.
 'use strict';
@@ -24,9 +24,10 @@ if (!webDir || !fs.existsSync(path.join(webDir, 'screen-emulator.wasm'))) {
   process.exit(77);
 }
 
-// The tests are served beside the page.
-const served = path.join(webDir, 'ui-tests');
-fs.rmSync(served, { recursive: true, force: true });
+// The tests are served beside a copy of the site (the site itself stays as built).
+const site = fs.mkdtempSync(path.join(os.tmpdir(), 'qrt9-ui-site-'));
+fs.cpSync(webDir, site, { recursive: true });
+const served = path.join(site, 'ui-tests');
 fs.mkdirSync(served);
 const names = fs.readdirSync(suite).filter((n) => n.endsWith('.test')).sort();
 for (const n of names) fs.copyFileSync(path.join(suite, n), path.join(served, n));
@@ -47,13 +48,13 @@ function nativeVerdicts(dir) {
 let browser, server, page;
 
 test.before(async () => {
-  server = await serve(webDir);
+  server = await serve(site);
   browser = await Browser.launch();
   page = await browser.newPage();
 });
 
 test.after(async () => {
-  fs.rmSync(served, { recursive: true, force: true });
+  fs.rmSync(site, { recursive: true, force: true });
   if (browser) await browser.close();
   if (server) server.close();
 });

@@ -3,18 +3,17 @@
 // resolves to {passed, malformed, failures: [{line, message}], ticks}; the
 // address ?test=URL starts the instrument with the test's "# start:" options
 // and the fixed clock of --test, runs it and shows its verdict on the page
-// (and as qrt9.testResult). Uses the page's emulator, call() and upload().
-'use strict';
+// (and as qrt9.testResult). A test starts on a fresh instrument and leaves
+// the memory that this browser keeps as it is.
 
-const TEST_CLOCK = '1797413400';  // 2026-12-16 09:30:00 UTC, as screen-emulator --test
+export const TEST_CLOCK = '1797413400';  // 2026-12-16 09:30:00 UTC, as screen-emulator --test
+const START_OPTIONS = ['screen', 'language', 'variant', 'clock'];
 
-function runTest(scriptText) {
-  return new Promise((resolve) => {
-    if (!emulator || stopped) throw new Error('the emulator is not running');
-    const json = withString(String(scriptText), (ptr) => emulator.UTF8ToString(call('qrt9_test', ptr)));
-    upload();
-    resolve(JSON.parse(json));
-  });
+// Runs `scriptText` on the running instance `e`; `shown(e)` shows what it drew.
+export function runTest(e, scriptText, shown) {
+  const json = e.text('qrt9_test', String(scriptText));
+  shown(e);
+  return JSON.parse(json);
 }
 
 // The test's "# start:" options as the address's parameters.
@@ -28,6 +27,8 @@ function testStartParams(scriptText) {
       params.push(['diagnostics', '1']);
     } else if (START_OPTIONS.includes(name) && words[i].startsWith('--') && i + 1 < words.length) {
       params.push([name, words[++i]]);
+    } else if (name === 'set' && words[i].startsWith('--') && i + 1 < words.length) {
+      params.push(['set', words[++i]]);
     } else {
       throw new Error(`the test's "# start:" line has '${words[i]}', which the page does not take`);
     }
@@ -42,8 +43,7 @@ async function fetchTest(url) {
 }
 
 // ?test=URL: loads the page again with the test's start options.
-async function openTestAddress(params) {
-  const url = params.get('test');
+export async function openTestAddress(url) {
   const next = new URLSearchParams([['clock', TEST_CLOCK]]);
   for (const [name, value] of testStartParams(await fetchTest(url))) {
     if (name === 'clock') next.set(name, value);
@@ -52,16 +52,14 @@ async function openTestAddress(params) {
   next.set('paused', '1');
   next.set('test', url);
   next.set('started', '1');
-  location.replace('?' + next.toString());
+  location.replace('?' + next.toString().replace(/%3D/g, '='));
 }
 
 function showVerdict(url, result) {
   const box = document.createElement('div');
   box.id = 'test-verdict';
   box.setAttribute('role', 'status');
-  box.style.cssText = 'position: fixed; left: 12px; top: 12px; padding: 10px 14px; border-radius: 4px; ' +
-    'font: 15px monospace; white-space: pre-wrap; color: #fff; background: ' +
-    (result.passed ? '#1e6b2a' : result.malformed ? '#7a5b00' : '#7a1010');
+  box.className = result.passed ? 'passed' : result.malformed ? 'malformed' : 'failed';
   const verdict = result.passed ? 'PASS' : result.malformed ? 'ERROR' : 'FAIL';
   box.textContent = `${verdict}  ${url} (${result.ticks} ticks)` +
     result.failures.map((f) => `\n${url}:${f.line}: ${f.message}`).join('');
@@ -70,13 +68,15 @@ function showVerdict(url, result) {
 }
 
 // ?test=URL&started=1: the instrument runs with the test's options; run it.
-async function runTestOfAddress(params) {
-  const url = params.get('test');
+export async function runTestOfAddress(url, running, shown) {
   let result;
   try {
-    result = await runTest(await fetchTest(url));
-  } catch (e) {
-    result = { passed: false, malformed: true, failures: [{ line: 0, message: e.message }], ticks: 0 };
+    const text = await fetchTest(url);
+    const e = running();
+    if (!e) throw new Error('the emulator is not running');
+    result = runTest(e, text, shown);
+  } catch (err) {
+    result = { passed: false, malformed: true, failures: [{ line: 0, message: err.message }], ticks: 0 };
   }
   window.qrt9.testResult = result;
   showVerdict(url, result);
