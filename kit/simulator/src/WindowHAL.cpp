@@ -275,6 +275,13 @@ void WindowHAL::handleKey(const WindowEvent& e)
     case WindowAction::FlashAreas: setFlashRedrawnAreas(!flashing_); return;
     case WindowAction::Zoom: setZoom(nextZoom(zoom_, fittingZoom())); return;
     case WindowAction::Record: toggleRecording(); return;
+    case WindowAction::RecordVideo:
+        if (videoToggle_) {
+            videoToggle_();
+        } else {
+            saveNextFrames(framesPerSave_);
+        }
+        return;
     case WindowAction::SaveFrames: saveNextFrames(framesPerSave_); return;
     case WindowAction::PerfOverlay:
         impl_->perfShown = !impl_->perfShown;

@@ -2,6 +2,8 @@
 // The command-line options that every program built on the kit understands.
 #include <string>
 
+#include "kit/video/VideoSettings.h"
+
 namespace kit {
 
 struct SimulatorOptions {
@@ -13,6 +15,7 @@ struct SimulatorOptions {
     bool dumpTree = false;   // widget tree as JSON lines on standard output at the end
     int zoom = 1;            // window scale (1 or 2 ...)
     bool help = false;
+    VideoSettings video;  // --record-video and its --video-* options
 };
 
 enum class OptionsResult { Ok, Help, Error };
