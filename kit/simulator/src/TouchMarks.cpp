@@ -100,11 +100,10 @@ void drawTouchMark(const TouchMark& mark, uint8_t* rgba, int width, int height, 
     if (mark.dot) {
         const float cx = float(originX) + (float(mark.dotX) + 0.5f) * z;
         const float cy = float(originY) + (float(mark.dotY) + 0.5f) * z;
-        forDisc(rgba, width, height, cx, cy, radius + 2.0f * z, [&](uint8_t* p, float d) {
-            const float halo = 1.0f - d / (radius + 2.0f * z);
-            blend(p, 30, 30, 30, 0.35f * halo);
-            const float core = std::clamp(1.0f - d / radius, 0.0f, 1.0f);
-            blend(p, 255, 255, 255, 0.75f * std::sqrt(core));
+        forDisc(rgba, width, height, cx, cy, radius + 3.0f * z, [&](uint8_t* p, float d) {
+            blend(p, 20, 20, 20, 0.5f * band(d, radius, 1.5f * z));  // a dark rim: seen on light screens
+            const float core = std::clamp((radius - d) / (0.4f * radius), 0.0f, 1.0f);  // soft towards the rim
+            blend(p, 255, 255, 255, 0.7f * core);
         });
     }
 }
