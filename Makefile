@@ -4,7 +4,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test test-asan monkey bench fuzz resources-preview screenshots translation-review readme-pictures windows web web-serve web-bench clean
+.PHONY: all deps build run test test-asan monkey bench fuzz resources-preview screenshots translation-review readme-pictures demos readme-video windows web web-serve web-bench clean
 
 all: build
 
@@ -112,6 +112,19 @@ README_PICTURES := 02-main-result 20-settings 05-main-bars
 readme-pictures: screenshots
 	@for s in $(README_PICTURES); do build/bin/gallery-png shrink build/screenshots/$$s-en.png docs/$$s.png 512 || exit 1; done
 	@ls -l $(addprefix docs/,$(addsuffix .png,$(README_PICTURES)))
+
+# The user flows as moving pictures: every flow of tools/demos/flows run
+# headless and recorded as an animated WebP, build/demos/<flow>.webp, with
+# build/demos/index.html showing them with their captions.
+demos: build
+	tools/demos/demos.sh build/bin/screen-emulator build/demos
+
+# The README's moving picture: a test from Start to its result in the skin,
+# docs/test-run.webp.
+readme-video: build
+	build/bin/screen-emulator --headless --clock 1797413400 --screen main --script tools/demos/flows/01-test-run.txt \
+	  --record-video docs/test-run.webp --video-skin
+	@ls -l docs/test-run.webp
 
 # The Windows edition (32-bit x86, mingw-w64): build-windows/stage0-flasher.exe
 # and build-windows/app-flasher.exe, with the same images as the Linux editions,

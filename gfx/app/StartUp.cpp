@@ -271,6 +271,7 @@ FrontendApplication* start_screen_emulator(kit::Simulator& simulator, const Star
     apply_start_options(options, heap.app);
     simulator.hal().setReplayOptions(start_options_text(options, start_clock));
     simulator.hal().setVSyncInterval(vsync_interval_ms);
+    simulator.setTickLength(FrontendApplication::tick_ms);  // a video recording runs in the instrument's time
     kit::HAL& hal = simulator.hal();
     heap.app.set_backlight_output([&hal](int percent) { hal.setBacklight(percent); });
     simulator.hal().resetAccumulatedFrameTime();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 
 #include "kit/Application.h"
@@ -10,10 +11,14 @@
 #include "kit/FileOpen.h"
 #include "kit/PngFile.h"
 #include "kit/TestRunner.h"
+#include "kit/ProgramFolder.h"
 #include "kit/TreeDump.h"
 #include "kit/hal/HALHeadless.h"
+#include "kit/hal/ShotNames.h"
 #include "kit/hal/WindowFactory.h"
 #include "kit/hal/WindowHAL.h"
+#include "kit/video/VideoEncoder.h"
+#include "kit/video/VideoRecorder.h"
 
 namespace kit {
 
@@ -25,6 +30,7 @@ bool Simulator::parseOptions(int argc, const char* const* argv)
     switch (parseSimulatorOptions(argc, argv, options_, error)) {
     case OptionsResult::Help:
         std::printf("Usage: %s [options]\n%s", program, simulatorUsage());
+        std::printf("Video recordings:\n%s", videoUsage());
         finished_ = true;
         exitCode_ = 0;
         return false;
@@ -35,7 +41,65 @@ bool Simulator::parseOptions(int argc, const char* const* argv)
         return false;
     case OptionsResult::Ok: break;
     }
+    if (!options_.video.path.empty() && !videoEncodersAvailable()) {
+        std::fprintf(stderr, "%s: --record-video: this build has no video encoder (the Linux build records videos)\n",
+                     program);
+        finished_ = true;
+        exitCode_ = 2;
+        return false;
+    }
     return true;
+}
+
+bool Simulator::startVideo(const VideoSettings& settings, std::string& error)
+{
+    if (!video_) video_ = std::make_unique<VideoRecorder>();
+    Picture skin;
+    if (settings.skin) {
+        const std::string path = window_ ? window_->skinPath() : programFolder(program_) + "resources/landscape.png";
+        std::string why;
+        if (!readPng(path, skin, why)) {
+            error = "--video-skin: " + why;
+            return false;
+        }
+    }
+    if (!video_->start(settings, settings.skin ? &skin : nullptr, hal_->frameBuffer(), tickMs_, error)) return false;
+    hal_->setFrameSink(video_.get());
+    return true;
+}
+
+bool Simulator::stopVideo(bool announce)
+{
+    if (!video_ || !video_->isRecording()) return true;
+    std::string error;
+    if (!video_->stop(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    if (announce) {
+        std::printf("recording saved: %s\n", video_->path().c_str());
+        std::fflush(stdout);
+    }
+    return true;
+}
+
+bool Simulator::isRecordingVideo() const { return video_ && video_->isRecording(); }
+
+void Simulator::toggleVideoRecording()
+{
+    if (isRecordingVideo()) {
+        stopVideo(true);
+        return;
+    }
+    VideoSettings settings = options_.video;
+    settings.path = unusedPath(timestampedName("recording", std::time(nullptr)), videoExtension(settings.format));
+    std::string error;
+    if (!startVideo(settings, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return;
+    }
+    std::printf("recording the display into %s (F5 again: stop)\n", settings.path.c_str());
+    std::fflush(stdout);
 }
 
 Simulator::Simulator(int argc, const char* const* argv, std::unique_ptr<HAL> display)
@@ -64,6 +128,7 @@ Simulator::Simulator(int argc, const char* const* argv, int16_t width, int16_t h
         }
         auto window = std::make_unique<WindowHAL>(width, height, std::move(backend));
         window->setZoom(options_.zoom);
+        if (videoEncodersAvailable()) window->setVideoToggle([this] { toggleVideoRecording(); });
         window_ = window.get();
         hal_ = std::move(window);
     } else {
@@ -71,7 +136,11 @@ Simulator::Simulator(int argc, const char* const* argv, int16_t width, int16_t h
     }
 }
 
-Simulator::~Simulator() = default;
+Simulator::~Simulator()
+{
+    stopVideo(window_ != nullptr);
+    if (hal_) hal_->setFrameSink(nullptr);
+}
 
 void Simulator::setKeyHandler(std::function<bool(WindowKey key, bool shift)> handler)
 {
@@ -110,6 +179,13 @@ bool Simulator::start(Application& app)
                                     0});
             return false;
         }
+    }
+    // The recording's file is made before the run, so that a bad path stops it.
+    if (!options_.video.path.empty() && !startVideo(options_.video, error)) {
+        std::fprintf(stderr, "%s: %s\n", program_.c_str(), error.c_str());
+        finished_ = true;
+        exitCode_ = 2;
+        return false;
     }
     hal_->setApplication(app);
     if (!hal_->initialize(error)) {
@@ -179,6 +255,10 @@ int Simulator::finish()
     if (finished_) return exitCode_;
     finished_ = true;
     std::string error;
+    // A recording still running ends with the run (a failure during the run has been reported).
+    const bool videoWanted = !options_.video.path.empty();
+    const bool videoSaved = stopVideo(window_ != nullptr);
+    if (videoWanted && (!videoSaved || !video_ || video_->failed())) videoLost_ = true;
     if (!options_.screenshot.empty() && !saveScreenshot(hal_->frameBuffer(), options_.screenshot, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         exitCode_ = 2;
@@ -188,7 +268,7 @@ int Simulator::finish()
         if (const Screen* s = app_->getCurrentScreen()) dumpTree(*s, std::cout);
         std::cout.flush();
     }
-    exitCode_ = 0;
+    exitCode_ = videoLost_ ? 2 : 0;
     return exitCode_;
 }
 

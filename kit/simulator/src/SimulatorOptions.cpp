@@ -97,8 +97,8 @@ const char* simulatorUsage()
            "  --update-shots        rewrite the reference pictures of 'expect shot'\n"
            "  --help                show this text\n"
            "Window keys: F1 help, F2 flash redrawn areas, F3 zoom (up to what fits the screen),\n"
-           "  F4 record the input as a script, F5 save the next frames, F6 performance overlay,\n"
-           "  F9 pause, F10 single step, F12 screenshot of the display,\n"
+           "  F4 record the input as a script, F5 record a video (Shift+F5: save the next frames),\n"
+           "  F6 performance overlay, F9 pause, F10 single step, F12 screenshot of the display,\n"
            "  Shift+F12 screenshot of the whole window.\n";
 }
 
@@ -148,6 +148,9 @@ OptionsResult parseSimulatorOptions(int argc, const char* const* argv, Simulator
             const char* v = value("a file name");
             if (!v) return OptionsResult::Error;
             o.screenshot = v;
+        } else if (const int video = parseVideoOption(argc, argv, i, o.video, error)) {
+            // The video recording's options.
+            if (video < 0) return OptionsResult::Error;
         } else {
             error = std::string("unknown option '") + a + "' (--help lists the options)";
             return OptionsResult::Error;

@@ -380,6 +380,13 @@ void WindowHAL::handleKey(const WindowEvent& e)
         return;
     }
     case WindowAction::Record: toggleRecording(); return;
+    case WindowAction::RecordVideo:
+        if (videoToggle_) {
+            videoToggle_();
+        } else {
+            saveNextFrames(framesPerSave_);
+        }
+        return;
     case WindowAction::SaveFrames: saveNextFrames(framesPerSave_); return;
     case WindowAction::PerfOverlay:
         impl_->perfShown = !impl_->perfShown;

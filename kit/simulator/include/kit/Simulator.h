@@ -25,6 +25,7 @@
 namespace kit {
 
 class Application;
+class VideoRecorder;
 class WindowHAL;
 
 class Simulator {
@@ -50,6 +51,15 @@ public:
     const ScriptExtension* scriptExtension() const { return extension_.parse ? &extension_ : nullptr; }
     // Keys of the window that the kit does not use (set before run/start).
     void setKeyHandler(std::function<bool(WindowKey key, bool shift)> handler);
+
+    // The application's time per tick in milliseconds (default 20): a video
+    // recording's clock. Set before run/start.
+    void setTickLength(double ms) { tickMs_ = ms; }
+    // F5 in the window: starts a video recording into
+    // recording-YYYYMMDD-HHMMSS.<format of --record-video, else webp> in the
+    // current folder, or stops the one running; prints the path.
+    void toggleVideoRecording();
+    bool isRecordingVideo() const;
 
     // Opens the display and runs until the window closes (or the ticks and
     // script of a headless run are done). Returns the exit code: 0, or 2 for
@@ -77,6 +87,10 @@ private:
     // Ends the run after the script: the outcome into --test-result's file,
     // or a failure's message on standard error; sets the exit code.
     void endScript(const ScriptOutcome& outcome);
+    // Starts recording the display as `settings` ask; false with a one-line reason.
+    bool startVideo(const VideoSettings& settings, std::string& error);
+    // Ends the recording; false (with the message printed) when it failed.
+    bool stopVideo(bool announce);
 
     std::string program_;
     SimulatorOptions options_;
@@ -84,7 +98,10 @@ private:
     WindowHAL* window_ = nullptr;
     ScriptExtension extension_;
     Application* app_ = nullptr;
-    long ticksLeft_ = -1;  // frames still to run after the script; -1: until the window closes
+    std::unique_ptr<VideoRecorder> video_;
+    double tickMs_ = 20.0;
+    bool videoLost_ = false;  // the recording of --record-video failed
+    long ticksLeft_ = -1;     // frames still to run after the script; -1: until the window closes
     bool finished_ = false;
     int exitCode_ = 0;
 };

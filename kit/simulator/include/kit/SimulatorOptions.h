@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/video/VideoSettings.h"
+
 namespace kit {
 
 struct SimulatorOptions {
@@ -23,6 +25,7 @@ struct SimulatorOptions {
     bool updateShots = false;        // --update-shots: rewrite the reference pictures
     std::string testResult;          // --test-result FILE: run --script as one test, its outcome into FILE
     std::string testOutput;          // --test-output DIR: the failure's pictures of that test
+    VideoSettings video;             // --record-video and its --video-* options
 };
 
 enum class OptionsResult { Ok, Help, Error };

@@ -74,6 +74,10 @@ public:
     void toggleRecording();
     bool isRecording() const;
 
+    // F5: starts or stops a video recording (the program's; without one F5
+    // saves the next frames as Shift+F5 does).
+    void setVideoToggle(std::function<void()> toggle) { videoToggle_ = std::move(toggle); }
+
     // A key that the window does not use itself (not a convenience key, not
     // a digit, not an editing key) goes to `handler`; it returns true when
     // it used the key. Key repeats are not handed over.
@@ -150,6 +154,7 @@ private:
     std::string frameStem_;
     std::string windowShotPath_;
     std::function<bool(WindowKey, bool)> keyHandler_;
+    std::function<void()> videoToggle_;
     SidePanel* sidePanel_ = nullptr;
     bool panelTouch_ = false;  // the left button pressed on the side panel
     std::string programKeys_;
