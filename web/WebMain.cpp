@@ -12,6 +12,7 @@
 #include "kit/Simulator.h"
 #include "kit/hal/BrowserPage.h"
 #include "panel/ControlTable.h"
+#include "qrt9_version.h"
 
 namespace {
 std::unique_ptr<kit::Simulator> simulator;
@@ -69,3 +70,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* qrt9_control_table()
     static const std::string table = control_table_json();
     return table.c_str();
 }
+
+// The program's version (as `--version` prints it), for the page's footer.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* qrt9_version() { return QRT9_VERSION; }

@@ -13,9 +13,10 @@ struct SimulatorOptions {
     bool dumpTree = false;   // widget tree as JSON lines on standard output at the end
     int zoom = 1;            // window scale (1 or 2 ...)
     bool help = false;
+    bool version = false;  // --version: the program prints its version and ends
 };
 
-enum class OptionsResult { Ok, Help, Error };
+enum class OptionsResult { Ok, Help, Version, Error };
 
 // Parses argv[1..argc-1]. On Error, `error` holds a one-line message.
 OptionsResult parseSimulatorOptions(int argc, const char* const* argv, SimulatorOptions& options, std::string& error);
