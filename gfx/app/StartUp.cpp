@@ -260,6 +260,9 @@ int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options)
         window->setSidePanel(window->sidePanel() ? nullptr : &panel);
         return true;
     });
+    // The skin sits beside the program (the build tree, the Windows folder)
+    // or, installed, in ../share/qrt9 from the program's bin folder.
+    if (kit::WindowHAL* window = simulator.window()) window->setResourceFolders({"resources", "../share/qrt9"});
     const int code = simulator.run(*app);
     if (kit::WindowHAL* window = simulator.window()) window->setSidePanel(nullptr);
     keeper.flush();
