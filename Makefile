@@ -4,7 +4,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test test-asan monkey bench fuzz resources-preview screenshots translation-review readme-pictures windows web web-serve web-bench clean
+.PHONY: all deps build run test test-asan monkey bench fuzz resources-preview screenshots translation-review readme-pictures windows web web-serve web-bench dist dist-test clean
 
 all: build
 
@@ -119,5 +119,19 @@ web-bench: web
 	cmake --build build -j$(JOBS) --target page_states_bench
 	node bench/web/page_bench.js build-web build/bin/page_states_bench
 
+# The release archives in dist/: the Windows zip (the 32-bit programs of
+# `make windows`), the Debian package (the native build's install rules) and
+# the browser edition's site, with SHA256SUMS over them (scripts/make-dist).
+# WEB_SITE_DIR names the folder of the site that a web server serves.
+WEB_SITE_DIR ?= build-web
+dist: build windows web
+	scripts/make-dist build build-windows $(WEB_SITE_DIR) dist
+
+# The archives checked as their users get them (tests/dist/dist_test.sh):
+# the package's metadata and lintian, the unpacked programs against the
+# build tree's, the Windows zip under Wine, the site in headless Chromium.
+dist-test: dist
+	tests/dist/dist_test.sh dist build $(WEB_SITE_DIR)
+
 clean:
-	rm -rf build build-asan build-fuzz build-windows build-web
+	rm -rf build build-asan build-fuzz build-windows build-web dist
