@@ -22,11 +22,13 @@ run: build
 	  echo "screen-emulator is not part of the tree yet: everything else is built in build/bin."; \
 	fi
 
-# Every test of the normal build, then the unit tests again under
-# AddressSanitizer + UndefinedBehaviorSanitizer, then the fuzzers' smoke run.
+# Every test of the normal build, the release archives (make dist, checked
+# by dist-test), then the unit tests again under AddressSanitizer +
+# UndefinedBehaviorSanitizer, then the fuzzers' smoke run.
 test: build
 	@if command -v emcc >/dev/null 2>&1; then $(MAKE) --no-print-directory web; fi
 	cd build && ctest --output-on-failure --timeout 900 -j$(JOBS)
+	$(MAKE) --no-print-directory dist-test
 	$(MAKE) --no-print-directory test-asan
 	@if [ -x scripts/run-fuzzers ]; then $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$${FUZZ_SECONDS:-20}; fi
 
@@ -131,7 +133,7 @@ dist: build windows web
 # the package's metadata and lintian, the unpacked programs against the
 # build tree's, the Windows zip under Wine, the site in headless Chromium.
 dist-test: dist
-	tests/dist/dist_test.sh dist build $(WEB_SITE_DIR)
+	tests/dist/dist_test.sh dist build
 
 clean:
 	rm -rf build build-asan build-fuzz build-windows build-web dist
