@@ -15,12 +15,20 @@ build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	cmake --build build -j$(JOBS)
 
-run: build
-	@if [ -x build/bin/screen-emulator ]; then \
-	  exec build/bin/screen-emulator $(ARGS); \
-	else \
-	  echo "screen-emulator is not part of the tree yet: everything else is built in build/bin."; \
-	fi
+# Builds only screen-emulator (with the generators of its resources) and
+# starts it. Without a display it says so before building anything, unless
+# ARGS asks for no window (--headless, --help, --version).
+run:
+	@case " $(ARGS) " in *" --headless "*|*" --help "*|*" --version "*) ;; *) \
+	  if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$SDL_VIDEODRIVER" ]; then \
+	    echo "make run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): run it as" \
+	         "xvfb-run -a make run, or make run ARGS=\"--headless --screenshot shot.png\""; \
+	    exit 2; \
+	  fi;; esac
+	bash scripts/install-deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build build -j$(JOBS) --target screen-emulator
+	exec build/bin/screen-emulator $(ARGS)
 
 # Every test of the normal build, the release archives (make dist, checked
 # by dist-test), then the unit tests again under AddressSanitizer +
