@@ -4,7 +4,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test test-asan monkey bench fuzz resources-preview screenshots translation-review readme-pictures demos readme-video windows web web-serve web-bench clean
+.PHONY: all deps build run test test-asan monkey bench fuzz resources-preview screenshots translation-review readme-pictures demos readme-video windows web web-serve web-bench dist dist-test clean
 
 all: build
 
@@ -15,18 +15,28 @@ build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	cmake --build build -j$(JOBS)
 
-run: build
-	@if [ -x build/bin/screen-emulator ]; then \
-	  exec build/bin/screen-emulator $(ARGS); \
-	else \
-	  echo "screen-emulator is not part of the tree yet: everything else is built in build/bin."; \
-	fi
+# Builds only screen-emulator (with the generators of its resources) and
+# starts it. Without a display it says so before building anything, unless
+# ARGS asks for no window (--headless, --help, --version).
+run:
+	@case " $(ARGS) " in *" --headless "*|*" --help "*|*" --version "*) ;; *) \
+	  if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$SDL_VIDEODRIVER" ]; then \
+	    echo "make run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): run it as" \
+	         "xvfb-run -a make run, or make run ARGS=\"--headless --screenshot shot.png\""; \
+	    exit 2; \
+	  fi;; esac
+	bash scripts/install-deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build build -j$(JOBS) --target screen-emulator
+	exec build/bin/screen-emulator $(ARGS)
 
-# Every test of the normal build, then the unit tests again under
-# AddressSanitizer + UndefinedBehaviorSanitizer, then the fuzzers' smoke run.
+# Every test of the normal build, the release archives (make dist, checked
+# by dist-test), then the unit tests again under AddressSanitizer +
+# UndefinedBehaviorSanitizer, then the fuzzers' smoke run.
 test: build
 	@if command -v emcc >/dev/null 2>&1; then $(MAKE) --no-print-directory web; fi
 	cd build && ctest --output-on-failure --timeout 900 -j$(JOBS)
+	$(MAKE) --no-print-directory dist-test
 	$(MAKE) --no-print-directory test-asan
 	@if [ -x scripts/run-fuzzers ]; then $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$${FUZZ_SECONDS:-15}; fi
 
@@ -165,5 +175,19 @@ web-bench: web
 	cmake --build build -j$(JOBS) --target page_states_bench
 	node bench/web/page_bench.js build-web/site build/bin/page_states_bench
 
+# The release archives in dist/: the Windows zip (the 32-bit programs of
+# `make windows`), the Debian package (the native build's install rules) and
+# the browser edition's site, with SHA256SUMS over them (scripts/make-dist).
+# WEB_SITE_DIR names the folder of the site that a web server serves.
+WEB_SITE_DIR ?= build-web/site
+dist: build windows web
+	scripts/make-dist build build-windows $(WEB_SITE_DIR) dist
+
+# The archives checked as their users get them (tests/dist/dist_test.sh):
+# the package's metadata and lintian, the unpacked programs against the
+# build tree's, the Windows zip under Wine, the site in headless Chromium.
+dist-test: dist
+	tests/dist/dist_test.sh dist build
+
 clean:
-	rm -rf build build-asan build-fuzz build-windows build-web
+	rm -rf build build-asan build-fuzz build-windows build-web dist

@@ -23,6 +23,7 @@
 #include "sim/InstrumentQuantities.h"
 #include "sim/StateFile.h"
 #include "texts/Texts.h"
+#include "qrt9_version.h"
 
 namespace {
 std::unique_ptr<kit::Simulator> simulator;
@@ -309,3 +310,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* qrt9_set_language(const char* code)
     reply = std::string("language needs one of en, it, fr, de, cn, pt, es or ru, not '") + (code ? code : "") + "'";
     return reply.c_str();
 }
+
+// The program's version (as `--version` prints it), for the page's footer.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* qrt9_version() { return QRT9_VERSION; }

@@ -301,6 +301,9 @@ int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options)
     if (kit::WindowHAL* window = simulator.window()) {
         window->setProgramKeys("  F7          control panel of the simulated instrument beside the display, on/off\n");
     }
+    // The skin sits beside the program (the build tree, the Windows folder)
+    // or, installed, in ../share/qrt9 from the program's bin folder.
+    if (kit::WindowHAL* window = simulator.window()) window->setResourceFolders({"resources", "../share/qrt9"});
     const int code = simulator.run(*app);
     if (kit::WindowHAL* window = simulator.window()) window->setSidePanel(nullptr);
     keeper.flush();

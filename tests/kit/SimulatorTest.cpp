@@ -58,6 +58,7 @@ TEST(SimulatorOptions, ParsesEveryOptionAndRejectsBadOnes) {
         const char* errorPart;
     } cases[] = {
         {{"--help"}, kit::OptionsResult::Help, ""},
+        {{"--version", "--fast"}, kit::OptionsResult::Version, ""},
         {{"--ticks"}, kit::OptionsResult::Error, "--ticks needs"},
         {{"--ticks", "-3"}, kit::OptionsResult::Error, "'-3'"},
         {{"--ticks", "12x"}, kit::OptionsResult::Error, "'12x'"},

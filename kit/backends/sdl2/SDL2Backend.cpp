@@ -28,6 +28,16 @@ bool videoDriverRequested()
     return requested && *requested;
 }
 
+// Whether the environment names a window system to connect to.
+bool windowSystemNamed()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
 SDL_Rect sdlRect(const Rect& r) { return SDL_Rect{r.x, r.y, r.width, r.height}; }
 
 }  // namespace
@@ -65,6 +75,13 @@ void SDL2Backend::close()
 bool SDL2Backend::open(int width, int height, const std::string& title, const Picture* skin, int displayWidth,
                        int displayHeight, std::string& error)
 {
+    // With no window system named there is nothing to open: said at once,
+    // before SDL probes its drivers (whose Wayland probe would print a line
+    // of its own about XDG_RUNTIME_DIR).
+    if (!videoDriverRequested() && !windowSystemNamed()) {
+        error = "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display available (") + SDL_GetError() + ")";
         return false;

@@ -34,6 +34,10 @@ bool Simulator::parseOptions(int argc, const char* const* argv)
         finished_ = true;
         exitCode_ = 0;
         return false;
+    case OptionsResult::Version:  // the program knows its version and prints it
+        finished_ = true;
+        exitCode_ = 0;
+        return false;
     case OptionsResult::Error:
         std::fprintf(stderr, "%s: %s\n", program, error.c_str());
         finished_ = true;

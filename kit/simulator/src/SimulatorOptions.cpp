@@ -96,6 +96,7 @@ const char* simulatorUsage()
            "  --ci                  a missing reference picture fails (also when CI is set)\n"
            "  --update-shots        rewrite the reference pictures of 'expect shot'\n"
            "  --help                show this text\n"
+           "  --version             print the program's version\n"
            "Window keys: F1 help, F2 flash redrawn areas, F3 zoom (up to what fits the screen),\n"
            "  F4 record the input as a script, F5 record a video (Shift+F5: save the next frames),\n"
            "  F6 performance overlay, F9 pause, F10 single step, F12 screenshot of the display,\n"
@@ -122,6 +123,9 @@ OptionsResult parseSimulatorOptions(int argc, const char* const* argv, Simulator
         } else if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) {
             o.help = true;
             return OptionsResult::Help;
+        } else if (!std::strcmp(a, "--version")) {
+            o.version = true;
+            return OptionsResult::Version;
         } else if (!std::strcmp(a, "--ticks")) {
             const char* v = value("a number of frames");
             long n;

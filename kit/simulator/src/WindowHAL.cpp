@@ -8,6 +8,7 @@
 
 #include "kit/FileOpen.h"
 #include "kit/PngFile.h"
+#include "kit/ResourceFolder.h"
 #include "kit/hal/AreaFlasher.h"
 #include "kit/hal/InputRecorder.h"
 #include "kit/hal/PerfOverlay.h"
@@ -77,7 +78,6 @@ WindowHAL::WindowHAL(int16_t width, int16_t height, std::unique_ptr<WindowBacken
         title_.compare(title_.size() - extension.size(), extension.size(), extension) == 0) {
         title_.resize(title_.size() - extension.size());
     }
-    skinPath_ = backend_->programFolder() + "resources/landscape.png";
     impl_->layout = layoutWindow(width, height, 0, 0, Rect());
 }
 
@@ -103,14 +103,26 @@ bool WindowHAL::initialize(std::string& error)
         return true;
     }
     // The skin picture and its screen opening decide the window's size.
+    std::string skinPath = skinPath_;
+    std::string missing;  // told once the window is open
+    if (skinPath.empty()) {
+        std::vector<std::string> lookedIn;
+        const std::string folder =
+            findResourceFolder(backend_->programFolder(), resourceFolders_, "landscape.png", lookedIn);
+        for (const std::string& f : lookedIn) missing += (missing.empty() ? "" : ", ") + f;
+        if (!folder.empty()) {
+            skinPath = folder + "landscape.png";
+            missing.clear();
+        }
+    }
     Picture skin;
-    const bool skinLoaded = loadSkinPicture(skinPath_, skin);
+    const bool skinLoaded = !skinPath.empty() && loadSkinPicture(skinPath, skin);
     const Rect opening = skinLoaded ? screenOpening(skin) : Rect();
     impl_->layout = layoutWindow(getDisplayWidth(), getDisplayHeight(), skinLoaded ? skin.width : 0,
                                  skinLoaded ? skin.height : 0, opening);
     if (skinLoaded && !impl_->layout.skin) {
         std::fprintf(stderr, "kit: the skin picture %s is smaller than the display; showing the bare display\n",
-                     skinPath_.c_str());
+                     skinPath.c_str());
     }
     const Picture* shownSkin = skinLoaded && impl_->layout.skin ? &skin : nullptr;
     impl_->clientWidth = windowWidth() * zoom_;
@@ -119,6 +131,12 @@ bool WindowHAL::initialize(std::string& error)
                         getDisplayHeight(), error)) {
         impl_->layout = layoutWindow(getDisplayWidth(), getDisplayHeight(), 0, 0, Rect());
         return false;
+    }
+    if (!missing.empty()) {
+        std::fprintf(stderr,
+                     "%s: no resource folder with the skin picture landscape.png (looked in %s); "
+                     "showing the bare display\n",
+                     title_.c_str(), missing.c_str());
     }
     impl_->uploadAll = true;
     impl_->redraw = true;

@@ -26,9 +26,10 @@ struct SimulatorOptions {
     std::string testResult;          // --test-result FILE: run --script as one test, its outcome into FILE
     std::string testOutput;          // --test-output DIR: the failure's pictures of that test
     VideoSettings video;             // --record-video and its --video-* options
+    bool version = false;            // --version: the program prints its version and ends
 };
 
-enum class OptionsResult { Ok, Help, Error };
+enum class OptionsResult { Ok, Help, Version, Error };
 
 // Parses argv[1..argc-1]. On Error, `error` holds a one-line message.
 OptionsResult parseSimulatorOptions(int argc, const char* const* argv, SimulatorOptions& options, std::string& error);

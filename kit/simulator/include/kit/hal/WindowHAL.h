@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kit/Rect.h"
 #include "kit/hal/HAL.h"
@@ -41,7 +42,12 @@ public:
 
     // The window's title; the help line follows it.
     void setTitle(const std::string& title);
-    // The skin picture; by default <folder of the executable>/resources/landscape.png.
+    // The skin picture "landscape.png", looked for in the resource folders
+    // (relative to the executable's folder, the first that holds it wins;
+    // by default only "resources"). When none holds it, one line names the
+    // folders looked in and the window shows the bare display.
+    void setResourceFolders(std::vector<std::string> relativeFolders) { resourceFolders_ = std::move(relativeFolders); }
+    // The skin picture at a path of its own instead.
     void setSkinPath(const std::string& path) { skinPath_ = path; }
     const std::string& skinPath() const { return skinPath_; }
     bool hasSkin() const;
@@ -144,7 +150,8 @@ private:
     std::unique_ptr<WindowBackend> backend_;
     std::unique_ptr<Impl> impl_;
     std::string title_;
-    std::string skinPath_;
+    std::string skinPath_;  // empty: looked for in resourceFolders_
+    std::vector<std::string> resourceFolders_{"resources"};
     int zoom_ = 1;
     bool flashing_ = false;
     bool showHelp_ = false;
