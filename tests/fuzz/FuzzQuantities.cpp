@@ -52,7 +52,8 @@ void check_every_quantity()
         // days from the clock ("+30") carries is not part of its text.
         const bool same_value = q.form == QuantityForm::date ? same_day(back, now) : same(back, now);
         if (!same_value) {
-            std::fprintf(stderr, "%s reads back as '%s' (choice %d, number %lld), which parses to choice %d, number %lld\n",
+            std::fprintf(stderr,
+                         "%s reads back as '%s' (choice %d, number %lld), which parses to choice %d, number %lld\n",
                          q.name, text.text, now.choice, static_cast<long long>(now.number), back.choice,
                          static_cast<long long>(back.number));
             FUZZ_CHECK(false);

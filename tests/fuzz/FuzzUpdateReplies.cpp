@@ -70,8 +70,11 @@ public:
         std::vector<uint8_t> reply;
         switch (op % 8) {
         case 0: return silence();
-        case 1: store(); reply = ack(); break;  // acknowledged and stored
-        case 2: reply = ack(); break;           // acknowledged, lost
+        case 1:
+            store();
+            reply = ack();
+            break;                     // acknowledged and stored
+        case 2: reply = ack(); break;  // acknowledged, lost
         case 3: reply = crc_reply(flash_crc()); break;
         case 4: reply = crc_reply(uint16_t(input_.next() << 8 | input_.next())); break;
         case 5: {
