@@ -1,4 +1,4 @@
-// Serves a folder (build-web/) on 127.0.0.1 only. Run as a program it prints
+// Serves a folder (build-web/site/) on 127.0.0.1 only. Run as a program it prints
 // the page's address: node web/serve.js DIR [PORT]; tests use serve().
 'use strict';
 const fs = require('node:fs');
@@ -7,7 +7,7 @@ const path = require('node:path');
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
-  '.wasm': 'application/wasm', '.png': 'image/png', '.json': 'application/json',
+  '.wasm': 'application/wasm', '.png': 'image/png', '.json': 'application/json', '.svg': 'image/svg+xml',
 };
 
 function serve(dir, port = 0) {
@@ -40,7 +40,7 @@ function serve(dir, port = 0) {
 module.exports = { serve };
 
 if (require.main === module) {
-  const dir = process.argv[2] || 'build-web';
+  const dir = process.argv[2] || 'build-web/site';
   if (!fs.existsSync(path.join(dir, 'index.html'))) {
     console.error(`${dir}/index.html is missing: build the page first (make web)`);
     process.exit(2);

@@ -41,7 +41,7 @@ std::string slider_value_text(const QuantityInfo& q, int32_t value)
 std::string control_table_json()
 {
     // Names, units and choices of the table are plain ASCII words: no escaping
-    // needed. Appended piece by piece (MinGW GCC 12's -Wrestrict trips on
+    // needed; the meanings are sentences, escaped. Appended piece by piece (MinGW GCC 12's -Wrestrict trips on
     // chains of string additions).
     std::string out = "[";
     for (const QuantityInfo& q : instrument_quantities()) {
@@ -74,7 +74,14 @@ std::string control_table_json()
                 out += "\"";
             }
         }
-        out += "]}";
+        out += "],\"form\":\"";
+        out += q.form == QuantityForm::date ? "date" : q.form == QuantityForm::time ? "time" : "number";
+        out += "\",\"meaning\":\"";
+        for (const char* c = q.meaning; *c; ++c) {
+            if (*c == '"' || *c == '\\') out += '\\';
+            out += *c;
+        }
+        out += "\"}";
     }
     out += "]";
     return out;

@@ -25,5 +25,6 @@ QuantityControls quantity_controls(const QuantityInfo& q);
 std::string slider_value_text(const QuantityInfo& q, int32_t value);
 
 // Every quantity with its controls as a JSON array, in the table's order:
-// {"name", "unit", "scale", "slider": [min, max] or null, "toggle", "choices": [...]}.
+// {"name", "unit", "scale", "slider": [min, max] or null, "toggle", "choices": [...],
+//  "form": "number", "date" or "time", "meaning"}.
 std::string control_table_json();

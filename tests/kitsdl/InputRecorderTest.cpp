@@ -110,6 +110,21 @@ TEST(InputRecorder, WritesEventsWithTheWaitsBetweenThem)
     }
 }
 
+// A page's control that sets a quantity while recording: its script command
+// joins the input of its tick, and a lone press it follows is no tap.
+TEST(InputRecorder, RecordsCommandsBesideTheInput)
+{
+    kit::InputRecorder recorder;
+    recorder.command(1, "set battery 10");  // before the recording: not in it
+    recorder.start(1, "replay");
+    recorder.touchDown(3, 5, 6);
+    recorder.command(3, "set battery 40");
+    recorder.touchUp(4);
+    recorder.command(9, "set fluid dirty");
+    EXPECT_EQ(commandsOf(recorder.stop(12)),
+              Lines({"wait 2", "press 5 6; set battery 40", "release", "wait 4", "set fluid dirty", "wait 2"}));
+}
+
 TEST(InputRecorder, HeaderGivesTheReplayAndNotesEarlierInput)
 {
     kit::InputRecorder recorder;

@@ -9,8 +9,10 @@ const path = require('node:path');
 class Browser {
   static async launch(executable = process.env.CHROMIUM || 'chromium') {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qrt9-chromium-'));
+    // Chromium's sandbox cannot run as root: only then is it switched off.
+    const sandbox = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
     const child = spawn(executable, [
-      '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--headless', ...sandbox, '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
       '--no-default-browser-check', '--remote-debugging-pipe', `--user-data-dir=${profile}`, 'about:blank',
     ], { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });

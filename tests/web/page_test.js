@@ -1,7 +1,11 @@
 // The browser edition in headless Chromium, held to the Linux build: the
 // same start options and script give the same widget tree and the same
-// pixels; a real pointer click and typed keys reach the instrument.
-// Environment: QRT9_WEB_DIR (build-web/), QRT9_EMULATOR (the native
+// pixels; a real pointer click and typed keys reach the instrument; the page
+// shows the instrument and its controls in one view at any size, its
+// controls show the instrument's values, its memory survives a reload, its
+// links and recordings give the same tree elsewhere, a wrong address value
+// still starts the instrument, and its site folder holds the site alone.
+// Environment: QRT9_WEB_DIR (build-web/site/), QRT9_EMULATOR (the native
 // screen-emulator). Exits 77 (skipped) when the page is not built.
 'use strict';
 const test = require('node:test');
@@ -56,11 +60,20 @@ test.after(async () => {
 
 // Opens the page with `query` and waits until the emulator runs. Paused: the
 // page runs no frames of its own, so that what happens is the script's.
-async function open(query, { paused = true, scale = 1 } = {}) {
-  await page.send('Emulation.setDeviceMetricsOverride',
-                  { width: 1500, height: 1000, deviceScaleFactor: scale, mobile: false });
+// The browser's kept memory of the instrument is cleared first (`keep`
+// leaves it).
+async function open(query, { paused = true, scale = 1, keep = false, width = 1500, height = 1000 } = {}) {
+  if (!keep) await forget();
+  await page.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: false });
   await page.goto(`${server.url}index.html?${query}&clock=${CLOCK}${paused ? '&paused=1' : ''}`);
   await page.evaluate('qrt9.ready');
+}
+
+// Leaving a page keeps its memory: leave it for a document of the same
+// origin that keeps none (the favicon), and clear the storage from there.
+async function forget() {
+  await page.goto(`${server.url}favicon.svg`);
+  await page.evaluate('localStorage.clear()');
 }
 
 // Pixels of two PNG data URLs that differ, decoded by the browser.
@@ -156,21 +169,105 @@ test('typed keys reach the on-screen keyboard, Cyrillic too', async () => {
   assert.match(native.tree, /Жz7/);
 });
 
-test('a wrong start option in the address is shown on the page', async (t) => {
+test('a wrong value in the address is shown in the bar, and the instrument starts with the default', async (t) => {
   const cases = [
-    { query: 'language=xx', message: /language= needs one of en, it, fr, de, cn, pt, es or ru, not 'xx'/ },
-    { query: 'screen=nowhere', message: /screen= needs one of splash/ },
-    { query: 'zoom=2', message: /unknown start option 'zoom'/ },
+    { query: 'language=xx&screen=main', message: /language= needs one of en, it, fr, de, cn, pt, es or ru, not 'xx'/,
+      native: ['--screen', 'main'] },
+    { query: 'screen=nope', message: /screen= needs one of splash/, native: [] },
+    { query: 'zoom=2&screen=settings', message: /unknown start option 'zoom'/, native: ['--screen', 'settings'] },
+    { query: 'set=battery=300&screen=main', message: /battery/, native: ['--screen', 'main'] },
+    { query: 'set=nonsense=1&screen=main', message: /the controls under "The simulated instrument" list them/,
+      native: ['--screen', 'main'] },
   ];
   for (const c of cases) {
     await t.test(c.query, async () => {
-      await page.goto(`${server.url}index.html?${c.query}`);
-      const failure = await page.evaluate('qrt9.ready.then(() => "ready", (e) => e.message)');
-      assert.match(failure, c.message);
-      assert.match(await page.evaluate('document.getElementById("message").hidden ? "" : ' +
-                                       'document.getElementById("message").textContent'), c.message);
+      await open(c.query);
+      const shown = await page.evaluate('qrt9.messages().join("\\n")');
+      assert.match(shown, c.message);
+      assert.doesNotMatch(shown, /--help|--[a-z]/);
+      // The bar covers nothing: the display starts below it.
+      const covers = await page.evaluate(`(() => {
+        const m = document.getElementById('messages').getBoundingClientRect();
+        const d = document.getElementById('display').getBoundingClientRect();
+        const c = document.getElementById('controls').getBoundingClientRect();
+        return m.bottom > d.top || m.bottom > c.top;
+      })()`);
+      assert.strictEqual(covers, false);
+      await page.evaluate('qrt9.run("wait 2")');
+      assert.strictEqual(await page.evaluate('qrt9.tree()'), nativeRun(c.native, 'wait 2\n').tree);
     });
   }
+  await t.test('a repeated parameter: the last one wins, on the page and in the instrument', async () => {
+    await open('screen=settings&screen=main');
+    assert.strictEqual(await page.evaluate('document.querySelector("#instrument [name=screen]").value'), 'main');
+    await page.evaluate('qrt9.run("wait 2")');
+    assert.strictEqual(await page.evaluate('qrt9.tree()'),
+                       nativeRun(['--screen', 'settings', '--screen', 'main'], 'wait 2\n').tree);
+  });
+});
+
+// What the page's controls show, row by row, as the value text of "set"
+// (a control that cannot show the value gives null).
+function shownByControls() {
+  return page.evaluate(`(() => {
+    const shown = {};
+    for (const row of document.querySelectorAll('#quantities .quantity')) {
+      const name = row.querySelector('input, select').name.replace(/_choice$/, '');
+      const list = row.querySelector('select');
+      const sw = row.querySelector('input[role=switch]');
+      const number = row.querySelector('input[type=number]:not([name$=_days])');
+      const date = row.querySelector('input[type=date], input[type=datetime-local]');
+      if (sw) shown[name] = row.querySelector('.switch-text').textContent + (sw.checked ? ':on' : ':off');
+      else if (list && list.value) shown[name] = list.value;
+      else if (number) shown[name] = number.value;
+      else if (date) shown[name] = date.value.length === 16 ? date.value + ':00' : date.value || null;
+      else shown[name] = null;
+    }
+    return shown;
+  })()`);
+}
+
+// The instrument's values as the controls should show them.
+async function expectedByControls() {
+  const [values, table] = await page.evaluate('[qrt9.quantities(), ' +
+    'qrt9.controlTable()]');
+  const expected = {};
+  for (const [name, v] of Object.entries(values)) {
+    const q = table.find((x) => x.name === name);
+    if (q.toggle) expected[name] = v + (v === q.choices[1] ? ':on' : ':off');
+    else if (q.choices.includes(v)) expected[name] = v;
+    else if (q.form === 'number') expected[name] = Number(v).toFixed(Math.round(Math.log10(q.scale)));
+    else if (q.form === 'time') expected[name] = v.slice(0, 16) + ':00';  // the clock's control shows the minute
+    else expected[name] = v;
+  }
+  return expected;
+}
+
+test('the controls show the instrument\'s values: at load, after ?set= and after ten seconds of running', async (t) => {
+  await t.test('at load', async () => {
+    await open('screen=main');
+    assert.deepStrictEqual(await shownByControls(), await expectedByControls());
+  });
+  await t.test('after ?set=', async () => {
+    await open('screen=main&set=battery=37&set=charging=on&set=fluid=dirty&set=temperature=21.5&set=calibration_due=2027-02-01');
+    const shown = await shownByControls();
+    assert.strictEqual(shown.battery, '37');
+    assert.strictEqual(shown.charging, 'on:on');
+    assert.strictEqual(shown.temperature, '21.50');
+    assert.strictEqual(shown.calibration_due, '2027-02-01');
+    assert.deepStrictEqual(shown, await expectedByControls());
+  });
+  await t.test('after ten seconds of running, the battery running down and the clock going on', async () => {
+    await open('screen=main&set=time_factor=60&set=battery=50&set=clock=2026-12-16T09:29:55', { paused: false });
+    const before = await page.evaluate('qrt9.quantities()');
+    await new Promise((r) => setTimeout(r, 10000));
+    const after = await page.evaluate('qrt9.quantities()');
+    assert.notStrictEqual(after.clock.slice(0, 16), before.clock.slice(0, 16));
+    assert.ok(Number(after.battery) < Number(before.battery), `the battery stayed at ${after.battery} %`);
+    // The page follows four times a second: wait for one more round.
+    await new Promise((r) => setTimeout(r, 300));
+    assert.deepStrictEqual(await shownByControls(), await expectedByControls());
+  });
 });
 
 // The page's controls of the simulated instrument, built from the program's
@@ -178,25 +275,176 @@ test('a wrong start option in the address is shown on the page', async (t) => {
 // given the same set commands.
 test('the page\'s controls set the simulated instrument as the set command does', async () => {
   await open('screen=main');
-  const shown = await page.evaluate(`(async () => {
+  await page.evaluate(`(() => {
     const change = (e) => e.dispatchEvent(new Event('change'));
-    const t = document.querySelector('#quantities input[type=range][name=temperature]');
-    t.value = t.max;
+    const t = document.querySelector('#quantities input[type=number][name=temperature_number]');
+    t.value = '150';
     change(t);
-    const c = document.querySelector('#quantities input[type=checkbox][name=charging]');
+    const c = document.querySelector('#quantities input[role=switch][name=charging]');
     c.checked = true;
     change(c);
     const f = document.querySelector('#quantities select[name=fluid_choice]');
     f.value = 'dirty';
     change(f);
-    await new Promise((r) => setTimeout(r, 0));
-    return [...document.querySelectorAll('#quantities .quantity span')].map((s) => s.textContent).join('|');
   })()`);
-  assert.match(shown, /^dirty\|-\|150\.00 C\|.*\|on\|/);
   await page.evaluate('qrt9.run("wait 5")');
   const native = nativeRun(['--screen', 'main'], 'set temperature 150.00\nset charging on\nset fluid dirty\nwait 5\n');
   assert.strictEqual(await page.evaluate('qrt9.tree()'), native.tree);
   assert.match(native.tree, /150 ºC/);
+  // The address follows the quantities set.
+  assert.match(await page.evaluate('location.search'), /set=temperature=150\.00&set=charging=on&set=fluid=dirty/);
+});
+
+test('the language applies at once, as the instrument\'s own chooser does', async () => {
+  await open('screen=settings');
+  await page.evaluate('qrt9.run("wait 5")');
+  await page.evaluate(`(() => {
+    const l = document.querySelector('#instrument [name=language]');
+    l.value = 'de';
+    l.dispatchEvent(new Event('change'));
+  })()`);
+  await page.evaluate('qrt9.run("wait 5")');
+  const texts = (tree) => tree.split('\n').filter(Boolean).map((l) => JSON.parse(l).text).filter(Boolean).join('|');
+  const german = nativeRun(['--screen', 'settings', '--language', 'de'], 'wait 10\n').tree;
+  assert.strictEqual(texts(await page.evaluate('qrt9.tree()')), texts(german));
+  assert.match(await page.evaluate('location.search'), /language=de/);
+});
+
+// A finished test on the main screen, stopped before the next one of the
+// continuous test type: the instrument's memory has one result more.
+const FINISH_A_TEST = 'wait 5\ntap 803 570\nwait 105\ntap 803 570\nwait 20\n';
+
+test('the instrument\'s memory survives a reload, a restart on another screen, and is reset on request', async () => {
+  await open('screen=main');
+  await page.evaluate(`qrt9.run(${JSON.stringify(FINISH_A_TEST)})`);
+  const memory = await page.evaluate('qrt9.memory()');
+  const tree = await page.evaluate('qrt9.tree()');
+  const loaded = page.browser.waitFor('Page.loadEventFired', page.sessionId);
+  await page.send('Page.reload');
+  await loaded;
+  await page.evaluate('qrt9.ready');
+  assert.strictEqual(await page.evaluate('qrt9.memory()'), memory);
+  const rows = (t) => t.split('\n').filter((l) => /"name":"history/.test(l)).join('\n');
+  assert.ok(rows(tree).length > 0);
+  assert.strictEqual(rows(await page.evaluate('qrt9.tree()')), rows(tree));
+
+  await page.evaluate(`(() => {
+    const s = document.querySelector('#instrument [name=screen]');
+    s.value = 'settings';
+    s.dispatchEvent(new Event('change'));
+  })()`);
+  await page.evaluate('new Promise((r) => { const poll = () => (qrt9.ticks() > 0 && location.search.includes("screen=settings") ? r() : setTimeout(poll, 20)); poll(); })');
+  assert.strictEqual(await page.evaluate('qrt9.memory()'), memory);
+
+  await page.evaluate('document.getElementById("reset").click()');
+  await page.evaluate('new Promise((r) => { const poll = () => (qrt9.messages().some((m) => /afresh/.test(m)) ? r() : setTimeout(poll, 20)); poll(); })');
+  assert.notStrictEqual(await page.evaluate('qrt9.memory()'), memory);
+});
+
+test('a kept memory that cannot be read is reported, the page starts afresh and keeps it until a reset', async () => {
+  await forget();
+  await page.evaluate('localStorage.setItem("qrt9.memory", "not the memory of an instrument")');
+  await open('screen=main', { keep: true });
+  assert.match(await page.evaluate('qrt9.messages().join("\\n")'), /cannot be read/);
+  await page.evaluate(`qrt9.run(${JSON.stringify(FINISH_A_TEST)})`);
+  await page.evaluate('window.dispatchEvent(new Event("pagehide"))');
+  assert.strictEqual(await page.evaluate('localStorage.getItem("qrt9.memory")'), 'not the memory of an instrument');
+});
+
+test('a copied link opened in a fresh page gives the same tree, with the results too', async (t) => {
+  for (const withResults of [false, true]) {
+    await t.test(withResults ? 'Copy link with results' : 'Copy link', async () => {
+      await open('screen=main&set=battery=64');
+      await page.evaluate(`qrt9.run(${JSON.stringify(withResults ? FINISH_A_TEST : 'wait 120\n')})`);
+      const tree = await page.evaluate('qrt9.tree()');
+      const link = await page.evaluate(`qrt9.link(${withResults})`);
+      if (withResults) assert.match(link, /#memory=/);
+      await forget();
+      const url = new URL(link);
+      url.searchParams.set('paused', '1');
+      await page.goto(url.href);
+      await page.evaluate('qrt9.ready');
+      assert.strictEqual(await page.evaluate('qrt9.tree()'), tree);
+    });
+  }
+});
+
+test('a session recorded on the page replays headless on Linux to the same tree', async () => {
+  await open('screen=main');
+  await page.evaluate('qrt9.run("wait 10")');
+  await page.evaluate('qrt9.record.start()');
+  const p = await pagePoint(803, 570);
+  await page.click(p.x, p.y);
+  await page.evaluate('qrt9.run("wait 30")');
+  await page.type('5');
+  await page.evaluate('qrt9.run("wait 7")');
+  const r = await page.evaluate('qrt9.record.stop()');
+  const command = /^#   screen-emulator --headless (.*) --script (\S+)$/m.exec(r.script);
+  assert.ok(command, r.script);
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'qrt9-replay-'));
+  try {
+    fs.writeFileSync(path.join(dir, command[2]), r.script);
+    const options = command[1].split(' ');
+    const state = options.indexOf('--state');
+    if (state >= 0) fs.writeFileSync(path.join(dir, options[state + 1]), r.memory);
+    const tree = execFileSync(emulator, ['--headless', ...options, '--script', command[2], '--dump-tree'],
+                              { cwd: dir, encoding: 'utf8' });
+    assert.match(r.script, /^(tap|press) 803 570/m);
+    assert.strictEqual(await page.evaluate('qrt9.tree()'), tree);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+// Both rectangles inside the viewport, the display whole.
+test('the instrument and the controls in one view, at desktop and phone sizes', async (t) => {
+  const sizes = [
+    { width: 1366, height: 768, scale: 1, beside: true },
+    { width: 1920, height: 1080, scale: 1, beside: true },
+    { width: 1280, height: 720, scale: 1, beside: true },
+    { width: 390, height: 844, scale: 3, beside: false },
+    { width: 844, height: 390, scale: 3, beside: true },
+  ];
+  for (const s of sizes) {
+    await t.test(`${s.width}x${s.height}`, async () => {
+      await open('screen=main', s);
+      const box = await page.evaluate(`(() => {
+        const r = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+        return { display: r('display'), controls: r('controls'), scrollH: document.documentElement.scrollHeight,
+                 scrollW: document.documentElement.scrollWidth, w: innerWidth, h: innerHeight };
+      })()`);
+      for (const name of ['display', 'controls']) {
+        const b = box[name];
+        assert.ok(b.left >= 0 && b.top >= 0 && b.right <= box.w + 0.5 && b.bottom <= box.h + 0.5,
+                  `${name} ${JSON.stringify(b)} outside ${box.w}x${box.h}`);
+      }
+      assert.ok(box.scrollH <= box.h && box.scrollW <= box.w, 'the page scrolls');
+      assert.strictEqual(box.controls.left >= box.display.right, s.beside, JSON.stringify(box));
+      assert.ok(box.display.width >= Math.min(box.w, 1024) * 0.35, `the display is ${box.display.width} px wide`);
+      // A touch lands where the display is shown.
+      const p = await pagePoint(803, 570);
+      await page.click(p.x, p.y);
+      await page.evaluate('qrt9.run("wait 3")');
+      assert.match(await page.evaluate('qrt9.tree()'), /"name":"startButton"[^\n]*"text":"Sampling\.\.\."/);
+    });
+  }
+});
+
+test('the site folder holds the site alone, and everything the page loads is in it', async () => {
+  const files = fs.readdirSync(webDir, { withFileTypes: true });
+  for (const f of files) {
+    assert.ok(f.isFile() && /\.(html|js|css|svg|png|wasm)$/.test(f.name), `${f.name} is not part of the site`);
+  }
+  const names = files.map((f) => f.name);
+  for (const needed of ['index.html', 'screen-emulator.js', 'screen-emulator.wasm', 'landscape.png', 'favicon.svg']) {
+    assert.ok(names.includes(needed), `${needed} is missing`);
+  }
+  // Every module the page imports is there.
+  for (const js of names.filter((n) => n.endsWith('.js'))) {
+    for (const [, imported] of fs.readFileSync(path.join(webDir, js), 'utf8').matchAll(/from '\.\/([^']+)'/g)) {
+      assert.ok(names.includes(imported), `${js} imports ${imported}, which is missing`);
+    }
+  }
 });
 
 test('a script that would write a file or is malformed is refused with its line', async () => {

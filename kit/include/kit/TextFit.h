@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "kit/Rect.h"
+#include "kit/TextLayout.h"
 
 namespace kit {
 
@@ -24,6 +25,12 @@ struct TextFit {
 
     bool fits() const { return overflowPx == 0 && overflowLines == 0; }
 };
+
+// The fit of `text` laid out in the text area `own` (wrapped at its width
+// when `wrap`, aligned in it) and seen in `box`: its ink, and how far it runs
+// out of the box and of the lines the area's height shows. `frame` stays null.
+TextFit fitTextInBox(const FontData& font, const TextIterator& text, Alignment alignment, bool wrap, const Rect& own,
+                     const Rect& box);
 
 // Every shown, unrotated text area of the tree under `root` with its fit, in
 // drawing order.

@@ -137,6 +137,13 @@ void InputRecorder::editKey(long tick, EditKey key)
     add(tick, std::string("edit ") + editKeyName(key));
 }
 
+void InputRecorder::command(long tick, const std::string& line)
+{
+    inputSeen_ = true;
+    if (!recording_) return;
+    add(tick, line);
+}
+
 std::string InputRecorder::stop(long tick)
 {
     if (!recording_) return "";

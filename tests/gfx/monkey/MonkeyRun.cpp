@@ -745,7 +745,10 @@ private:
         const QuantityInfo& q = table[std::size_t(random_.range(0, long(table.size()) - 1))];
         const kit::Rect slider = panel_->sliderArea(q.id);
         const kit::Rect toggle = panel_->toggleArea(q.id);
-        const kit::Rect chooser = panel_->chooserArea(q.id);
+        // One of a several-way choice's boxes (an empty area past the last).
+        const kit::Rect chooser = q.choices.empty()
+                                      ? kit::Rect()
+                                      : panel_->choiceArea(q.id, int(random_.range(0, long(q.choices.size()) - 1)));
         if (!slider.isEmpty()) {
             Point p = point_in(slider);
             panel_->touchDown(p.x, p.y);

@@ -132,8 +132,12 @@ TEST(MonkeyTest, HistoryShrinksOnlyToEmptyAfterEraseLog)
     }
 }
 
+// The tick at which a case below took results away (-1: not yet).
+long meddled_at = -1;
+
 // A history that loses results without Erase Log stops the run, whether it
-// loses one or all of them.
+// loses one or all of them. The results go at the first tick from 300 on at
+// which the history holds some (the monkey may have erased it before).
 TEST(MonkeyTest, HistoryLostWithoutEraseLogFails)
 {
     const struct {
@@ -141,23 +145,32 @@ TEST(MonkeyTest, HistoryLostWithoutEraseLogFails)
         const char* fault;
     } cases[] = {
         {[](long tick) {
-             if (tick == 300) result_history.pop_back();
+             if (meddled_at < 0 && tick >= 300 && result_history.size() >= 2) {
+                 result_history.pop_back();
+                 meddled_at = tick;
+             }
          },
          "without Erase Log"},
         {[](long tick) {
-             if (tick == 300) result_history.clear();
+             if (meddled_at < 0 && tick >= 300 && result_history.size() >= 2) {
+                 result_history.clear();
+                 meddled_at = tick;
+             }
          },
          "to 0 without Erase Log"},
     };
     for (const auto& c : cases) {
+        meddled_at = -1;
         MonkeyOptions options;
         options.seed = 2;
-        options.ticks = 1000;
+        options.ticks = 3000;
         options.after_tick = c.meddle;
         const MonkeyFigures figures = run_monkey(options);
+        ASSERT_GE(meddled_at, 300) << "the history never held results from tick 300 on";
         ASSERT_EQ(figures.failures.size(), 1u) << describe_figures(figures);
         EXPECT_NE(figures.failures.front().find(c.fault), std::string::npos) << figures.failures.front();
-        EXPECT_NE(figures.failures.front().find("tick 301"), std::string::npos) << figures.failures.front();
+        EXPECT_NE(figures.failures.front().find("tick " + std::to_string(meddled_at + 1)), std::string::npos)
+            << figures.failures.front();
     }
 }
 

@@ -39,11 +39,15 @@ TEST(ControlTable, SliderTextsAndTheExportedTable)
 
     const std::string json = control_table_json();
     EXPECT_NE(json.find("{\"name\":\"temperature\",\"unit\":\"C\",\"scale\":100,\"slider\":[-4000,15000],"
-                        "\"toggle\":false,\"choices\":[]}"),
+                        "\"toggle\":false,\"choices\":[],\"form\":\"number\",\"meaning\":\""),
               std::string::npos)
         << json;
     EXPECT_NE(json.find("{\"name\":\"charging\",\"unit\":\"\",\"scale\":1,\"slider\":null,\"toggle\":true,"
-                        "\"choices\":[\"off\",\"on\"]}"),
+                        "\"choices\":[\"off\",\"on\"],\"form\":\"number\",\"meaning\":\"charger plugged in\"}"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("{\"name\":\"clock\",\"unit\":\"\",\"scale\":1,\"slider\":null,\"toggle\":false,"
+                        "\"choices\":[],\"form\":\"time\","),
               std::string::npos)
         << json;
     EXPECT_EQ(json.front(), '[');

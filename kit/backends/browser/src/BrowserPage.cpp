@@ -8,6 +8,7 @@
 #include "kit/Application.h"
 #include "kit/SimulatorScript.h"
 #include "kit/TreeDump.h"
+#include "kit/hal/InputRecorder.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
@@ -26,6 +27,7 @@ struct Page {
     const ScriptExtension* extension = nullptr;
     std::string text;  // the last text handed to the page (tree, error)
     int32_t uploads[1 + 4 * InvalidatedRegion::CAPACITY] = {};
+    InputRecorder recorder;  // the page's Record: its input as a replayable script
 };
 Page page;
 }  // namespace
@@ -61,24 +63,58 @@ KIT_WEB_EXPORT int kit_web_frames(int n) {
     return i;
 }
 
+static long page_ticks() { return page.hal ? page.hal->tickCount() : 0; }
+
 KIT_WEB_EXPORT void kit_web_touch_down(int x, int y) {
-    if (page.hal) page.hal->queueTouchDown(int16_t(x), int16_t(y));
+    if (!page.hal) return;
+    page.recorder.touchDown(page_ticks(), int16_t(x), int16_t(y));
+    page.hal->queueTouchDown(int16_t(x), int16_t(y));
 }
 KIT_WEB_EXPORT void kit_web_touch_move(int x, int y) {
-    if (page.hal) page.hal->queueTouchMove(int16_t(x), int16_t(y));
+    if (!page.hal) return;
+    page.recorder.touchMove(page_ticks(), int16_t(x), int16_t(y));
+    page.hal->queueTouchMove(int16_t(x), int16_t(y));
 }
 KIT_WEB_EXPORT void kit_web_touch_up() {
-    if (page.hal) page.hal->queueTouchUp();
+    if (!page.hal) return;
+    page.recorder.touchUp(page_ticks());
+    page.hal->queueTouchUp();
 }
 KIT_WEB_EXPORT void kit_web_key(int code) {
-    if (page.hal && code >= 0 && code <= 255) page.hal->queueKey(uint8_t(code));
+    if (!page.hal || code < 0 || code > 255) return;
+    page.recorder.key(page_ticks(), uint8_t(code));
+    page.hal->queueKey(uint8_t(code));
 }
 KIT_WEB_EXPORT void kit_web_text(int unit) {
-    if (page.hal && unit >= 32 && unit <= 0xFFFF) page.hal->queueText(kit::Unicode(unit));
+    if (!page.hal || unit < 32 || unit > 0xFFFF) return;
+    page.recorder.text(page_ticks(), kit::Unicode(unit));
+    page.hal->queueText(kit::Unicode(unit));
 }
 // 0 Backspace, 1 Enter, 2 Escape.
 KIT_WEB_EXPORT void kit_web_edit(int key) {
-    if (page.hal && key >= 0 && key <= 2) page.hal->queueEditKey(kit::EditKey(key));
+    if (!page.hal || key < 0 || key > 2) return;
+    page.recorder.editKey(page_ticks(), kit::EditKey(key));
+    page.hal->queueEditKey(kit::EditKey(key));
+}
+
+// Recording the page's input as a script in the format of the window's F4
+// recording; `replay_command` goes into its header.
+KIT_WEB_EXPORT void kit_web_record_start(const char* replay_command) {
+    page.recorder.start(page_ticks(), replay_command ? replay_command : "");
+}
+// A script command that the page ran besides the input (its controls' "set").
+KIT_WEB_EXPORT void kit_web_record_command(const char* line) {
+    if (line) page.recorder.command(page_ticks(), line);
+}
+// Ends the recording; returns the whole script ("" when none ran).
+KIT_WEB_EXPORT const char* kit_web_record_stop() {
+    page.text = page.recorder.stop(page_ticks());
+    return page.text.c_str();
+}
+// The start options that replay this run (the display's replay options).
+KIT_WEB_EXPORT const char* kit_web_replay_options() {
+    page.text = page.hal ? page.hal->replayOptions() : std::string();
+    return page.text.c_str();
 }
 
 // Runs a script; returns "" or the reason it failed ("LINE: reason").

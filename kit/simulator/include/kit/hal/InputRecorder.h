@@ -32,6 +32,9 @@ public:
     void key(long tick, uint8_t code);
     void text(long tick, Unicode unit);
     void editKey(long tick, EditKey key);
+    // A script command given to the application besides the input (a page's
+    // control that sets a quantity: "set battery 40"), recording or not.
+    void command(long tick, const std::string& line);
 
     // Ends the recording after `tick` ticks and returns the whole script. A
     // touch still pressed stays pressed in the script, as in the window.
