@@ -100,22 +100,27 @@ void check_fit(const textgen::TextRow& row, int language, const std::u16string& 
     for (const auto& [what, states] : misfits) problems.push_back({row.id, unit, what + " in " + states, wording});
 }
 
+// A wording on one line of the report, in the table's notation: "<>" for a
+// wildcard, "\\n" for a line feed.
+std::string shown_text(const std::u16string& text)
+{
+    std::u16string shown;
+    for (char16_t c : text) {
+        if (c == kWildcard) shown += u"<>";
+        else if (c == u'\n') shown += u"\\n";
+        else shown += c;
+    }
+    return textgen::to_utf8(shown);
+}
+
 }  // namespace
 
 std::string describe(const ImportProblem& p)
 {
     std::string line = p.unit.empty() ? std::string("the file") : p.unit;
     line += ": " + p.problem;
-    if (!p.text.empty()) {
-        std::u16string shown;
-        for (char16_t c : p.text) {
-            if (c == kWildcard) shown += u"<>";
-            else if (c == u'\n') shown += u"\\n";
-            else shown += c;
-        }
-        line += ": \"" + textgen::to_utf8(shown) + "\"";
-    }
-    return line;
+    if (!p.text.empty()) line += ": \"" + shown_text(p.text) + "\"";
+    return on_one_line(line);
 }
 
 ImportResult check_import(const std::string& xliff, const textgen::TextTable& table, const ImportContext& context)
@@ -173,7 +178,7 @@ ImportResult check_import(const std::string& xliff, const textgen::TextTable& ta
         }
         if (u.source != row.words[0]) {
             result.problems.push_back(
-                {id, unit, "the English text changed since the export (now \"" + textgen::to_utf8(row.words[0]) + "\")",
+                {id, unit, "the English text changed since the export (now \"" + shown_text(row.words[0]) + "\")",
                  u.source});
             continue;
         }

@@ -4,6 +4,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlwriter.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -229,7 +230,9 @@ std::string write_xliff(const XliffFile& file)
     return out;
 }
 
-XliffRead read_xliff(const std::string& text)
+namespace {
+
+XliffRead read_document(const std::string& text)
 {
     XliffRead result;
     xmlSetGenericErrorFunc(nullptr, ignore_messages);
@@ -278,6 +281,35 @@ XliffRead read_xliff(const std::string& text)
     for (xmlNodePtr n = files[0]->children; n; n = n->next) {
         if (is(n, "body")) read_units(n, f.units);
     }
+    return result;
+}
+
+}  // namespace
+
+std::string on_one_line(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7F) out += c;
+        else if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", u);
+            out += escaped;
+        }
+    }
+    return out;
+}
+
+XliffRead read_xliff(const std::string& text)
+{
+    XliffRead result = read_document(text);
+    // The reasons quote the file (its attributes, the XML reader's messages):
+    // each stays one line of the report.
+    result.error = on_one_line(result.error);
+    for (XliffUnit& u : result.file.units) u.error = on_one_line(u.error);
     return result;
 }
 

@@ -41,4 +41,8 @@ struct XliffRead {
 // network or other files.
 XliffRead read_xliff(const std::string& text);
 
+// `text` for a one-line message: line feeds as "\\n", tabs as "\\t", other
+// control characters as "\\xNN".
+std::string on_one_line(const std::string& text);
+
 }  // namespace translation_kit
