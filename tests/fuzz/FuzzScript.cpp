@@ -1,8 +1,10 @@
-// Arbitrary scripts through the parser of --script, with the instrument's
-// own command "set NAME VALUE". Nothing is thrown past the parser; a refused
-// script names a line that it has, in one line; an accepted script holds
-// only commands with arguments in their ranges, and each "set" it holds
-// runs and leaves every quantity reading back as a value the table takes.
+// Arbitrary scripts through the parser of --script and --test (widgets by
+// @NAME, expect and wait until with their conditions), with the instrument's
+// own command "set NAME VALUE" and condition "quantity NAME VALUE". Nothing
+// is thrown past the parser; a refused script names a line that it has, in
+// one line; an accepted script holds only commands and conditions with
+// arguments in their ranges, and each "set" it holds runs and leaves every
+// quantity reading back as a value the table takes.
 
 #include <cstdint>
 #include <cstdio>
@@ -34,6 +36,48 @@ int line_count(const std::string& text)
 
 bool in(long v, long lo, long hi) { return v >= lo && v <= hi; }
 
+void check_widget(const kit::WidgetRef& w)
+{
+    FUZZ_CHECK(!w.path.empty() && w.index >= 0);
+    for (const std::string& name : w.path) FUZZ_CHECK(!name.empty());
+}
+
+constexpr const char* screens[] = {"splash", "main", "wrd6", "settings", "limits", "diagnostics", "standby", "help"};
+
+void check_condition(const kit::Condition& c, bool waiting)
+{
+    using C = kit::Condition;
+    switch (c.kind) {
+    case C::Text:
+    case C::Shown:
+    case C::Hidden: check_widget(c.widget); break;
+    case C::TextMatches:
+        check_widget(c.widget);
+        FUZZ_CHECK(c.pattern != nullptr);
+        break;
+    case C::TextId:
+        check_widget(c.widget);
+        FUZZ_CHECK(in(c.textId, 0, 65535));
+        break;
+    case C::Colour:
+        check_widget(c.widget);
+        for (int v : c.rgb) FUZZ_CHECK(in(v, 0, 255));
+        break;
+    case C::Screen: {
+        bool known = false;
+        for (const char* s : screens) known = known || c.value == s;
+        FUZZ_CHECK(known);
+        break;
+    }
+    case C::Shot:
+        FUZZ_CHECK(!waiting && !c.value.empty());
+        FUZZ_CHECK(in(c.threshold, 0, 255) && in(c.maxDiffPixels, 0, 100000000L));
+        for (const kit::WidgetRef& m : c.masks) check_widget(m);
+        break;
+    case C::Extra: FUZZ_CHECK(!c.words.empty()); break;
+    }
+}
+
 void check_command(const kit::ScriptCommand& c, int lines)
 {
     FUZZ_CHECK(c.line >= 1 && c.line <= lines);
@@ -42,14 +86,17 @@ void check_command(const kit::ScriptCommand& c, int lines)
     case K::Tap:
     case K::Press:
     case K::Move:
-        FUZZ_CHECK(c.argCount == 2);
+        FUZZ_CHECK(c.argCount == (c.byName ? 0 : 2));
         FUZZ_CHECK(in(c.args[0], -32768, 32767) && in(c.args[1], -32768, 32767));
         break;
-    case K::Drag:
-        FUZZ_CHECK(c.argCount == 4 || c.argCount == 5);
-        for (int i = 0; i < 4; ++i) FUZZ_CHECK(in(c.args[i], -32768, 32767));
-        if (c.argCount == 5) FUZZ_CHECK(in(c.args[4], 1, 10000));
+    case K::Drag: {
+        // X1 Y1 X2 Y2 [STEPS], or by name DX DY [STEPS].
+        const int points = c.byName ? 2 : 4;
+        FUZZ_CHECK(c.argCount == points || c.argCount == points + 1);
+        for (int i = 0; i < points; ++i) FUZZ_CHECK(in(c.args[i], -32768, 32767));
+        if (c.argCount == points + 1) FUZZ_CHECK(in(c.args[points], 1, 10000));
         break;
+    }
     case K::Key: FUZZ_CHECK(c.argCount == 1 && in(c.args[0], 0, 255)); break;
     case K::Text: FUZZ_CHECK(c.argCount == 1 && in(c.args[0], 32, 65535)); break;
     case K::Wait: FUZZ_CHECK(c.argCount == 1 && in(c.args[0], 0, 100000000L)); break;
@@ -58,6 +105,15 @@ void check_command(const kit::ScriptCommand& c, int lines)
     case K::Dump: FUZZ_CHECK(!c.path.empty()); break;
     case K::Release: FUZZ_CHECK(c.argCount == 0); break;
     case K::Extra: FUZZ_CHECK(!c.words.empty()); break;
+    case K::Expect: check_condition(c.condition, false); break;
+    case K::WaitUntil:
+        FUZZ_CHECK(in(c.args[0], 1, 100000000L));
+        check_condition(c.condition, true);
+        break;
+    }
+    if (c.byName) {
+        FUZZ_CHECK(c.kind == K::Tap || c.kind == K::Press || c.kind == K::Move || c.kind == K::Drag);
+        check_widget(c.target);
     }
     if (!c.frameAfter) {
         FUZZ_CHECK(c.kind == K::Press || c.kind == K::Move || c.kind == K::Release || c.kind == K::Key ||

@@ -156,6 +156,8 @@ TEST(ScriptLanguage, ParsesNamesConditionsAndNamesTheReasonOfABadLine) {
         {"expect shot a.png mask\n", "1: mask needs one or more widgets"},
         {"wait until @a shown within 0\n", "1: within takes a number of ticks"},
         {"expect @a shown soon\n", "1: 'soon' after the condition is not understood"},
+        // A quoted text with a line feed stays on the reason's one line.
+        {"expect @a \"x\\ny\"\n", "1: @a takes text, text-id, shown, hidden or colour, not 'x\\ny'"},
         {"expect quantity battery 5\n", "1: unknown condition 'quantity'"},
         {"tap 1 2\nexpect\n", "2: a condition is missing"},
     };
@@ -164,6 +166,7 @@ TEST(ScriptLanguage, ParsesNamesConditionsAndNamesTheReasonOfABadLine) {
         std::string e;
         EXPECT_FALSE(kit::parseScript(k.script, v, e, &extension)) << k.script;
         EXPECT_EQ(e.rfind(k.error, 0), 0u) << k.script << " gave: " << e;
+        EXPECT_EQ(e.find('\n'), std::string::npos) << k.script << " gave: " << e;
     }
 }
 

@@ -481,6 +481,19 @@ bool parseCommand(const std::vector<Token>& tok, ScriptCommand& c, bool& empty, 
     return true;
 }
 
+// A reason quotes the script's words (a text with "\n" among them): it
+// stays on the one line of its message, a line feed written as "\n".
+std::string oneLine(const std::string& why)
+{
+    std::string out;
+    for (const char c : why) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else out += c;
+    }
+    return out;
+}
+
 }  // namespace
 
 bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error,
@@ -496,7 +509,7 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, 
         const std::string where = std::to_string(lineNo) + ": ";
         std::string why;
         if (!tokenize(line, parts, why)) {
-            error = where + why;
+            error = where + oneLine(why);
             return false;
         }
         // Commands joined by ';' share one frame.
@@ -506,7 +519,7 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, 
             c.line = lineNo;
             bool empty = false;
             if (!parseCommand(parts[p], c, empty, why, extension)) {
-                error = where + why;
+                error = where + oneLine(why);
                 return false;
             }
             if (empty && p + 1 < parts.size()) {
