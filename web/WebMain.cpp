@@ -22,6 +22,7 @@
 #include "panel/ControlTable.h"
 #include "sim/InstrumentQuantities.h"
 #include "sim/StateFile.h"
+#include "sim/StoredValues.h"
 #include "texts/Texts.h"
 #include "qrt9_version.h"
 
@@ -124,12 +125,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* qrt9_check_options(const char* args)
 }
 
 // Checks a kept memory (the text of a --state file): "" when it can be
-// loaded, else the one-line reason (foreign, truncated, damaged).
+// loaded, else the one-line reason (foreign, truncated, damaged, or a value
+// out of range, named), as the start would refuse it.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* qrt9_check_state(const char* text)
 {
     reply.clear();
     StoredInstrument stored;
-    read_state_text(text ? text : "", stored, reply);
+    if (read_state_text(text ? text : "", stored, reply)) check_stored_values(stored.settings, stored.history, reply);
     return reply.c_str();
 }
 
