@@ -61,9 +61,19 @@ TEST(StartOptions, WrongValuesGiveOneLineErrors)
         std::vector<const char*> args;
         const char* names;  // what the message must mention
     } const cases[] = {
-        {{"--screen", "sideways"}, "sideways"}, {{"--screen"}, "--screen"},   {{"--screen", "Help"}, "Help"},
-        {{"--language", "xx"}, "xx"},           {{"--language", "EN"}, "EN"}, {{"--language"}, "--language"},
-        {{"--variant", "qrt10"}, "qrt10"},      {{"--variant"}, "--variant"}, {{"--variant", ""}, "--variant"},
+        {{"--screen", "sideways"}, "sideways"},
+        {{"--screen"}, "--screen"},
+        {{"--screen", "Help"}, "Help"},
+        {{"--language", "xx"}, "xx"},
+        {{"--language", "EN"}, "EN"},
+        {{"--language"}, "--language"},
+        {{"--variant", "qrt10"}, "qrt10"},
+        {{"--variant"}, "--variant"},
+        {{"--variant", ""}, "--variant"},
+        // A quoted value with a line feed or another control character stays on the line.
+        {{"--screen", "ma\nin"}, "ma\\x0Ain"},
+        {{"--set", "water=4\n"}, "--set"},
+        {{"--clock", "1\r2"}, "1\\x0D2"},
     };
     for (const auto& c : cases) {
         const Parsed p = parse(c.args);
