@@ -73,7 +73,7 @@ bool Simulator::stopVideo(bool announce)
         return false;
     }
     if (announce) {
-        std::printf("recording saved: %s\n", video_->path().c_str());
+        std::printf("video saved: %s\n", video_->path().c_str());
         std::fflush(stdout);
     }
     return true;
@@ -94,7 +94,7 @@ void Simulator::toggleVideoRecording()
         std::fprintf(stderr, "%s\n", error.c_str());
         return;
     }
-    std::printf("recording the display into %s (F5 again: stop)\n", settings.path.c_str());
+    std::printf("recording a video into %s (F5 again: stop)\n", settings.path.c_str());
     std::fflush(stdout);
 }
 

@@ -14,7 +14,7 @@ VideoRecorder::~VideoRecorder()
     if (!isRecording()) return;
     std::string error;
     if (stop(error)) {
-        std::printf("recording saved: %s\n", output_.path().c_str());
+        std::printf("video saved: %s\n", output_.path().c_str());
         std::fflush(stdout);
     } else {
         std::fprintf(stderr, "%s\n", error.c_str());
