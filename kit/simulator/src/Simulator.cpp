@@ -182,6 +182,7 @@ bool Simulator::start(Application& app)
     }
     hal_->setApplication(app);
     if (!hal_->initialize(error)) {
+        if (video_) video_->cancel();
         std::fprintf(stderr, "%s: %s; run it with --headless, or under xvfb-run to see the window\n", program_.c_str(),
                      error.c_str());
         finished_ = true;
@@ -191,6 +192,7 @@ bool Simulator::start(Application& app)
     // The first frame builds the first screen before anything else happens.
     hal_->runFrame();
     if (!runScript(*hal_, commands, error, extension)) {
+        if (video_) video_->cancel();
         std::fprintf(stderr, "%s:%s\n", options_.script.c_str(), error.c_str());
         finished_ = true;
         exitCode_ = 2;

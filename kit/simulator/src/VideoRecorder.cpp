@@ -118,6 +118,12 @@ void VideoRecorder::abandon(const std::string& why)
     output_.discard();
 }
 
+void VideoRecorder::cancel()
+{
+    encoder_.reset();
+    output_.discard();
+}
+
 bool VideoRecorder::stop(std::string& error)
 {
     if (!isRecording()) {
