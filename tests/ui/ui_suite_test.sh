@@ -55,6 +55,20 @@ $(cat "$work/broken.txt")"
 grep -q "^0 passed, 1 failed" "$work/broken.txt" || fail "no '0 passed, 1 failed'"
 [ -s "$work/broken-report/03-language/display.png" ] || fail "the failure's display was not saved"
 
+# The same test name in two folders: each gets its own folder of results.
+run --test ui/03-language.test broken/03-language.test --report both >"$work/both.txt" 2>&1
+grep -q "^1 passed, 1 failed" "$work/both.txt" || fail "two tests of one name: $(cat "$work/both.txt")"
+[ -s "$work/both/03-language-2/display.png" ] || fail "the second test of one name has no folder of its own"
+
+# A report folder that cannot be written ends the run before any test.
+echo "a file" >"$work/not-a-folder"
+run --test ui --report not-a-folder/report >"$work/unwritable.txt" 2>&1
+code=$?
+[ "$code" -eq 2 ] || fail "an unwritable report folder ended with $code, not 2"
+grep -q "^--report: cannot write into the folder not-a-folder/report" "$work/unwritable.txt" ||
+  fail "an unwritable report folder: $(cat "$work/unwritable.txt")"
+! grep -q "^PASS\|^FAIL" "$work/unwritable.txt" || fail "tests ran with an unwritable report folder"
+
 # 3. A malformed copy: exit code 2, FILE:LINE and the reason.
 mkdir -p "$work/malformed"
 sed 's/^expect @title/expect @title txt/; 4s/.*/tap @startButton 3/' "$work/ui/01-test-run.test" >"$work/malformed/01-test-run.test"

@@ -48,6 +48,9 @@ bool parseNumber(const std::string& s, long& out)
     return errno == 0 && *end == '\0';
 }
 
+// Longer patterns are refused: the regular expression engine recurses.
+constexpr size_t MAX_PATTERN = 1000;
+
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
 // Splits a line into commands (separated by ';') of tokens, up to a comment.
@@ -190,6 +193,10 @@ bool parseCondition(const std::vector<Token>& tok, size_t from, bool shotAllowed
             c.value = tok[from + 2].text;
             c.kind = tok[from + 2].kind == Token::Pattern ? Condition::TextMatches : Condition::Text;
             if (c.kind == Condition::TextMatches) {
+                if (c.value.size() > MAX_PATTERN) {
+                    error = "a pattern is at most " + std::to_string(MAX_PATTERN) + " bytes long";
+                    return false;
+                }
                 try {
                     c.pattern = std::make_shared<const std::regex>(c.value, std::regex::ECMAScript);
                 } catch (const std::regex_error&) {

@@ -180,6 +180,12 @@ int runTests(const SimulatorOptions& options, const std::string& program, const 
         TestResult& r = results[i];
         r.path = files[i];
         r.name = textOf(pathOf(files[i]).stem());
+        // Tests of one name in different folders get folders of their own.
+        for (int n = 2; std::any_of(results.begin(), results.begin() + long(i),
+                                    [&](const TestResult& o) { return o.name == r.name; });
+             ++n) {
+            r.name = textOf(pathOf(files[i]).stem()) + "-" + std::to_string(n);
+        }
         r.outputDir = textOf(pathOf(outputRoot) / pathOf(r.name));
         std::error_code ec;
         fs::remove_all(pathOf(r.outputDir), ec);
