@@ -5,10 +5,12 @@
 #  2. a copy with one expectation broken fails (exit code 1) with the line
 #     and message that the Linux build gives, and saves the display;
 #  3. a malformed copy ends with exit code 2 naming FILE:LINE.
+# Under Wine the broken copy's saved display must also be the Linux build's
+# picture, byte for byte.
 # usage: ui_suite_test.sh SUITE_DIR WORK_DIR linux EMULATOR
-#        ui_suite_test.sh SUITE_DIR WORK_DIR wine WINDOWS_DIR   (screen-emulator.exe under Wine)
+#        ui_suite_test.sh SUITE_DIR WORK_DIR wine WINDOWS_DIR LINUX_EMULATOR   (screen-emulator.exe under Wine)
 set -u
-suite=$1 work=$2 edition=$3 program=$4
+suite=$1 work=$2 edition=$3 program=$4 linux=${5:-}
 rm -rf "$work"
 mkdir -p "$work"
 failures=0
@@ -54,6 +56,11 @@ grep -qF -- "$expected" "$work/broken.txt" || fail "the broken test does not say
 $(cat "$work/broken.txt")"
 grep -q "^0 passed, 1 failed" "$work/broken.txt" || fail "no '0 passed, 1 failed'"
 [ -s "$work/broken-report/03-language/display.png" ] || fail "the failure's display was not saved"
+if [ -n "$linux" ]; then
+  (cd "$work" && "$linux" --test broken --report linux-report >/dev/null 2>&1)
+  cmp -s "$work/linux-report/03-language/display.png" "$work/broken-report/03-language/display.png" ||
+    fail "the failure's display differs from the Linux build's"
+fi
 
 # The same test name in two folders: each gets its own folder of results.
 run --test ui/03-language.test broken/03-language.test --report both >"$work/both.txt" 2>&1
