@@ -62,6 +62,13 @@ if [ -n "$linux" ]; then
     fail "the failure's display differs from the Linux build's"
 fi
 
+# The same broken script run by --script: the message on standard error, exit code 1.
+run --headless --screen settings --language en --script broken/03-language.test >"$work/script.txt" 2>&1
+code=$?
+[ "$code" -eq 1 ] || fail "--script with a failing expectation ended with $code, not 1"
+grep -qF -- "$expected" "$work/script.txt" || fail "--script does not say: $expected
+$(cat "$work/script.txt")"
+
 # The same test name in two folders: each gets its own folder of results.
 run --test ui/03-language.test broken/03-language.test --report both >"$work/both.txt" 2>&1
 grep -q "^1 passed, 1 failed" "$work/both.txt" || fail "two tests of one name: $(cat "$work/both.txt")"
