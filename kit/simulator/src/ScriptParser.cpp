@@ -493,7 +493,9 @@ bool parseCommand(const std::vector<Token>& tok, ScriptCommand& c, bool& empty, 
 bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error,
                  const ScriptExtension* extension)
 {
-    std::istringstream in(text);
+    // A file saved with a byte order mark (as some Windows editors do) reads the same.
+    const bool bom = text.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    std::istringstream in(bom ? text.substr(3) : text);
     std::string line;
     int lineNo = 0;
     std::vector<std::vector<Token>> parts;

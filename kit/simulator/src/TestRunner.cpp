@@ -104,7 +104,7 @@ bool collectTests(const std::vector<std::string>& paths, std::vector<std::string
 
 std::vector<std::string> startOptionsOf(const std::string& script)
 {
-    std::istringstream in(script);
+    std::istringstream in(script.compare(0, 3, "\xEF\xBB\xBF") == 0 ? script.substr(3) : script);
     std::vector<std::string> words;
     for (std::string line; std::getline(in, line);) {
         const std::string key = "# start:";
