@@ -18,7 +18,7 @@ struct Token {
     std::string text;
 };
 
-struct CommandSpec {
+struct CommandShape {
     const char* name;
     ScriptCommand::Kind kind;
     int minArgs;
@@ -26,7 +26,7 @@ struct CommandSpec {
     bool takesPath;
 };
 
-constexpr CommandSpec SPECS[] = {
+constexpr CommandShape COMMANDS[] = {
     {"tap", ScriptCommand::Tap, 2, 2, false},   {"press", ScriptCommand::Press, 2, 2, false},
     {"drag", ScriptCommand::Drag, 4, 5, false}, {"release", ScriptCommand::Release, 0, 0, false},
     {"move", ScriptCommand::Move, 2, 2, false}, {"key", ScriptCommand::Key, 1, 1, false},
@@ -404,8 +404,8 @@ bool parseCommand(const std::vector<Token>& tok, ScriptCommand& c, bool& empty, 
     if (tok[0].text == "expect" || (tok[0].text == "wait" && tok.size() > 1 && tok[1].text == "until")) {
         return parseCheck(tok, c, error, extension);
     }
-    const CommandSpec* def = nullptr;
-    for (const CommandSpec& s : SPECS) {
+    const CommandShape* def = nullptr;
+    for (const CommandShape& s : COMMANDS) {
         if (tok[0].text == s.name) def = &s;
     }
     if (!def) {
