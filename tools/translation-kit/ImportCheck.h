@@ -15,10 +15,10 @@
 namespace translation_kit {
 
 struct ImportProblem {
-    int id = -1;           // the text id, -1 for the file as a whole or an id we do not know
-    std::string unit;      // the unit as the file names it (its id and resname)
-    std::string problem;   // what is wrong, with the pixels or lines over where it does not fit
-    std::u16string text;   // the translation as the file gives it
+    int id = -1;          // the text id, -1 for the file as a whole or an id we do not know
+    std::string unit;     // the unit as the file names it (its id and resname)
+    std::string problem;  // what is wrong, with the pixels or lines over where it does not fit
+    std::u16string text;  // the translation as the file gives it
 };
 
 struct ImportContext {

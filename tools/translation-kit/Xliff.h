@@ -14,10 +14,10 @@ struct XliffUnit {
     std::u16string source;
     std::u16string target;
     bool has_target = false;
-    std::string state;    // the target's state attribute
-    std::string note;     // the note for translators (written only)
-    int max_width = 0;    // the narrowest box in pixels, 0: unknown (written only)
-    std::string error;    // read: why the unit's texts cannot be taken (an unknown inline element...)
+    std::string state;  // the target's state attribute
+    std::string note;   // the note for translators (written only)
+    int max_width = 0;  // the narrowest box in pixels, 0: unknown (written only)
+    std::string error;  // read: why the unit's texts cannot be taken (an unknown inline element...)
 };
 
 struct XliffFile {
