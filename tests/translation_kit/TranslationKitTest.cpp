@@ -25,14 +25,16 @@ constexpr int kGerman = 3;
 
 const kit::FontData* font_of(int index) { return qrt9::font_of_index(index); }
 
-std::string table_text() {
+std::string table_text()
+{
     std::ifstream in(QRT9_TEXTS_TSV, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-const textgen::TextTable& table() {
+const textgen::TextTable& table()
+{
     static const textgen::TextTable t = [] {
         std::istringstream in(table_text());
         return textgen::read_text_table(in, "texts.tsv").table;
@@ -40,25 +42,29 @@ const textgen::TextTable& table() {
     return t;
 }
 
-const textgen::TextRow& row(int id) {
+const textgen::TextRow& row(int id)
+{
     for (const textgen::TextRow& r : table().rows) {
         if (r.id == id) return r;
     }
     throw std::runtime_error("no text " + std::to_string(id));
 }
 
-const Typefaces& typefaces() {
+const Typefaces& typefaces()
+{
     static const Typefaces faces(QRT9_FONT_FACES);
     return faces;
 }
 
-int width_of(int font, const std::u16string& text) {
+int width_of(int font, const std::u16string& text)
+{
     return kit::measureText(*font_of(font), kit::TextIterator(text.c_str())).width;
 }
 
 // The settings screen's test type box (text 178, font 0, left), exactly 30
 // pixels narrower than "ONLINE-DAUERTEST".
-Sightings test_type_box() {
+Sightings test_type_box()
+{
     Sightings s;
     const int width = width_of(0, u"ONLINE-DAUERTEST") - 30;
     Sighting seen;
@@ -72,7 +78,8 @@ Sightings test_type_box() {
     return s;
 }
 
-ImportContext context(const Sightings& sightings) {
+ImportContext context(const Sightings& sightings)
+{
     ImportContext c;
     c.typeface_has = [](int font, char16_t ch) { return typefaces().has(font, ch); };
     c.font_of = font_of;
@@ -82,7 +89,8 @@ ImportContext context(const Sightings& sightings) {
 
 XliffFile german() { return language_file(table(), kGerman, Sightings{}, font_of); }
 
-XliffUnit& unit(XliffFile& f, int id) {
+XliffUnit& unit(XliffFile& f, int id)
+{
     for (XliffUnit& u : f.units) {
         if (u.id == std::to_string(id)) return u;
     }
@@ -91,7 +99,8 @@ XliffUnit& unit(XliffFile& f, int id) {
 
 }  // namespace
 
-TEST(Xliff, WordingsComeBackWithTheirPlaceholdersAndSpecialCharacters) {
+TEST(Xliff, WordingsComeBackWithTheirPlaceholdersAndSpecialCharacters)
+{
     XliffFile f;
     f.target_language = "de";
     XliffUnit u;
@@ -117,7 +126,8 @@ TEST(Xliff, WordingsComeBackWithTheirPlaceholdersAndSpecialCharacters) {
     EXPECT_EQ(back.error, "");
 }
 
-TEST(Import, UnchangedExportsLeaveTheTableByteForByte) {
+TEST(Import, UnchangedExportsLeaveTheTableByteForByte)
+{
     const std::string tsv = table_text();
     const Sightings none;
     for (int language = 1; language < kLanguageCount; ++language) {
@@ -130,10 +140,11 @@ TEST(Import, UnchangedExportsLeaveTheTableByteForByte) {
     }
 }
 
-TEST(Import, AChangedWordingThatFitsChangesOnlyItsField) {
+TEST(Import, AChangedWordingThatFitsChangesOnlyItsField)
+{
     const Sightings boxes = test_type_box();
     XliffFile f = german();
-    unit(f, 178).target = u"ONLINE-DAUER";  // narrower than the box
+    unit(f, 178).target = u"ONLINE-DAUER";              // narrower than the box
     unit(f, 6).target = u"Zeile eins\n\"Zwei\" \\ <>";  // the notation's special characters
     const ImportResult r = check_import(write_xliff(f), table(), context(boxes));
     ASSERT_TRUE(r.problems.empty()) << describe(r.problems[0]);
@@ -158,7 +169,8 @@ TEST(Import, AChangedWordingThatFitsChangesOnlyItsField) {
     EXPECT_EQ(differing, 2);
 }
 
-TEST(Import, EachBrokenUnitIsRefusedNamingIt) {
+TEST(Import, EachBrokenUnitIsRefusedNamingIt)
+{
     struct Case {
         const char* what;
         void (*edit)(XliffFile&);
@@ -182,8 +194,8 @@ TEST(Import, EachBrokenUnitIsRefusedNamingIt) {
          "unit 178 (test_type_online_continuous)", "too wide by 30 px for its box of"},
         {"an empty translation", [](XliffFile& f) { unit(f, 12).target = u""; }, "unit 12 (wifi_chooser_title)",
          "an empty translation"},
-        {"a second unit of an id", [](XliffFile& f) { f.units.push_back(unit(f, 12)); },
-         "unit 12 (wifi_chooser_title)", "a second unit for text 12"},
+        {"a second unit of an id", [](XliffFile& f) { f.units.push_back(unit(f, 12)); }, "unit 12 (wifi_chooser_title)",
+         "a second unit for text 12"},
         {"a changed number", [](XliffFile& f) { unit(f, 178).target = u"ONLINE 2"; },
          "unit 178 (test_type_online_continuous)", "breaks a rule of the table: numbers differ from the English"},
     };
@@ -199,7 +211,8 @@ TEST(Import, EachBrokenUnitIsRefusedNamingIt) {
     }
 }
 
-TEST(Import, FilesThatAreNotOneLanguageOfXliff12AreRefused) {
+TEST(Import, FilesThatAreNotOneLanguageOfXliff12AreRefused)
+{
     const std::string good = write_xliff(german());
     auto edited = [](std::string s, const std::string& from, const std::string& to) {
         s.replace(s.find(from), from.size(), to);
@@ -238,16 +251,17 @@ TEST(Import, FilesThatAreNotOneLanguageOfXliff12AreRefused) {
     }
 }
 
-TEST(PseudoLanguage, LongerAccentedBracketedWithWildcardsLinesAndProductWordsKept) {
+TEST(PseudoLanguage, LongerAccentedBracketedWithWildcardsLinesAndProductWordsKept)
+{
     struct Case {
         std::u16string english;
         std::u16string expected;  // empty: checked by its rules only
     };
     const Case cases[] = {
         {u"Language", u"[Łáñğüáğéł]"},
-        {u"100-200", u"100-200"},                      // no words: as it is
+        {u"100-200", u"100-200"},  // no words: as it is
         {u"\x02", u"\x02"},
-        {u"QRT9", u"QRT9"},                            // a product word
+        {u"QRT9", u"QRT9"},  // a product word
         {u"FLUSH \x02,\nSAMPLE \x02", u""},
         {u"QRT9 PC SIMULATOR\n\nSecond line here", u""},
     };
@@ -280,11 +294,45 @@ TEST(PseudoLanguage, LongerAccentedBracketedWithWildcardsLinesAndProductWordsKep
     }
 }
 
-TEST(PseudoLanguage, EveryPseudoTextIsInItsFontsTypefaces) {
+TEST(PseudoLanguage, EveryPseudoTextIsInItsFontsTypefaces)
+{
     for (const textgen::TextRow& r : table().rows) {
         for (char16_t c : textgen::pseudo_localise(r.words[0])) {
             if (c == u'\n' || c == u'\x02') continue;
             EXPECT_TRUE(typefaces().has(r.font, c)) << "text " << r.id << ": U+" << std::hex << int(c);
         }
     }
+}
+
+TEST(ContextPicture, CropsAroundTheBoxWithinTheShotAndOutlinesIt)
+{
+    auto shot_of = [](int w, int h) {
+        kit::Picture p;
+        p.width = w;
+        p.height = h;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) p.argb.push_back(0xFF000000u | uint32_t(y << 12 | x));
+        }
+        return p;
+    };
+    Sighting s;
+    s.box = kit::Rect(500, 300, 100, 20);
+    const kit::Picture shot = shot_of(1024, 600);
+    const kit::Picture p = context_picture(shot, s);
+    ASSERT_EQ(p.width, 480);
+    ASSERT_EQ(p.height, 200);
+    const int x0 = 550 - 240, y0 = 310 - 100;  // the box in the middle
+    auto at = [&](int x, int y) { return p.argb[size_t((y - y0) * p.width + (x - x0))]; };
+    EXPECT_EQ(at(x0, y0), shot.argb[size_t(y0 * 1024 + x0)]);
+    EXPECT_EQ(at(550, 310), shot.argb[size_t(310 * 1024 + 550)]);  // inside the box: the shot
+    EXPECT_EQ(at(499, 310), 0xFFFF2020u);                          // just outside: the outline
+    EXPECT_EQ(at(600, 310), 0xFFFF2020u);
+    EXPECT_EQ(at(550, 298), 0xFFFF2020u);
+    EXPECT_EQ(at(550, 321), 0xFFFF2020u);
+
+    // A shot smaller than the least picture, and a box beyond its edge: the picture stays inside it.
+    s.box = kit::Rect(90, 50, 40, 30);
+    const kit::Picture small = context_picture(shot_of(100, 60), s);
+    EXPECT_EQ(small.width, 100);
+    EXPECT_EQ(small.height, 60);
 }
