@@ -12,8 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(ResourceFolder, CollapsesDotStepsButNeverAboveTheRoot)
-{
+TEST(ResourceFolder, CollapsesDotStepsButNeverAboveTheRoot) {
     const struct {
         const char* in;
         const char* out;
@@ -30,8 +29,7 @@ TEST(ResourceFolder, CollapsesDotStepsButNeverAboveTheRoot)
 
 // An installed layout: the program in <prefix>/bin, the resources in
 // <prefix>/share/NAME; a copy with resources/ beside the program wins.
-TEST(ResourceFolder, TakesTheFirstFolderThatHoldsTheMarkerAndNamesEveryPlaceTried)
-{
+TEST(ResourceFolder, TakesTheFirstFolderThatHoldsTheMarkerAndNamesEveryPlaceTried) {
     const char* base = std::getenv("QRT9_TEST_ARTIFACTS");
     const fs::path root = fs::path(base ? base : fs::temp_directory_path().string()) / "resource_folder";
     fs::remove_all(root);
