@@ -100,7 +100,7 @@ void on_cancel_pressed(Flasher& f) {
     if (answer != IDYES || !f.running) return;
   }
   end_run(f);
-  f.output.log("CANCELLED by the user\n");
+  f.output.log("\nCANCELLED by the user\n");  // after the request line left open
   f.output.show_status("Cancelled");
 }
 
