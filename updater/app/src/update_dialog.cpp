@@ -307,7 +307,7 @@ void cancel_run(Dialog& d) {
     g_source_remove(d.timer);
     d.timer = 0;
   }
-  d.output.log("CANCELLED by the user\n");
+  d.output.log("\nCANCELLED by the user\n");  // after the request line left open
   d.output.show_status("Cancelled");
   end_run(d, kExitInterrupted);
   d.progress_text.clear();
