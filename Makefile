@@ -113,7 +113,7 @@ translation-import: screenshots
 pseudo-review: deps
 	cmake -S . -B build/pseudo -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQRT9_PSEUDO_ENGLISH=ON -DQRT9_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build build/pseudo -j$(JOBS) --target screen-emulator
-	-tools/gallery/gallery.sh build/pseudo/bin/screen-emulator build/pseudo/screenshots en 2>/dev/null
+	-tools/gallery/gallery.sh build/pseudo/bin/screen-emulator build/pseudo/screenshots en
 	REVIEW_LANGS=en REVIEW_LIST_ONLY=1 tools/review/translation-review.sh build/pseudo/screenshots tools/gallery/states \
 	  gfx/resources/texts/texts.tsv tools/review/departures.tsv build/pseudo-review
 

@@ -43,8 +43,17 @@ function(_write_if_changed path content)
   file(WRITE ${path} "${content}")
 endfunction()
 
+# The number's parts, for Windows' version resources.
+string(REPLACE "." ";" _parts "${_number}.0")
+list(GET _parts 0 _major)
+list(GET _parts 1 _minor)
+list(GET _parts 2 _patch)
 if(HEADER)
-  _write_if_changed(${HEADER} "#pragma once\n// Generated from VERSION by cmake/WriteVersion.cmake.\n#define QRT9_VERSION \"${_version}\"\n")
+  string(CONCAT _content "#pragma once\n// Generated from VERSION by cmake/WriteVersion.cmake.\n"
+         "#define QRT9_VERSION \"${_version}\"\n"
+         "#define QRT9_VERSION_MAJOR ${_major}\n#define QRT9_VERSION_MINOR ${_minor}\n"
+         "#define QRT9_VERSION_PATCH ${_patch}\n")
+  _write_if_changed(${HEADER} "${_content}")
 endif()
 if(TEXT)
   _write_if_changed(${TEXT} "${_version}\n")

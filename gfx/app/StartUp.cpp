@@ -200,9 +200,9 @@ const char* start_options_usage()
                     "  --state FILE          keeps settings, limits, labels and results in FILE across runs\n"
                     "  --state-reset         with --state: starts afresh and replaces FILE\n"
                     "Window keys of the emulator: F7 the control panel of the simulated instrument beside the\n"
-                    "  display (moved onto the screen when the wider window would reach beyond it). The window\n"
-                    "  shows the display as the instrument's backlight lights it: at the default brightness of\n"
-                    "  50 % its colours are dimmed to about 73 %.\n") +
+                    "  display (the window moved onto its screen; over the display's right side where the screen\n"
+                    "  has no room beside it). The window shows the display as the instrument's backlight\n"
+                    "  lights it: at the default brightness of 50 % its colours are dimmed to about 73 %.\n") +
         quantities_usage();
     return usage.c_str();
 }

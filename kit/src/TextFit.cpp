@@ -6,6 +6,7 @@
 
 #include "kit/Container.h"
 #include "kit/TextLayout.h"
+#include "kit/widgets/ButtonWithLabel.h"
 #include "kit/widgets/TextArea.h"
 
 namespace kit {
@@ -54,14 +55,24 @@ TextFit fitTextInBox(const FontData& font, const TextIterator& text, Alignment a
     fit.box = box;
     fit.overflowPx = std::max(0, fit.ink.right() - box.right()) + std::max(0, box.x - fit.ink.x);
     fit.overflowLines = std::max(0, e.lines - linesInHeight(font, own.height));
+    fit.wraps = wrap;
     return fit;
 }
 
-void measureTextFits(const Drawable& root, const std::function<void(const TextArea&, const TextFit&)>& each) {
+void measureTextFits(const Drawable& root, const std::function<void(const Drawable&, const TextFit&)>& each) {
     std::vector<Placed> all;
     const Rect rootAbs = root.getAbsoluteRect();
     collect(root, rootAbs.x, rootAbs.y, true, all);
     for (size_t i = 0; i < all.size(); ++i) {
+        if (const auto* button = dynamic_cast<const ButtonWithLabel*>(all[i].d)) {
+            // A label is centred on its button, one block of lines.
+            const FontData* font = button->getLabelText().getFont();
+            if (!all[i].shown || !font || button->getLabelRotation() != TextRotation::None) continue;
+            const TextIterator it(button->getLabelText().getText());
+            const TextFit fit = fitTextInBox(*font, it, Alignment::Center, false, all[i].abs, all[i].abs);
+            if (fit.ink.width > 0) each(*button, fit);
+            continue;
+        }
         const auto* text = dynamic_cast<const TextArea*>(all[i].d);
         if (!text || !all[i].shown || text->getRotation() != TextRotation::None) continue;
         const FontData* font = text->getTypedText().getFont();

@@ -331,4 +331,11 @@ TEST(TestRunner, OutcomesRoundTripAndStartOptionsComeFromTheHeader) {
     EXPECT_EQ(kit::startOptionsOf("# A test\n# start: --screen main  --set fluid=dirty\nwait 1\n"),
               (std::vector<std::string>{"--screen", "main", "--set", "fluid=dirty"}));
     EXPECT_TRUE(kit::startOptionsOf("wait 1\n").empty());
+    // A byte order mark before the first line changes nothing.
+    EXPECT_EQ(kit::startOptionsOf("\xEF\xBB\xBF# start: --screen help\n"),
+              (std::vector<std::string>{"--screen", "help"}));
+    std::vector<kit::ScriptCommand> commands;
+    std::string error;
+    EXPECT_TRUE(kit::parseScript("\xEF\xBB\xBF# start: --screen help\nwait 1\n", commands, error)) << error;
+    EXPECT_EQ(commands.size(), 1u);
 }

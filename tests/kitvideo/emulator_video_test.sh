@@ -39,6 +39,11 @@ bad zoom --record-video clip.webp --video-zoom 3
 bad touches --record-video clip.webp --video-touches maybe
 bad unwritable --record-video no-such-folder/clip.webm
 [ ! -e clip.webp ] && [ ! -e clip ] || fail "a refused recording left a file"
+# A run that fails on its way (a screenshot that cannot be written) leaves no recording.
+printf '%s\n' "wait 5" "shot no-such-folder/x.png" >fails.txt
+"$emulator" --headless --screen main --script fails.txt --record-video failed.webp 2>/dev/null
+code=$?
+[ "$code" -eq 2 ] && [ ! -e failed.webp ] || fail "a failed run: exit code $code, its recording left: $(ls failed.webp 2>&1)"
 
 # A test run: the first frame, then 5 + 2 + 105 ticks of 20 ms: the last
 # frame starts 2240 ms in and lasts one whole frame (40 ms at 25 a second).

@@ -303,3 +303,36 @@ TEST(PseudoLanguage, EveryPseudoTextIsInItsFontsTypefaces)
         }
     }
 }
+
+TEST(ContextPicture, CropsAroundTheBoxWithinTheShotAndOutlinesIt)
+{
+    auto shot_of = [](int w, int h) {
+        kit::Picture p;
+        p.width = w;
+        p.height = h;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) p.argb.push_back(0xFF000000u | uint32_t(y << 12 | x));
+        }
+        return p;
+    };
+    Sighting s;
+    s.box = kit::Rect(500, 300, 100, 20);
+    const kit::Picture shot = shot_of(1024, 600);
+    const kit::Picture p = context_picture(shot, s);
+    ASSERT_EQ(p.width, 480);
+    ASSERT_EQ(p.height, 200);
+    const int x0 = 550 - 240, y0 = 310 - 100;  // the box in the middle
+    auto at = [&](int x, int y) { return p.argb[size_t((y - y0) * p.width + (x - x0))]; };
+    EXPECT_EQ(at(x0, y0), shot.argb[size_t(y0 * 1024 + x0)]);
+    EXPECT_EQ(at(550, 310), shot.argb[size_t(310 * 1024 + 550)]);  // inside the box: the shot
+    EXPECT_EQ(at(499, 310), 0xFFFF2020u);                          // just outside: the outline
+    EXPECT_EQ(at(600, 310), 0xFFFF2020u);
+    EXPECT_EQ(at(550, 298), 0xFFFF2020u);
+    EXPECT_EQ(at(550, 321), 0xFFFF2020u);
+
+    // A shot smaller than the least picture, and a box beyond its edge: the picture stays inside it.
+    s.box = kit::Rect(90, 50, 40, 30);
+    const kit::Picture small = context_picture(shot_of(100, 60), s);
+    EXPECT_EQ(small.width, 100);
+    EXPECT_EQ(small.height, 60);
+}

@@ -5,10 +5,12 @@
 #  2. a copy with one expectation broken fails (exit code 1) with the line
 #     and message that the Linux build gives, and saves the display;
 #  3. a malformed copy ends with exit code 2 naming FILE:LINE.
+# Under Wine the broken copy's saved display must also be the Linux build's
+# picture, byte for byte.
 # usage: ui_suite_test.sh SUITE_DIR WORK_DIR linux EMULATOR
-#        ui_suite_test.sh SUITE_DIR WORK_DIR wine WINDOWS_DIR   (screen-emulator.exe under Wine)
+#        ui_suite_test.sh SUITE_DIR WORK_DIR wine WINDOWS_DIR LINUX_EMULATOR   (screen-emulator.exe under Wine)
 set -u
-suite=$1 work=$2 edition=$3 program=$4
+suite=$1 work=$2 edition=$3 program=$4 linux=${5:-}
 rm -rf "$work"
 mkdir -p "$work"
 failures=0
@@ -54,6 +56,32 @@ grep -qF -- "$expected" "$work/broken.txt" || fail "the broken test does not say
 $(cat "$work/broken.txt")"
 grep -q "^0 passed, 1 failed" "$work/broken.txt" || fail "no '0 passed, 1 failed'"
 [ -s "$work/broken-report/03-language/display.png" ] || fail "the failure's display was not saved"
+if [ -n "$linux" ]; then
+  (cd "$work" && "$linux" --test broken --report linux-report >/dev/null 2>&1)
+  cmp -s "$work/linux-report/03-language/display.png" "$work/broken-report/03-language/display.png" ||
+    fail "the failure's display differs from the Linux build's"
+fi
+
+# The same broken script run by --script: the message on standard error, exit code 1.
+run --headless --screen settings --language en --script broken/03-language.test >"$work/script.txt" 2>&1
+code=$?
+[ "$code" -eq 1 ] || fail "--script with a failing expectation ended with $code, not 1"
+grep -qF -- "$expected" "$work/script.txt" || fail "--script does not say: $expected
+$(cat "$work/script.txt")"
+
+# The same test name in two folders: each gets its own folder of results.
+run --test ui/03-language.test broken/03-language.test --report both >"$work/both.txt" 2>&1
+grep -q "^1 passed, 1 failed" "$work/both.txt" || fail "two tests of one name: $(cat "$work/both.txt")"
+[ -s "$work/both/03-language-2/display.png" ] || fail "the second test of one name has no folder of its own"
+
+# A report folder that cannot be written ends the run before any test.
+echo "a file" >"$work/not-a-folder"
+run --test ui --report not-a-folder/report >"$work/unwritable.txt" 2>&1
+code=$?
+[ "$code" -eq 2 ] || fail "an unwritable report folder ended with $code, not 2"
+grep -q "^--report: cannot write into the folder not-a-folder/report" "$work/unwritable.txt" ||
+  fail "an unwritable report folder: $(cat "$work/unwritable.txt")"
+! grep -q "^PASS\|^FAIL" "$work/unwritable.txt" || fail "tests ran with an unwritable report folder"
 
 # 3. A malformed copy: exit code 2, FILE:LINE and the reason.
 mkdir -p "$work/malformed"

@@ -84,7 +84,8 @@ void check_fit(const textgen::TextRow& row, int language, const std::u16string& 
         }
         const std::u16string text = wording;
         const kit::TextIterator it(text.c_str(), values[0].c_str(), values[1].c_str());
-        const kit::TextFit fit = kit::fitTextInBox(*font, it, alignment_of(row.align), s.wraps, s.area, s.box);
+        const kit::TextFit fit = kit::fitTextInBox(
+            *font, it, s.centred ? kit::Alignment::Center : alignment_of(row.align), s.wraps, s.area, s.box);
         if (fit.fits()) continue;
         std::string what;
         if (fit.overflowPx > 0)
@@ -161,7 +162,8 @@ ImportResult check_import(const std::string& xliff, const textgen::TextTable& ta
         const std::string unit = "unit " + u.id + (u.resname.empty() ? "" : " (" + u.resname + ")");
         auto problem = [&](int id, const std::string& what) { result.problems.push_back({id, unit, what, u.target}); };
         int id = -1;
-        if (!u.id.empty() && u.id.size() < 6 && std::all_of(u.id.begin(), u.id.end(), ::isdigit)) id = std::stoi(u.id);
+        const bool digits = std::all_of(u.id.begin(), u.id.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!u.id.empty() && u.id.size() < 6 && digits) id = std::stoi(u.id);
         const auto r = rows.find(id);
         if (r == rows.end() || (!u.resname.empty() && u.resname != r->second->name)) {
             problem(-1, "an unknown id: no text " + u.id + (u.resname.empty() ? "" : " named " + u.resname));

@@ -134,9 +134,17 @@ kit::Picture context_picture(const kit::Picture& shot, const Sighting& s)
             a -= grow / 2;
             b += grow - grow / 2;
         }
-        if (a < 0) b -= a, a = 0;
-        if (b > limit) a -= b - limit, b = limit;
-        a = std::max(a, 0);
+        // Shifted into the picture, then cut to it.
+        if (a < 0) {
+            b -= a;
+            a = 0;
+        }
+        if (b > limit) {
+            a -= b - limit;
+            b = limit;
+        }
+        a = std::clamp(a, 0, limit);
+        b = std::clamp(b, a, limit);
     };
     widen(x0, x1, 480, shot.width);
     widen(y0, y1, 200, shot.height);

@@ -52,16 +52,31 @@ std::vector<Sighting> read_sightings(const std::string& dump, const std::string&
     std::vector<Sighting> out;
     std::istringstream lines(dump);
     std::string line;
+    std::vector<bool> shown_at;  // by depth: the drawable there and its parents are visible
     while (std::getline(lines, line)) {
+        int depth = 0;
+        if (!number_at(line, "$.depth", depth) || depth < 0 || depth > 1000) continue;
+        const char* flag = nullptr;
+        int32_t flag_length = 0;
+        const bool visible =
+            json_lookup(line.data(), int32_t(line.size()), "$.visible", &flag, &flag_length) == kJsonTrue;
+        shown_at.resize(size_t(depth) + 1);
+        shown_at[size_t(depth)] = visible && (depth == 0 || shown_at[size_t(depth) - 1]);
         Sighting s;
         s.state = state;
         s.language = language;
-        if (!number_at(line, "$.text_id", s.id) || !rect_at(line, "$.fit_box", s.box)) continue;
+        if (!number_at(line, "$.text_id", s.id)) continue;
+        const bool text_area = rect_at(line, "$.fit_box", s.box);
+        const bool label = line.find("\"kind\":\"ButtonWithLabel\"") != std::string::npos;
+        const bool flex = line.find("\"kind\":\"FlexButton\"") != std::string::npos;
+        if (!text_area && !(shown_at[size_t(depth)] && (label || flex))) continue;
+        s.centred = label;
         int x = 0, y = 0, w = 0, h = 0;
         if (!number_at(line, "$.x", x) || !number_at(line, "$.y", y) || !number_at(line, "$.w", w) ||
             !number_at(line, "$.h", h))
             continue;
         s.area = kit::Rect(int16_t(x), int16_t(y), int16_t(w), int16_t(h));
+        if (!text_area) s.box = s.area;
         const char* value = nullptr;
         int32_t length = 0;
         s.wraps = json_lookup(line.data(), int32_t(line.size()), "$.wraps", &value, &length) == kJsonTrue;

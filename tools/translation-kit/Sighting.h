@@ -17,6 +17,7 @@ struct Sighting {
     kit::Rect area;     // the text area on the display
     kit::Rect box;      // where the text can show
     bool wraps = false;
+    bool centred = false;  // a button's label: centred in the button whatever the text's alignment
     std::u16string shown;  // the text as drawn, wildcards filled
 };
 
@@ -24,8 +25,9 @@ struct Sighting {
 using Sightings = std::map<int, std::vector<Sighting>>;
 
 // The shown texts of one tree dump (JSON lines of the emulator's
-// --dump-tree): the lines with a "fit_box" key. Lines that are not such a
-// record are skipped.
+// --dump-tree): the text areas with the box they are seen in ("fit_box"),
+// and the labels of shown buttons, seen in the whole button. Lines that are
+// not such a record are skipped.
 std::vector<Sighting> read_sightings(const std::string& dump, const std::string& state, int language);
 
 // The gallery's sightings: for each state script in `states_dir` (by name)

@@ -8,6 +8,9 @@
 #     Completed"; a second click runs the whole update again; Alt+F4 ends
 #     the program with exit code 0.
 #  2. app-flasher programs its 96 chunks into a simulator on COM1.
+#  3. app-flasher on a slow line: the button is Cancel during the run and
+#     asks before it stops the transfer; after Yes the run stops, and the
+#     next click programs the whole image into the same simulator.
 # Before them, the serial line settings are checked under Wine.
 # usage: wine_e2e_test.sh BOOTLOADER_SIM BUILD_DIR STAGE0_IMAGE APP_IMAGE
 # BUILD_DIR holds the x86-64 .exe files; the Wine prefix is made there once.
@@ -41,13 +44,15 @@ if [ ! -f "$WINEPREFIX/.qrt9-ready" ]; then
   touch "$WINEPREFIX/.qrt9-ready"
 fi
 
-# start_sim NAME: a simulator whose pty path lands in $work/NAME.pty
+# start_sim NAME [OPTIONS...]: a simulator whose pty path lands in $work/NAME.pty
 start_sim() {
-  "$sim" --dump "$work/$1.dump" >"$work/$1.out" 2>"$work/$1.err" &
+  local name=$1
+  shift
+  "$sim" --dump "$work/$name.dump" "$@" >"$work/$name.out" 2>"$work/$name.err" &
   sims+=($!)
-  for _ in $(seq 50); do [ -s "$work/$1.out" ] && break; sleep 0.1; done
-  head -n1 "$work/$1.out" >"$work/$1.pty"
-  [ -s "$work/$1.pty" ] || { echo "FAIL: bootloader-sim printed no terminal"; exit 1; }
+  for _ in $(seq 50); do [ -s "$work/$name.out" ] && break; sleep 0.1; done
+  head -n1 "$work/$name.out" >"$work/$name.pty"
+  [ -s "$work/$name.pty" ] || { echo "FAIL: bootloader-sim printed no terminal"; exit 1; }
 }
 
 # map_ports COM=PATH...: exactly these COM ports. Every other number up to
@@ -162,6 +167,47 @@ check "app CRCs matched" 'log app | grep -q "^CRCs match$"'
 check "app-flasher closes with exit code 0" '[ "$(cat "$work/app.exit")" = 0 ]'
 check "app dump equals the padded image" 'cmp -s "$work/app.dump" "$work/app.padded"'
 [ $fail -eq 0 ] || show app
+
+# 3. Cancel during the transfer, then a whole run.
+cat >"$work/drive_cancel.sh" <<'DRIVE'
+set -u
+exe=$1 caption=$2 out=$3
+"$WINE" "$exe" >"$out.log" 2>"$out.status" &
+app=$!
+status() { tr -d '\r' <"$out.status"; }
+wait_status() { for _ in $(seq 450); do status | grep -q "$1" && return 0; sleep 0.1; done; return 1; }
+win=$(timeout 60 xdotool search --sync --name "^$caption" | head -n1)
+[ -n "$win" ] || { echo "FAIL: no window named $caption"; kill $app; exit 1; }
+wait_status "^status:  - Idle - $"
+eval "$(xdotool getwindowgeometry --shell "$win")"
+x=$((223 * WIDTH / 347)) y=$((140 * HEIGHT / 185))
+xdotool mousemove --window "$win" "$x" "$y" click 1
+wait_status "^status: programming 0x8020000" || echo "no transfer" >"$out.note"
+xdotool mousemove --window "$win" "$x" "$y" click 1
+wait_status "^question: Stop the update?" || echo "no question" >>"$out.note"
+sleep 1
+question=$(xdotool search --name "^Stop the update" | head -n1)
+[ -n "$question" ] && xdotool windowfocus --sync "$question" 2>/dev/null
+xdotool key y
+wait_status "^status: Cancelled$" || echo "not cancelled" >>"$out.note"
+sleep 0.5
+xdotool mousemove --window "$win" "$x" "$y" click 1
+wait_status "^status: Programming Completed$" || echo "no second run" >>"$out.note"
+xdotool windowfocus --sync "$win" key alt+F4
+for _ in $(seq 100); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+kill $app 2>/dev/null
+exit 0
+DRIVE
+start_sim slow --line-rate --program-ms 60
+map_ports "COM1=$(cat "$work/slow.pty")"
+timeout 200 xvfb-run -a -s "-screen 0 800x600x24" bash "$work/drive_cancel.sh" "$build/app-flasher.exe" \
+  "QRT9 Firmware Update Tool" "$work/slow" || { echo "FAIL: the cancelled run failed"; fail=1; }
+echo "app-flasher cancelled and run again under Wine: ${SECONDS} s in all"
+check "cancel: each step reached ($(cat "$work/slow.note" 2>/dev/null))" '[ ! -e "$work/slow.note" ]'
+check "cancel: the log says so" 'log slow | grep -q "^CANCELLED by the user$"'
+check "cancel: the next run matched the CRCs" 'log slow | grep -q "^CRCs match$"'
+check "cancel: the dump equals the padded image" 'cmp -s "$work/slow.dump" "$work/app.padded"'
+[ $fail -eq 0 ] || show slow
 
 if [ $fail -ne 0 ]; then
   echo "0 passed, 1 failed"

@@ -18,7 +18,7 @@ struct Token {
     std::string text;
 };
 
-struct CommandSpec {
+struct CommandShape {
     const char* name;
     ScriptCommand::Kind kind;
     int minArgs;
@@ -26,7 +26,7 @@ struct CommandSpec {
     bool takesPath;
 };
 
-constexpr CommandSpec SPECS[] = {
+constexpr CommandShape COMMANDS[] = {
     {"tap", ScriptCommand::Tap, 2, 2, false},   {"press", ScriptCommand::Press, 2, 2, false},
     {"drag", ScriptCommand::Drag, 4, 5, false}, {"release", ScriptCommand::Release, 0, 0, false},
     {"move", ScriptCommand::Move, 2, 2, false}, {"key", ScriptCommand::Key, 1, 1, false},
@@ -47,6 +47,9 @@ bool parseNumber(const std::string& s, long& out)
     out = std::strtol(s.c_str(), &end, 10);
     return errno == 0 && *end == '\0';
 }
+
+// Longer patterns are refused: the regular expression engine recurses.
+constexpr size_t MAX_PATTERN = 1000;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
@@ -190,6 +193,10 @@ bool parseCondition(const std::vector<Token>& tok, size_t from, bool shotAllowed
             c.value = tok[from + 2].text;
             c.kind = tok[from + 2].kind == Token::Pattern ? Condition::TextMatches : Condition::Text;
             if (c.kind == Condition::TextMatches) {
+                if (c.value.size() > MAX_PATTERN) {
+                    error = "a pattern is at most " + std::to_string(MAX_PATTERN) + " bytes long";
+                    return false;
+                }
                 try {
                     c.pattern = std::make_shared<const std::regex>(c.value, std::regex::ECMAScript);
                 } catch (const std::regex_error&) {
@@ -397,8 +404,8 @@ bool parseCommand(const std::vector<Token>& tok, ScriptCommand& c, bool& empty, 
     if (tok[0].text == "expect" || (tok[0].text == "wait" && tok.size() > 1 && tok[1].text == "until")) {
         return parseCheck(tok, c, error, extension);
     }
-    const CommandSpec* def = nullptr;
-    for (const CommandSpec& s : SPECS) {
+    const CommandShape* def = nullptr;
+    for (const CommandShape& s : COMMANDS) {
         if (tok[0].text == s.name) def = &s;
     }
     if (!def) {
@@ -499,7 +506,9 @@ std::string oneLine(const std::string& why)
 bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error,
                  const ScriptExtension* extension)
 {
-    std::istringstream in(text);
+    // A file saved with a byte order mark (as some Windows editors do) reads the same.
+    const bool bom = text.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    std::istringstream in(bom ? text.substr(3) : text);
     std::string line;
     int lineNo = 0;
     std::vector<std::vector<Token>> parts;

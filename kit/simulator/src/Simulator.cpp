@@ -81,7 +81,7 @@ bool Simulator::stopVideo(bool announce)
         return false;
     }
     if (announce) {
-        std::printf("recording saved: %s\n", video_->path().c_str());
+        std::printf("video saved: %s\n", video_->path().c_str());
         std::fflush(stdout);
     }
     return true;
@@ -102,7 +102,7 @@ void Simulator::toggleVideoRecording()
         std::fprintf(stderr, "%s\n", error.c_str());
         return;
     }
-    std::printf("recording the display into %s (F5 again: stop)\n", settings.path.c_str());
+    std::printf("recording a video into %s (F5 again: stop)\n", settings.path.c_str());
     std::fflush(stdout);
 }
 
@@ -193,6 +193,7 @@ bool Simulator::start(Application& app)
     }
     hal_->setApplication(app);
     if (!hal_->initialize(error)) {
+        if (video_) video_->cancel();
         std::fprintf(stderr, "%s: %s; run it with --headless, or under xvfb-run to see the window\n", program_.c_str(),
                      error.c_str());
         finished_ = true;
@@ -210,6 +211,7 @@ bool Simulator::start(Application& app)
     settings.updateShots = options_.updateShots;
     const ScriptOutcome outcome = runScriptTest(*hal_, commands, settings, extension);
     if (!options_.testResult.empty() || outcome.verdict != ScriptOutcome::Passed) {
+        if (video_ && outcome.verdict != ScriptOutcome::Passed) video_->cancel();
         endScript(outcome);
         return false;
     }

@@ -104,7 +104,7 @@ bool collectTests(const std::vector<std::string>& paths, std::vector<std::string
 
 std::vector<std::string> startOptionsOf(const std::string& script)
 {
-    std::istringstream in(script);
+    std::istringstream in(script.compare(0, 3, "\xEF\xBB\xBF") == 0 ? script.substr(3) : script);
     std::vector<std::string> words;
     for (std::string line; std::getline(in, line);) {
         const std::string key = "# start:";
@@ -180,6 +180,12 @@ int runTests(const SimulatorOptions& options, const std::string& program, const 
         TestResult& r = results[i];
         r.path = files[i];
         r.name = textOf(pathOf(files[i]).stem());
+        // Tests of one name in different folders get folders of their own.
+        for (int n = 2; std::any_of(results.begin(), results.begin() + long(i),
+                                    [&](const TestResult& o) { return o.name == r.name; });
+             ++n) {
+            r.name = textOf(pathOf(files[i]).stem()) + "-" + std::to_string(n);
+        }
         r.outputDir = textOf(pathOf(outputRoot) / pathOf(r.name));
         std::error_code ec;
         fs::remove_all(pathOf(r.outputDir), ec);

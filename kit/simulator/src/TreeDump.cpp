@@ -84,9 +84,8 @@ void dumpOne(const Drawable& d, int depth, int absX, int absY, const Fits& fits,
     const auto o = fits.find(&d);
     if (o != fits.end()) {
         // The box the text is seen in and whether it wraps at its area's width.
-        const auto* text = static_cast<const TextArea*>(&d);
         line += ",\"fit_box\":" + rectJson(o->second.box);
-        line += std::string(",\"wraps\":") + (text->getWrapping() ? "true" : "false");
+        line += std::string(",\"wraps\":") + (o->second.wraps ? "true" : "false");
     }
     if (o != fits.end() && !o->second.fits()) {
         const TextFit& f = o->second;
@@ -111,7 +110,7 @@ void dumpTree(const Drawable& root, std::ostream& out)
     // they wrap; those that do not fit it also an "overflow" key: by how many
     // pixels and lines, the box and the text.
     Fits fits;
-    measureTextFits(root, [&](const TextArea& t, const TextFit& f) { fits.emplace(&t, f); });
+    measureTextFits(root, [&](const Drawable& t, const TextFit& f) { fits.emplace(&t, f); });
     const Rect abs = root.getAbsoluteRect();
     dumpOne(root, 0, abs.x, abs.y, fits, out);
 }

@@ -14,7 +14,7 @@ VideoRecorder::~VideoRecorder()
     if (!isRecording()) return;
     std::string error;
     if (stop(error)) {
-        std::printf("recording saved: %s\n", output_.path().c_str());
+        std::printf("video saved: %s\n", output_.path().c_str());
         std::fflush(stdout);
     } else {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -114,6 +114,12 @@ void VideoRecorder::abandon(const std::string& why)
     std::fprintf(stderr, "the recording stopped: %s; %s was removed\n", why.c_str(), output_.path().c_str());
     std::fflush(stderr);
     failed_ = true;
+    encoder_.reset();
+    output_.discard();
+}
+
+void VideoRecorder::cancel()
+{
     encoder_.reset();
     output_.discard();
 }

@@ -115,8 +115,8 @@ int parseVideoOption(int argc, const char* const* argv, int& i, VideoSettings& s
 const char* videoUsage()
 {
     return "  --record-video FILE   record the run as a moving picture: .webp (animated WebP), .gif,\n"
-           "                        .webm (VP9) or .mp4 (H.264); in the instrument's time, a frame\n"
-           "                        only when the display changed\n"
+           "                        .webm (VP9) or .mp4 (H.264); in the application's time (its ticks),\n"
+           "                        a frame only when the display changed\n"
            "  --video-fps N         frames per second of the recording, 1..50 (default 25)\n"
            "  --video-zoom N        scale of the recording, 1 or 2 (default 1)\n"
            "  --video-skin          the skin picture around the display in the recording\n"

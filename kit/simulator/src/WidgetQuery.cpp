@@ -24,10 +24,11 @@ bool sameName(const char* name, const std::string& wanted)
 // ancestors of each (no allocation).
 struct Walk {
     const WidgetRef& ref;
-    const Drawable* ancestors[MAX_DEPTH] = {};
+    const Drawable* ancestors[MAX_DEPTH];
+    int ancestorX[MAX_DEPTH];
+    int ancestorY[MAX_DEPTH];
     int seen = 0;  // matches so far
     FoundWidget found;
-    Rect clips[MAX_DEPTH];
 
     explicit Walk(const WidgetRef& r) : ref(r) {}
 
@@ -42,23 +43,31 @@ struct Walk {
         return want < 0;
     }
 
+    // The drawable's area clipped to its ancestors (computed for a match only).
+    Rect clippedArea(const Drawable& d, int depth, int x, int y) const
+    {
+        Rect area(x, y, d.getWidth(), d.getHeight());
+        for (int i = 0; i < depth; ++i) {
+            area &= Rect(ancestorX[i], ancestorY[i], ancestors[i]->getWidth(), ancestors[i]->getHeight());
+        }
+        return area;
+    }
+
     // False once the walk can stop (the indexed match is found).
-    bool visit(const Drawable& d, int depth, int x, int y, const Rect& clip)
+    bool visit(const Drawable& d, int depth, int x, int y)
     {
         if (!d.isVisible() || depth >= MAX_DEPTH) return true;
-        const Rect own(int16_t(x), int16_t(y), d.getWidth(), d.getHeight());
-        const Rect area = own & clip;
         if (sameName(d.getName(), ref.path.back()) && ancestorsMatch(depth)) {
             ++seen;
             found.widget = &d;
-            found.area = area;
+            found.area = clippedArea(d, depth, x, y);
             if (ref.index > 0 && seen == ref.index) return false;
         }
-        if (const auto* c = dynamic_cast<const Container*>(&d)) {
-            ancestors[depth] = &d;
-            for (const Drawable* child = c->getFirstChild(); child; child = child->getNextSibling()) {
-                if (!visit(*child, depth + 1, x + child->getX(), y + child->getY(), area)) return false;
-            }
+        ancestors[depth] = &d;
+        ancestorX[depth] = x;
+        ancestorY[depth] = y;
+        for (const Drawable* child = d.firstChildForWalk(); child; child = child->getNextSibling()) {
+            if (!visit(*child, depth + 1, x + child->getX(), y + child->getY())) return false;
         }
         return true;
     }
@@ -67,7 +76,7 @@ struct Walk {
 bool runWalk(const Drawable& root, Walk& walk)
 {
     const Rect abs = root.getAbsoluteRect();
-    walk.visit(root, 0, abs.x, abs.y, Rect(-16384, -16384, 32767, 32767));
+    walk.visit(root, 0, abs.x, abs.y);
     if (walk.ref.index > 0) return walk.seen >= walk.ref.index;
     return walk.seen > 0;
 }
@@ -94,10 +103,8 @@ void collectShownNames(const Drawable& d, std::vector<std::string>& names)
     if (d.getName() && *d.getName() && std::find(names.begin(), names.end(), d.getName()) == names.end()) {
         names.emplace_back(d.getName());
     }
-    if (const auto* c = dynamic_cast<const Container*>(&d)) {
-        for (const Drawable* child = c->getFirstChild(); child; child = child->getNextSibling()) {
-            collectShownNames(*child, names);
-        }
+    for (const Drawable* child = d.firstChildForWalk(); child; child = child->getNextSibling()) {
+        collectShownNames(*child, names);
     }
 }
 

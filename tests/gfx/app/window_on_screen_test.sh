@@ -5,8 +5,20 @@
 # right side where there is none) and with --zoom 2, which does not fit and is
 # refused with a notice, as is F3 then; F1 shows the key list (with F7 and the
 # backlight's dimming) in the window, never in the display's screenshots.
+# SCREEN_EMULATOR may be screen-emulator.exe (with its resources/ and the
+# Wine prefix that emulator_windows_wine makes beside it): it runs under Wine.
 #   window_on_screen_test.sh SCREEN_EMULATOR PNG_PROBE OUT_DIR
 set -u
+wine=/usr/lib/wine/wine64
+exe="$1"
+[ "$1" != --inside ] || exe="$2"
+if [[ "$exe" == *.exe ]]; then
+  export WINEPREFIX="$(dirname "$exe")/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  if [ ! -f "$WINEPREFIX/.qrt9-ready" ] || [ ! -x "$wine" ]; then
+    echo "SKIP: no Wine or no Wine prefix at $WINEPREFIX (emulator_windows_wine makes it)"
+    exit 77
+  fi
+fi
 if [ "${1:-}" != --inside ]; then
   program="$1"
   probe="$2"
@@ -21,6 +33,8 @@ if [ "${1:-}" != --inside ]; then
     mkdir -p "$out/$screen"
     xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" --inside "$program" "$probe" "$out/$screen" "$screen" ||
       status=1
+    # One Wine server per X screen.
+    [[ "$program" != *.exe ]] || /usr/lib/wine/wineserver -k 2>/dev/null
   done
   [ "$status" -eq 0 ] && echo "window on screen: ok"
   exit "$status"
@@ -46,10 +60,16 @@ wait_for() {
   fail "no '$2' in $1: $(cat "$1")"
   return 1
 }
+# The paths that lines "WHAT: PATH" of FILE name (Wine's console ends lines with CR).
+paths() { tr -d '\r' <"$2" | sed -n "s/^$1: //p"; }
 start() {  # start NAME OPTIONS...
   local name="$1"
   shift
-  "$program" --screen main "$@" >"$name.out" 2>"$name.err" &
+  if [[ "$program" == *.exe ]]; then
+    "$wine" "$program" --screen main "$@" >"$name.out" 2>"$name.err" &
+  else
+    "$program" --screen main "$@" >"$name.out" 2>"$name.err" &
+  fi
   pid=$!
   wid="$(timeout 60 xdotool search --sync --onlyvisible --name 'screen-emulator' | head -n 1)"
   [ -n "$wid" ] || { fail "$name: the window did not show: $(cat "$name.err")"; return 1; }
@@ -78,9 +98,10 @@ xdotool key F7
 sleep 1
 on_screen "after F7"
 width_panel="$shown_w"
-if [ "$screen_w" -ge 1600 ]; then
+if [ "$screen_w" -ge 1600 ] && ! grep -q "no room beside the display" panel.err; then
   [ "$width_panel" -eq $((width + 400)) ] || fail "the panel does not widen the window: $width, then $width_panel"
 else
+  # 1280 pixels have no room for 1600; nor 1600 for a frame with borders (Wine's).
   [ "$width_panel" -eq "$width" ] || fail "the window grew beyond the screen: $width, then $width_panel"
   grep -q "no room beside the display" panel.err || fail "no notice of the panel over the display: $(cat panel.err)"
 fi
@@ -90,7 +111,7 @@ fi
 xdotool key F9
 sleep 0.3
 xdotool key F12
-wait_for panel.out 'screenshot: ' && before="$(sed -n 's/^screenshot: //p' panel.out | tail -1)"
+wait_for panel.out 'screenshot: ' && before="$(paths screenshot panel.out | tail -1)"
 xdotool key F1
 wait_for panel.out 'Window keys:'
 grep -q '^  F7 ' panel.out || fail "F1's list has no F7"
@@ -99,9 +120,9 @@ xdotool key F12
 sleep 0.5
 xdotool key shift+F12
 wait_for panel.out 'window screenshot: '
-after="$(grep '^screenshot: ' panel.out | tail -1 | sed 's/^screenshot: //')"
-shot="$(sed -n 's/^window screenshot: //p' panel.out | tail -1)"
-[ -n "${before:-}" ] && [ "$before" != "$after" ] && cmp -s "$before" "$after" ||
+after="$(paths screenshot panel.out | tail -1)"
+shot="$(paths "window screenshot" panel.out | tail -1)"
+[ -n "${before:-}" ] && [ "$before" != "${after:-}" ] && cmp -s "$before" "$after" ||
   fail "the key list reached the display's screenshot ($before, $after)"
 # The list's white letters over the dark box at the window's left.
 "$probe" "$shot" 16 130 300 320 ffffff || fail "no key list in the window shot $shot"
@@ -119,7 +140,7 @@ sleep 0.5
 [ "$(grep -c 'zoom x2 does not fit' zoom.err)" -ge 2 ] || fail "F3 said nothing: $(cat zoom.err)"
 on_screen "after F3"
 xdotool key shift+F12
-wait_for zoom.out 'window screenshot: ' && cp "$(sed -n 's/^window screenshot: //p' zoom.out | tail -1)" \
+wait_for zoom.out 'window screenshot: ' && cp "$(paths "window screenshot" zoom.out | tail -1)" \
   "$out/window-zoom-refused.png"
 stop
 

@@ -78,7 +78,6 @@ struct Dialog {
   GtkWidget* button = nullptr;  // "Update Firmware", "Cancel" while a run goes on
   GtkWidget* retry = nullptr;   // the last retry, shown when it happens
   GtkWidget* log_view = nullptr;
-  GtkWidget* log_scroller = nullptr;
   GtkTextBuffer* log_buffer = nullptr;
   GtkTextMark* log_end = nullptr;
   guint timer = 0;
@@ -109,14 +108,11 @@ void clear_result(Dialog& d) {
   gtk_widget_show(d.status);
 }
 
-// The log follows its end while it grows, unless the user scrolled up to
-// read an earlier part.
-bool log_at_end(const Dialog& d) {
-  GtkAdjustment* a = gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(d.log_scroller));
-  return gtk_adjustment_get_value(a) + gtk_adjustment_get_page_size(a) >= gtk_adjustment_get_upper(a) - 4;
+// The log follows its end while it grows.
+void scroll_log_to_end(Dialog& d) {
+  // The end at the bottom of the pane (done once the lines are laid out).
+  gtk_text_view_scroll_to_mark(GTK_TEXT_VIEW(d.log_view), d.log_end, 0.0, TRUE, 0.0, 1.0);
 }
-
-void scroll_log_to_end(Dialog& d) { gtk_text_view_scroll_mark_onscreen(GTK_TEXT_VIEW(d.log_view), d.log_end); }
 
 void DialogOutput::show_status(const std::string& text) {
   if (dialog_.status) gtk_label_set_text(GTK_LABEL(dialog_.status), text.c_str());
@@ -133,11 +129,10 @@ void DialogOutput::log(const std::string& text) {
   std::fputs(text.c_str(), stdout);
   run_log.write(text);
   if (dialog_.log_buffer) {
-    const bool follow = !dialog_.log_scroller || log_at_end(dialog_);
     GtkTextIter end;
     gtk_text_buffer_get_end_iter(dialog_.log_buffer, &end);
     gtk_text_buffer_insert(dialog_.log_buffer, &end, text.c_str(), -1);
-    if (follow && dialog_.log_end) scroll_log_to_end(dialog_);
+    if (dialog_.log_end) scroll_log_to_end(dialog_);
   }
 }
 
@@ -312,7 +307,7 @@ void cancel_run(Dialog& d) {
     g_source_remove(d.timer);
     d.timer = 0;
   }
-  d.output.log("CANCELLED by the user\n");
+  d.output.log("\nCANCELLED by the user\n");  // after the request line left open
   d.output.show_status("Cancelled");
   end_run(d, kExitInterrupted);
   d.progress_text.clear();
@@ -423,7 +418,7 @@ gboolean scroll_log_later(gpointer data) {
 
 void on_log_opened(GObject* expander, GParamSpec*, gpointer data) {
   // After the pane has its size: then the end can be scrolled to.
-  if (gtk_expander_get_expanded(GTK_EXPANDER(expander))) g_idle_add(scroll_log_later, data);
+  if (gtk_expander_get_expanded(GTK_EXPANDER(expander))) g_timeout_add(50, scroll_log_later, data);
 }
 
 void apply_style() {
@@ -494,7 +489,6 @@ void build_window(Dialog& d) {
   GtkWidget* log_box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 4);
   GtkWidget* scroller = gtk_scrolled_window_new(nullptr, nullptr);
   gtk_widget_set_size_request(scroller, -1, 160);
-  d.log_scroller = scroller;
   d.log_view = gtk_text_view_new();
   gtk_text_view_set_editable(GTK_TEXT_VIEW(d.log_view), FALSE);
   gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(d.log_view), GTK_WRAP_CHAR);

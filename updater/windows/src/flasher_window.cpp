@@ -35,7 +35,13 @@ constexpr unsigned kReportedWindowsVersion = 0xA00;
 class DialogOutput : public JobOutput {
  public:
   void show_status(const std::string& text) override {
-    if (dialog) SetDlgItemTextA(dialog, kStatusId, text.c_str());
+    // A retry stays in view while its request goes out again: the status of
+    // the resent request itself ("programming ...") follows at once.
+    const bool retry = text.compare(0, 6, "retry ") == 0;
+    const bool resend = holding_retry && text.compare(0, 12, "programming ") == 0;
+    holding_retry = retry;
+    if (dialog && !resend)
+      SetDlgItemTextA(dialog, kStatusId, retry ? (text + "; sending it again").c_str() : text.c_str());
     std::fprintf(stderr, "status: %s\n", text.c_str());
     std::fflush(stderr);
   }
@@ -46,6 +52,7 @@ class DialogOutput : public JobOutput {
   void flush_log() override { std::fflush(stdout); }
 
   HWND dialog = nullptr;
+  bool holding_retry = false;
 };
 
 struct Flasher {
@@ -93,7 +100,7 @@ void on_cancel_pressed(Flasher& f) {
     if (answer != IDYES || !f.running) return;
   }
   end_run(f);
-  f.output.log("CANCELLED by the user\n");
+  f.output.log("\nCANCELLED by the user\n");  // after the request line left open
   f.output.show_status("Cancelled");
 }
 

@@ -34,9 +34,10 @@ struct ScriptOutcome {
 ScriptOutcome runScriptTest(HAL& hal, const std::vector<ScriptCommand>& commands, const ScriptTestSettings& settings,
                             const ScriptExtension* extension = nullptr);
 
-// runScriptTest without references written or pictures saved: on a failure
-// (a failing expectation, a file not writable) returns false with
-// "LINE: reason" in `error`.
+// runScriptTest with the default settings (references relative to the
+// current folder, no failure pictures saved): on a failure (a failing
+// expectation, a file not writable) returns false with "LINE: reason" in
+// `error`.
 bool runScript(HAL& hal, const std::vector<ScriptCommand>& commands, std::string& error,
                const ScriptExtension* extension = nullptr);
 

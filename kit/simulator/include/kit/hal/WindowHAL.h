@@ -5,7 +5,8 @@
 // simulated vertical sync, the mouse as the touch screen and the digit keys
 // as key events. Function keys give the simulator conveniences: help (F1),
 // flashing redrawn areas (F2), zoom (F3), recording the input as a script
-// (F4), saving the next frames (F5), the performance overlay (F6), pause and
+// (F4), a video recording (F5, the program's toggle), saving the next frames
+// (Shift+F5; F5 too without a toggle), the performance overlay (F6), pause and
 // single step (F9, F10), screenshots (F12; Shift+F12 for the whole window).
 // Keys it does not use go to an optional handler of the program. The window
 // keeps itself on its screen: a zoom or a side panel that would not fit is

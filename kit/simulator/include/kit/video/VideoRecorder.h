@@ -51,6 +51,8 @@ public:
     // Ends the recording and completes the file. False with a one-line
     // reason; the partial file is then removed.
     bool stop(std::string& error);
+    // Ends the recording without a file (the run it was for did not happen).
+    void cancel();
 
     // The pictures handed to the encoder so far, and the recording's length in frames.
     long pictures() const { return pictures_; }
