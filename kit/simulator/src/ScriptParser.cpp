@@ -51,6 +51,36 @@ bool parseNumber(const std::string& s, long& out)
 // Longer patterns are refused: the regular expression engine recurses.
 constexpr size_t MAX_PATTERN = 1000;
 
+// The regex compiler of the C++ library reads the numbers of a pattern (a
+// repetition count {N} or {N,M}, a back-reference \N) without a bound, so a
+// number of many digits overflows; and a large count makes the compiled
+// pattern huge. A test needs no more than this.
+constexpr long MAX_PATTERN_NUMBER = 1000;
+
+bool patternNumberTooLarge(const std::string& pattern)
+{
+    // The number that starts at `from`, up to a character that is not a digit.
+    auto tooLarge = [&](size_t from) {
+        long n = 0;
+        for (size_t j = from; j < pattern.size() && pattern[j] >= '0' && pattern[j] <= '9'; ++j) {
+            n = n * 10 + (pattern[j] - '0');
+            if (n > MAX_PATTERN_NUMBER) return true;
+        }
+        return false;
+    };
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '\\') {
+            if (tooLarge(i + 1)) return true;
+            ++i;
+        } else if (pattern[i] == '{') {
+            if (tooLarge(i + 1)) return true;
+            const size_t comma = pattern.find_first_not_of("0123456789", i + 1);
+            if (comma != std::string::npos && pattern[comma] == ',' && tooLarge(comma + 1)) return true;
+        }
+    }
+    return false;
+}
+
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
 // Splits a line into commands (separated by ';') of tokens, up to a comment.
@@ -195,6 +225,11 @@ bool parseCondition(const std::vector<Token>& tok, size_t from, bool shotAllowed
             if (c.kind == Condition::TextMatches) {
                 if (c.value.size() > MAX_PATTERN) {
                     error = "a pattern is at most " + std::to_string(MAX_PATTERN) + " bytes long";
+                    return false;
+                }
+                if (patternNumberTooLarge(c.value)) {
+                    error = "a number in a pattern (a count or a back-reference) is at most " +
+                            std::to_string(MAX_PATTERN_NUMBER);
                     return false;
                 }
                 try {
