@@ -439,7 +439,10 @@ test('the site folder holds the site alone, and everything the page loads is in 
   for (const needed of ['index.html', 'screen-emulator.js', 'screen-emulator.wasm', 'landscape.png', 'favicon.svg']) {
     assert.ok(names.includes(needed), `${needed} is missing`);
   }
-  // Every module the page imports is there.
+  // Everything index.html names and every module the page imports is there.
+  for (const [, named] of fs.readFileSync(path.join(webDir, 'index.html'), 'utf8').matchAll(/(?:src|href)="([^"]+)"/g)) {
+    assert.ok(names.includes(named), `index.html names ${named}, which is missing`);
+  }
   for (const js of names.filter((n) => n.endsWith('.js'))) {
     for (const [, imported] of fs.readFileSync(path.join(webDir, js), 'utf8').matchAll(/from '\.\/([^']+)'/g)) {
       assert.ok(names.includes(imported), `${js} imports ${imported}, which is missing`);
