@@ -160,7 +160,7 @@ function checkedOptions(e, a) {
   for (const name of ['screen', 'language', 'variant', 'clock']) {
     if (a[name] === undefined) continue;
     const error = e.checkOptions(optionWords(name, a[name]));
-    if (error) showMessage(`Wrong value in the address: ${pageMessage(error)}; the instrument starts with its default.`);
+    if (error) showMessage(`Wrong value in the address: ${pageMessage(error)}; the instrument starts with its default ${name}.`);
     else o[name] = a[name];
   }
   if (a.diagnostics !== undefined) {
@@ -169,7 +169,10 @@ function checkedOptions(e, a) {
   }
   for (const [name, text] of a.set) {
     const error = e.checkOptions(optionWords('set', [name, text]));
-    if (error) showMessage(`Wrong value in the address: ${pageMessage(error)}; it is left as it is.`);
+    if (error) {
+      showMessage(`Wrong value in the address: set=${name}=${text}: ${pageMessage(error).replace(/^set=: /, '')}; ` +
+                  'it is left out.');
+    }
     else o.set.set(name, text);
   }
   o.addressClock = o.clock;
@@ -367,7 +370,9 @@ function watchButtons() {
                                                    String(!document.body.classList.contains('drawer-closed')));
     display.layout();
   });
+  // Kept when the page goes away or out of sight (a phone may end a hidden page without pagehide).
   window.addEventListener('pagehide', () => { if (running()) keep(running()); });
+  document.addEventListener('visibilitychange', () => { if (document.hidden && running()) keep(running()); });
 }
 
 async function startPage() {
