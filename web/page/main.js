@@ -172,8 +172,9 @@ function checkedOptions(e, a) {
     if (error) {
       showMessage(`Wrong value in the address: set=${name}=${text}: ${pageMessage(error).replace(/^set=: /, '')}; ` +
                   'it is left out.');
+    } else {
+      o.set.set(name, text);
     }
-    else o.set.set(name, text);
   }
   o.addressClock = o.clock;
   return o;
