@@ -492,6 +492,39 @@ test('the running page ticks at most once per 1/60 s, and not at all while its t
   assert.ok(back.ticks <= maxTicks(back.ms), `${back.ticks} ticks in ${back.ms} ms after the tab came back`);
 });
 
+test('an idle screen draws and uploads nothing and wakes the page ten times a second, yet ticks on', async () => {
+  await open('screen=main', { paused: false });
+  await new Promise((r) => setTimeout(r, 1000));
+  const idle = await page.evaluate(`(async () => {
+    let uploads = 0, wakes = 0;
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...a) { ++uploads; return put.apply(this, a); };
+    const timeout = window.setTimeout;
+    window.setTimeout = (f, ms, ...a) => { if (ms >= 10) ++wakes; return timeout(f, ms, ...a); };
+    const n0 = qrt9.ticks(), t0 = performance.now();
+    await new Promise((r) => timeout(r, 2000));
+    const seconds = (performance.now() - t0) / 1000;
+    window.setTimeout = timeout;
+    CanvasRenderingContext2D.prototype.putImageData = put;
+    return { uploads, wakesPerSecond: wakes / seconds, ticksPerSecond: (qrt9.ticks() - n0) / seconds };
+  })()`);
+  assert.strictEqual(idle.uploads, 0);
+  assert.ok(idle.wakesPerSecond <= 15, `${idle.wakesPerSecond.toFixed(1)} wakes a second`);
+  assert.ok(idle.ticksPerSecond > 50 && idle.ticksPerSecond <= 62, `${idle.ticksPerSecond.toFixed(1)} ticks a second`);
+  // A touch brings back a frame per tick at once: the press shows within a few ticks.
+  const p = await pagePoint(803, 570);
+  await page.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x: p.x, y: p.y });
+  await page.send('Input.dispatchMouseEvent', { type: 'mousePressed', x: p.x, y: p.y, button: 'left', clickCount: 1 });
+  const shown = await page.evaluate(`new Promise((resolve) => {
+    const t0 = performance.now();
+    const poll = () => (/"name":"startButton"[^\\n]*"pressed":true/.test(qrt9.tree()) ? resolve(performance.now() - t0)
+                                                                                     : setTimeout(poll, 5));
+    poll();
+  })`);
+  await page.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x: p.x, y: p.y, button: 'left', clickCount: 1 });
+  assert.ok(shown < 80, `the press showed after ${shown.toFixed(0)} ms`);
+});
+
 test('a failure inside the running page stops it and shows the error panel with its text', async () => {
   await open('screen=main', { paused: false });
   await page.evaluate('setTimeout(() => { throw new Error("a failure inside the tick"); }, 0)');
