@@ -27,10 +27,12 @@ if (!webDir || !fs.existsSync(path.join(webDir, 'screen-emulator.wasm'))) {
 }
 
 // The native run: the tree dump and the screenshot (a data URL).
-function nativeRun(options, script) {
+// `files` are written beside the script first ({name: text}).
+function nativeRun(options, script, files = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'qrt9-native-'));
   try {
     fs.writeFileSync(path.join(dir, 'script.txt'), script);
+    for (const [name, text] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), text);
     const tree = execFileSync(emulator, ['--headless', '--clock', CLOCK, ...options, '--script', 'script.txt',
                                          '--screenshot', 'shot.png', '--dump-tree'], { cwd: dir, encoding: 'utf8' });
     const png = fs.readFileSync(path.join(dir, 'shot.png'));
@@ -339,6 +341,51 @@ test('the instrument\'s memory survives a reload, a restart on another screen, a
   await page.evaluate('document.getElementById("reset").click()');
   await page.evaluate('new Promise((r) => { const poll = () => (qrt9.messages().some((m) => /afresh/.test(m)) ? r() : setTimeout(poll, 20)); poll(); })');
   assert.notStrictEqual(await page.evaluate('qrt9.memory()'), memory);
+});
+
+// The page's file buttons with the browser's download and file chooser
+// replaced: clicking `id` gives the downloads' names and texts, or takes
+// `file` as the chosen file.
+function clickFileButton(id, file = null) {
+  return page.evaluate(`(async () => {
+    const got = [];
+    const click = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () { got.push(fetch(this.href).then((r) => r.text()).then((t) => [this.download, t])); };
+    const file = ${JSON.stringify(file)};
+    for (const input of document.querySelectorAll('input[type=file]')) {
+      input.click = () => {
+        const dt = new DataTransfer();
+        dt.items.add(new File([file.text], file.name));
+        input.files = dt.files;
+        input.onchange();
+      };
+    }
+    document.getElementById(${JSON.stringify(id)}).click();
+    await new Promise((r) => setTimeout(r, 200));
+    HTMLAnchorElement.prototype.click = click;
+    return Promise.all(got);
+  })()`);
+}
+
+test('Download state gives a --state file that the Linux build loads; Load state takes one back', async () => {
+  await open('screen=main');
+  await page.evaluate(`qrt9.run(${JSON.stringify(FINISH_A_TEST)})`);
+  const [[name, memory]] = await clickFileButton('download-state');
+  assert.match(name, /^qrt9-\d{8}-\d{6}\.state$/);
+  assert.strictEqual(memory, await page.evaluate('qrt9.memory()'));
+
+  // A file that is not a state file: said in the bar, nothing lost.
+  await clickFileButton('load-state', { name: 'notes.txt', text: 'shopping list' });
+  assert.match(await page.evaluate('qrt9.messages().join("\\n")'), /notes\.txt cannot be loaded/);
+  assert.strictEqual(await page.evaluate('qrt9.memory()'), memory);
+
+  await open('screen=main');
+  assert.notStrictEqual(await page.evaluate('qrt9.memory()'), memory);
+  await clickFileButton('load-state', { name, text: memory });
+  await page.evaluate(`new Promise((r) => { const poll = () => { try { if (qrt9.memory() === ${JSON.stringify(memory)}) return r(); } catch {} setTimeout(poll, 20); }; poll(); })`);
+  const clock = Date.parse(await page.evaluate('qrt9.quantities().clock') + 'Z') / 1000;
+  const native = nativeRun(['--screen', 'main', '--state', 'kept.state', '--clock', String(clock)], '', { 'kept.state': memory });
+  assert.strictEqual(await page.evaluate('qrt9.tree()'), native.tree);
 });
 
 test('a kept memory that cannot be read is reported, the page starts afresh and keeps it until a reset', async () => {
