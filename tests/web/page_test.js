@@ -497,6 +497,12 @@ test('the site folder holds the site alone, and everything the page loads is in 
   }
 });
 
+test('opened from the file system the page says that it needs a web server', async () => {
+  await page.goto(`file://${path.resolve(webDir, 'index.html')}`);
+  assert.match(await page.evaluate('document.getElementById("messages").hidden ? "" : ' +
+                                   'document.getElementById("messages").textContent'), /web server serves it/);
+});
+
 test('a script that would write a file or is malformed is refused with its line', async () => {
   await open('screen=main');
   const refused = await page.evaluate('qrt9.run("wait 1\\nshot x.png").then(() => "", (e) => e.message)');
