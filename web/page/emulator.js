@@ -6,6 +6,12 @@
 let compiled = null;  // the promise of the compiled WebAssembly module
 
 function compiledProgram() {
+  // The page's head started it already (index.html).
+  if (!compiled && window.qrt9Program) {
+    compiled = window.qrt9Program;
+    window.qrt9Program = null;
+    compiled.catch(() => { compiled = null; });
+  }
   if (!compiled) {
     compiled = (async () => {
       const response = await fetch('screen-emulator.wasm');
