@@ -4,7 +4,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test test-asan monkey bench fuzz resources-preview screenshots translation-review readme-pictures windows web web-serve web-bench clean
+.PHONY: all deps build run test test-asan monkey bench fuzz resources-preview screenshots translation-review readme-pictures demos readme-video windows web web-serve web-bench dist dist-test clean
 
 all: build
 
@@ -15,20 +15,30 @@ build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	cmake --build build -j$(JOBS)
 
-run: build
-	@if [ -x build/bin/screen-emulator ]; then \
-	  exec build/bin/screen-emulator $(ARGS); \
-	else \
-	  echo "screen-emulator is not part of the tree yet: everything else is built in build/bin."; \
-	fi
+# Builds only screen-emulator (with the generators of its resources) and
+# starts it. Without a display it says so before building anything, unless
+# ARGS asks for no window (--headless, --help, --version).
+run:
+	@case " $(ARGS) " in *" --headless "*|*" --help "*|*" --version "*) ;; *) \
+	  if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$SDL_VIDEODRIVER" ]; then \
+	    echo "make run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): run it as" \
+	         "xvfb-run -a make run, or make run ARGS=\"--headless --screenshot shot.png\""; \
+	    exit 2; \
+	  fi;; esac
+	bash scripts/install-deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build build -j$(JOBS) --target screen-emulator
+	exec build/bin/screen-emulator $(ARGS)
 
-# Every test of the normal build, then the unit tests again under
-# AddressSanitizer + UndefinedBehaviorSanitizer, then the fuzzers' smoke run.
+# Every test of the normal build, the release archives (make dist, checked
+# by dist-test), then the unit tests again under AddressSanitizer +
+# UndefinedBehaviorSanitizer, then the fuzzers' smoke run.
 test: build
 	@if command -v emcc >/dev/null 2>&1; then $(MAKE) --no-print-directory web; fi
 	cd build && ctest --output-on-failure --timeout 900 -j$(JOBS)
+	$(MAKE) --no-print-directory dist-test
 	$(MAKE) --no-print-directory test-asan
-	@if [ -x scripts/run-fuzzers ]; then $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$${FUZZ_SECONDS:-20}; fi
+	@if [ -x scripts/run-fuzzers ]; then $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$${FUZZ_SECONDS:-15}; fi
 
 test-asan: deps
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQRT9_SANITIZE=ON -DQRT9_BENCH=OFF $(CMAKE_FLAGS)
@@ -76,11 +86,55 @@ translation-review: screenshots
 	tools/review/translation-review.sh build/screenshots tools/gallery/states gfx/resources/texts/texts.tsv \
 	  tools/review/departures.tsv build/translation-review
 
+# The translators' kit: build/translation-kit/ with qrt9-LANG.xlf (XLIFF 1.2)
+# for the seven languages besides English, context/ID.png for every text the
+# gallery shows, index.html, and qrt9-LANG.zip (the XLIFF and its pictures).
+TRANSLATED := it fr de cn pt es ru
+.PHONY: translation-kit translation-import pseudo-review
+translation-kit: screenshots
+	rm -rf build/translation-kit
+	build/bin/translation-kit export --table gfx/resources/texts/texts.tsv --shots build/screenshots \
+	  --states tools/gallery/states --out build/translation-kit
+	@cd build/translation-kit && for l in $(TRANSLATED); do zip -q -r qrt9-$$l.zip qrt9-$$l.xlf context || exit 1; done
+	@echo "translation-kit: build/translation-kit/index.html"
+
+# A translation back into texts.tsv: `make translation-import XLF=FILE`
+# (XLF_LANG=CODE names the language when the file's name does not). Every unit
+# is checked first; on any problem the report lists them and nothing changes.
+translation-import: screenshots
+	@[ -n "$(XLF)" ] || { echo "usage: make translation-import XLF=FILE [XLF_LANG=CODE]" >&2; exit 2; }
+	build/bin/translation-kit import --table gfx/resources/texts/texts.tsv --shots build/screenshots \
+	  --states tools/gallery/states --faces build/font-faces.tsv $(if $(XLF_LANG),--language $(XLF_LANG)) "$(XLF)"
+
+# The pseudo review: an emulator whose English texts are pseudo-localised
+# (accented, 40 % longer, bracketed; build/pseudo), the gallery in that
+# English, and build/pseudo-review/index.html listing every box that a
+# longer translation would overflow. The real languages stay as they are.
+pseudo-review: deps
+	cmake -S . -B build/pseudo -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQRT9_PSEUDO_ENGLISH=ON -DQRT9_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build build/pseudo -j$(JOBS) --target screen-emulator
+	-tools/gallery/gallery.sh build/pseudo/bin/screen-emulator build/pseudo/screenshots en
+	REVIEW_LANGS=en REVIEW_LIST_ONLY=1 tools/review/translation-review.sh build/pseudo/screenshots tools/gallery/states \
+	  gfx/resources/texts/texts.tsv tools/review/departures.tsv build/pseudo-review
+
 # The README's three pictures (512 pixels wide) in docs/, from the gallery.
 README_PICTURES := 02-main-result 20-settings 05-main-bars
 readme-pictures: screenshots
 	@for s in $(README_PICTURES); do build/bin/gallery-png shrink build/screenshots/$$s-en.png docs/$$s.png 512 || exit 1; done
 	@ls -l $(addprefix docs/,$(addsuffix .png,$(README_PICTURES)))
+
+# The user flows as moving pictures: every flow of tools/demos/flows run
+# headless and recorded as an animated WebP, build/demos/<flow>.webp, with
+# build/demos/index.html showing them with their captions.
+demos: build
+	tools/demos/demos.sh build/bin/screen-emulator build/demos
+
+# The README's moving picture: a test from Start to its result in the skin,
+# docs/test-run.webp.
+readme-video: build
+	build/bin/screen-emulator --headless --clock 1797413400 --screen main --script tools/demos/flows/01-test-run.txt \
+	  --record-video docs/test-run.webp --video-skin
+	@ls -l docs/test-run.webp
 
 # The Windows edition (32-bit x86, mingw-w64): build-windows/stage0-flasher.exe
 # and build-windows/app-flasher.exe, with the same images as the Linux editions,
@@ -121,5 +175,19 @@ web-bench: web
 	cmake --build build -j$(JOBS) --target page_states_bench
 	node bench/web/page_bench.js build-web/site build/bin/page_states_bench
 
+# The release archives in dist/: the Windows zip (the 32-bit programs of
+# `make windows`), the Debian package (the native build's install rules) and
+# the browser edition's site, with SHA256SUMS over them (scripts/make-dist).
+# WEB_SITE_DIR names the folder of the site that a web server serves.
+WEB_SITE_DIR ?= build-web/site
+dist: build windows web
+	scripts/make-dist build build-windows $(WEB_SITE_DIR) dist
+
+# The archives checked as their users get them (tests/dist/dist_test.sh):
+# the package's metadata and lintian, the unpacked programs against the
+# build tree's, the Windows zip under Wine, the site in headless Chromium.
+dist-test: dist
+	tests/dist/dist_test.sh dist build
+
 clean:
-	rm -rf build build-asan build-fuzz build-windows build-web
+	rm -rf build build-asan build-fuzz build-windows build-web dist

@@ -3,6 +3,9 @@
 # This file's folder, for helpers that find the sources from it.
 set(_QRT9_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
+# The version of every program (the target qrt9_version, QRT9_VERSION).
+include(${CMAKE_CURRENT_LIST_DIR}/Version.cmake)
+
 # qrt9_add_subdirs(DIR): adds DIR when it has a CMakeLists.txt, else every
 # immediate child of DIR that has one (in name order). Lets each area own its
 # own CMakeLists.txt without editing a shared list.

@@ -9,6 +9,7 @@
 #include "app/StartUp.h"
 #include "kit/ProgramArguments.h"
 #include "kit/Simulator.h"
+#include "qrt9_version.h"
 
 int main(int argc, char** argv)
 {
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     kit::Simulator simulator(static_cast<int>(rest.size()), rest.data());
     if (simulator.finished()) {
         if (simulator.options().help) std::fputs(start_options_usage(), stdout);
+        if (simulator.options().version) std::printf("screen-emulator %s\n", QRT9_VERSION);
         return simulator.exitCode();
     }
     return run_screen_emulator(simulator, options);

@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "app/StartUp.h"
 #include "app/StateKeeper.h"
 #include "kit/Simulator.h"
+#include "kit/SimulatorScript.h"
 #include "kit/hal/BrowserPage.h"
 #include "model/DeviceRecords.h"
 #include "model/SimulatedDevice.h"
@@ -21,6 +23,7 @@
 #include "sim/InstrumentQuantities.h"
 #include "sim/StateFile.h"
 #include "texts/Texts.h"
+#include "qrt9_version.h"
 
 namespace {
 std::unique_ptr<kit::Simulator> simulator;
@@ -176,6 +179,80 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* qrt9_control_table()
     return table.c_str();
 }
 
+namespace {
+std::string json_string(const std::string& text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// Commands that need files, which a page does not have.
+const char* file_command(const kit::ScriptCommand& c)
+{
+    if (c.kind == kit::ScriptCommand::Shot) return "shot";
+    if (c.kind == kit::ScriptCommand::Dump) return "dump";
+    if (c.kind == kit::ScriptCommand::Expect && c.condition.kind == kit::Condition::Shot) return "expect shot";
+    return nullptr;
+}
+}  // namespace
+
+// Runs `script` as a test on the page's instrument as it is now (the
+// language of screen-emulator --test; its "# start:" line is for the page's
+// address ?test=URL, which starts the instrument with it). Returns JSON:
+// {"passed":bool,"malformed":bool,"failures":[{"line":N,"message":"..."}],"ticks":N}.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* qrt9_test(const char* script)
+{
+    static std::string result;
+    kit::ScriptOutcome outcome;
+    if (!simulator) {
+        outcome.verdict = kit::ScriptOutcome::Error;
+        outcome.message = "the emulator is not running";
+    } else {
+        std::vector<kit::ScriptCommand> commands;
+        std::string error;
+        if (!kit::parseScript(script ? script : "", commands, error, simulator->scriptExtension())) {
+            outcome.verdict = kit::ScriptOutcome::Error;
+            outcome.line = std::atoi(error.c_str());
+            const size_t colon = error.find(": ");
+            outcome.message = colon == std::string::npos ? error : error.substr(colon + 2);
+        } else {
+            for (const kit::ScriptCommand& c : commands) {
+                if (const char* name = file_command(c)) {
+                    outcome.verdict = kit::ScriptOutcome::Error;
+                    outcome.line = c.line;
+                    outcome.message = std::string(name) + " needs files, which a page does not have: run it with "
+                                                          "screen-emulator --test";
+                    break;
+                }
+            }
+            if (outcome.verdict == kit::ScriptOutcome::Passed) {
+                outcome = kit::runScriptTest(simulator->hal(), commands, kit::ScriptTestSettings{},
+                                             simulator->scriptExtension());
+            }
+        }
+    }
+    const bool passed = outcome.verdict == kit::ScriptOutcome::Passed;
+    result = std::string("{\"passed\":") + (passed ? "true" : "false") +
+             ",\"malformed\":" + (outcome.verdict == kit::ScriptOutcome::Error ? "true" : "false") + ",\"failures\":[";
+    if (!passed) {
+        result += "{\"line\":" + std::to_string(outcome.line) + ",\"message\":" + json_string(outcome.message) + "}";
+    }
+    result += "],\"ticks\":" + std::to_string(outcome.ticks) + "}";
+    return result.c_str();
+}
+
 // Every quantity's value now as the text that "set" takes, as one JSON
 // object {"fluid":"clean","battery":"87",...}: what the page's controls show.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* qrt9_quantities()
@@ -233,3 +310,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* qrt9_set_language(const char* code)
     reply = std::string("language needs one of en, it, fr, de, cn, pt, es or ru, not '") + (code ? code : "") + "'";
     return reply.c_str();
 }
+
+// The program's version (as `--version` prints it), for the page's footer.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* qrt9_version() { return QRT9_VERSION; }

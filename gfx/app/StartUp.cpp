@@ -70,10 +70,27 @@ int find_language(const char* code)
     }
     return -1;
 }
-}  // namespace
 
-bool parse_start_options(int argc, const char* const* argv, StartOptions& options, std::vector<const char*>& rest,
-                         std::string& error)
+// A message shows the values it quotes on its one line: control characters
+// as \xNN.
+std::string on_one_line(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7F) {
+            out += c;
+            continue;
+        }
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", u);
+        out += escaped;
+    }
+    return out;
+}
+
+bool read_start_options(int argc, const char* const* argv, StartOptions& options, std::vector<const char*>& rest,
+                        std::string& error)
 {
     rest.clear();
     rest.push_back(argc > 0 && argv[0] ? argv[0] : "screen-emulator");
@@ -159,6 +176,16 @@ bool parse_start_options(int argc, const char* const* argv, StartOptions& option
     return true;
 }
 
+}  // namespace
+
+bool parse_start_options(int argc, const char* const* argv, StartOptions& options, std::vector<const char*>& rest,
+                         std::string& error)
+{
+    if (read_start_options(argc, argv, options, rest, error)) return true;
+    error = on_one_line(error);
+    return false;
+}
+
 const char* start_options_usage()
 {
     static const std::string usage =
@@ -171,7 +198,11 @@ const char* start_options_usage()
                     "  --clock SECONDS       the device clock at start, in seconds since 1970 UTC (default: now)\n"
                     "  --set NAME=VALUE      sets a quantity of the simulated instrument (repeatable; below)\n"
                     "  --state FILE          keeps settings, limits, labels and results in FILE across runs\n"
-                    "  --state-reset         with --state: starts afresh and replaces FILE\n") +
+                    "  --state-reset         with --state: starts afresh and replaces FILE\n"
+                    "Window keys of the emulator: F7 the control panel of the simulated instrument beside the\n"
+                    "  display (the window moved onto its screen; over the display's right side where the screen\n"
+                    "  has no room beside it). The window shows the display as the instrument's backlight\n"
+                    "  lights it: at the default brightness of 50 % its colours are dimmed to about 73 %.\n") +
         quantities_usage();
     return usage.c_str();
 }
@@ -240,6 +271,7 @@ FrontendApplication* start_screen_emulator(kit::Simulator& simulator, const Star
     apply_start_options(options, heap.app);
     simulator.hal().setReplayOptions(start_options_text(options, start_clock));
     simulator.hal().setVSyncInterval(vsync_interval_ms);
+    simulator.setTickLength(FrontendApplication::tick_ms);  // a video recording runs in the instrument's time
     kit::HAL& hal = simulator.hal();
     heap.app.set_backlight_output([&hal](int percent) { hal.setBacklight(percent); });
     simulator.hal().resetAccumulatedFrameTime();
@@ -247,8 +279,14 @@ FrontendApplication* start_screen_emulator(kit::Simulator& simulator, const Star
     return &heap.app;
 }
 
+// Every test of --test starts on this device clock (2026-12-16 09:30:00
+// UTC), so that the dates and times it sees repeat from run to run; its
+// "# start:" line may give another.
+constexpr const char* test_clock = "1797413400";
+
 int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options)
 {
+    if (simulator.testing()) return simulator.runTests({"--clock", test_clock});
     StateKeeper keeper;
     FrontendApplication* app = start_screen_emulator(simulator, options, keeper);
     if (!app) return 2;
@@ -260,6 +298,12 @@ int run_screen_emulator(kit::Simulator& simulator, const StartOptions& options)
         window->setSidePanel(window->sidePanel() ? nullptr : &panel);
         return true;
     });
+    if (kit::WindowHAL* window = simulator.window()) {
+        window->setProgramKeys("  F7          control panel of the simulated instrument beside the display, on/off\n");
+    }
+    // The skin sits beside the program (the build tree, the Windows folder)
+    // or, installed, in ../share/qrt9 from the program's bin folder.
+    if (kit::WindowHAL* window = simulator.window()) window->setResourceFolders({"resources", "../share/qrt9"});
     const int code = simulator.run(*app);
     if (kit::WindowHAL* window = simulator.window()) window->setSidePanel(nullptr);
     keeper.flush();

@@ -10,6 +10,7 @@
 #include "model/ResultLabel.h"
 #include "model/SimulatedBattery.h"
 #include "model/SimulatedEnvironment.h"
+#include "model/TestSchedule.h"
 #include "model/TimeOfDay.h"
 
 int32_t device_command = command_none;
@@ -17,7 +18,9 @@ std::vector<MeasurementResult> result_history;
 
 namespace {
 
-enum class MeasuringPhase { idle, measuring, result_shown };
+// The demonstration pace uses idle, measuring and result_shown; the real
+// pace flushes before a run and waits between the tests of a continuous run.
+enum class MeasuringPhase { idle, flushing, measuring, result_shown, waiting };
 
 // The back end's own state, which only these routines touch.
 MeasuringPhase measuring_phase = MeasuringPhase::idle;
@@ -28,6 +31,11 @@ double pumped_ml = 0.0;  // the pump's volume counter, published in whole ml
 // changes (and the volume when its whole ml change).
 bool pump_was_running = false;
 float published_volume_ml = 0.0f;
+// The real pace: instrument time spent in the running phase (what a phase's
+// last tick runs beyond its end carries into the next), and the tests of the
+// run finished so far.
+int64_t phase_elapsed_ms = 0;
+int32_t tests_done = 0;
 
 constexpr int32_t base_counts[8] = {33334500, 10235000, 3120456, 1245600, 456700, 56700, 30000, 5000};
 constexpr int32_t synthetic_time_base = 1605055360;  // 2020-11-11 00:42:40 UTC
@@ -36,7 +44,9 @@ constexpr int start_history_size = 64;
 constexpr int progress_step = 10;
 constexpr int progress_full = 1000;
 constexpr double tick_seconds = 0.02;
-constexpr float pump_flow_ml_min = 60.0f;
+constexpr int64_t tick_ms = 20;
+constexpr int64_t result_shown_ms = 2000;  // the real pace shows each result as long as the demonstration
+constexpr float pump_flow_ml_min = test_pump_flow_ml_min;
 
 // Texts of `state.pump_status_text`: constant, so a new pointer means a new state.
 constexpr const char pump_idle_text[] = "IDLE";
@@ -78,6 +88,13 @@ void complete_measurement()
     state.progress_permille = 0;
     const int32_t clock = state.clock;
     simulate_measurement(static_cast<int32_t>(result_history.size()));
+    // A new result carries the device clock's time when its measurement
+    // ends (the seeded history keeps its synthetic times), and at the real
+    // pace the sample volume that was drawn.
+    state.clock = clock;
+    if (simulated_environment.pace == TestPace::real) {
+        state.sample_volume_ml_f = static_cast<float>(settings.sample_volume_ml);
+    }
     state.reporting_format = settings.reporting_format;
     compute_codes(state.codes, state.counts, static_cast<uint32_t>(state.reporting_format),
                   flag(settings.ui_flags, ui_exclude_size_a));
@@ -86,8 +103,6 @@ void complete_measurement()
     state.status |= status_result_active | status_result_ready | status_result_bit2;
     build_result();
     result_history.push_back(state.current_result);
-    // The device clock keeps running; only the result carries the synthetic time.
-    state.clock = clock;
     measuring_phase = MeasuringPhase::result_shown;
 }
 
@@ -132,6 +147,91 @@ void update_pump(bool running, bool force)
     if (force || volume != published_volume_ml) state.pump_volume_ml = volume;
     published_volume_ml = volume;
     pump_was_running = running;
+}
+
+// The real pace: instrument time runs on in the current phase; true once
+// the phase's `duration_ms` is over (the time beyond it is kept for the
+// next phase). The progress bar shows the share of the phase gone.
+bool phase_over(int64_t duration_ms)
+{
+    phase_elapsed_ms += tick_ms * time_factor();
+    if (phase_elapsed_ms >= duration_ms) {
+        phase_elapsed_ms -= duration_ms;
+        return true;
+    }
+    state.progress_permille = static_cast<int32_t>(phase_elapsed_ms * progress_full / duration_ms);
+    return false;
+}
+
+// Enters `phase` of the real pace, with the time carried from the last one.
+void enter_phase(MeasuringPhase phase, int32_t activity)
+{
+    measuring_phase = phase;
+    state.activity = activity;
+    state.progress_permille = 0;
+}
+
+void start_sampling_phase() { enter_phase(MeasuringPhase::measuring, activity_sampling); }
+
+// The start of a run at the real pace: the flush, or sampling at once when
+// there is nothing to flush.
+void start_real_run()
+{
+    phase_elapsed_ms = 0;
+    tests_done = 0;
+    if (flush_duration_ms(settings) > 0) {
+        enter_phase(MeasuringPhase::flushing, activity_flushing);
+    } else {
+        start_sampling_phase();
+    }
+}
+
+// After a result at the real pace: the next test of a continuous run (after
+// its wait), or the end of the run.
+void end_real_result_phase()
+{
+    state.status &= ~(status_result_active | status_result_ready);
+    ++tests_done;
+    const int32_t tests = tests_in_run(settings);
+    const bool more = settings.test_type == test_online_continuous && (tests == 0 || tests_done < tests);
+    if (!more) {
+        phase_elapsed_ms = 0;
+        enter_phase(MeasuringPhase::idle, activity_idle);
+    } else if (wait_duration_ms(settings) > 0) {
+        enter_phase(MeasuringPhase::waiting, activity_waiting);
+    } else {
+        start_sampling_phase();
+    }
+}
+
+// One tick of a running test at the real pace.
+void real_pace_tick()
+{
+    switch (measuring_phase) {
+    case MeasuringPhase::idle: break;
+    case MeasuringPhase::flushing:
+        if (low_inlet_pressure()) {
+            state.activity = activity_low_pressure;
+            break;
+        }
+        state.activity = activity_flushing;
+        if (phase_over(flush_duration_ms(settings))) start_sampling_phase();
+        break;
+    case MeasuringPhase::measuring:
+        if (low_inlet_pressure()) {
+            state.activity = activity_low_pressure;
+            break;
+        }
+        state.activity = activity_sampling;
+        if (phase_over(sample_duration_ms(settings))) complete_measurement();
+        break;
+    case MeasuringPhase::result_shown:
+        if (phase_over(result_shown_ms)) end_real_result_phase();
+        break;
+    case MeasuringPhase::waiting:
+        if (phase_over(wait_duration_ms(settings))) start_sampling_phase();
+        break;
+    }
 }
 
 // The counts of measurement `a` of the sequence, or of the fluid that the
@@ -214,6 +314,8 @@ void init_simulated_device()
     random_source.reset();
     simulated_environment = SimulatedEnvironment{};
     pumped_ml = 0.0;
+    phase_elapsed_ms = 0;
+    tests_done = 0;
 
     DeviceSettings& s = settings;
     if (s.serial_number == 0) {
@@ -293,11 +395,21 @@ void simulate_device_tick()
             // A new test: the next result must raise the ready bit again,
             // also after the start state, which has it set.
             state.status &= ~status_result_ready;
-            state.activity = activity_sampling;
-            measuring_phase = MeasuringPhase::measuring;
+            if (simulated_environment.pace == TestPace::real) {
+                start_real_run();
+            } else {
+                state.activity = activity_sampling;
+                measuring_phase = MeasuringPhase::measuring;
+            }
         }
         break;
+    case MeasuringPhase::flushing:
+    case MeasuringPhase::waiting: real_pace_tick(); break;
     case MeasuringPhase::measuring:
+        if (simulated_environment.pace == TestPace::real) {
+            real_pace_tick();
+            break;
+        }
         if (low_inlet_pressure()) {
             state.activity = activity_low_pressure;
             break;
@@ -309,13 +421,20 @@ void simulate_device_tick()
         }
         break;
     case MeasuringPhase::result_shown:
+        if (simulated_environment.pace == TestPace::real) {
+            real_pace_tick();
+            break;
+        }
         state.progress_permille += progress_step * time_factor();
         if (state.progress_permille >= progress_full) {
             end_result_phase();
         }
         break;
     }
-    const bool sampling = measuring_phase == MeasuringPhase::measuring && state.activity == activity_sampling;
+    // The pump runs while it flushes or draws a sample, not while the test
+    // waits for pressure.
+    const bool sampling = (measuring_phase == MeasuringPhase::measuring && state.activity == activity_sampling) ||
+                          (measuring_phase == MeasuringPhase::flushing && state.activity == activity_flushing);
     update_pump(sampling || manual_flush_on, false);
     simulate_battery_tick(tick_seconds * time_factor(), sampling || manual_flush_on);
 }

@@ -28,7 +28,11 @@ void init_simulated_device();
 
 // The measuring sequence, once per tick: start (command 1) -> 100 ticks of
 // sampling -> a new result -> 100 ticks of showing it -> idle, or the next
-// test for a continuous test type. Command 9 stops it and stays in the mailbox.
+// test for a continuous test type. At the real pace (SimulatedEnvironment)
+// a run flushes, samples, shows the result and, in a continuous run, waits
+// and samples again until the repeat count is reached, each phase as long as
+// the settings make it (divided by the time factor). New results carry the
+// device clock's time. Command 9 stops it and stays in the mailbox.
 void simulate_device_tick();
 
 // The manual flush switch, once per tick after simulate_device_tick:

@@ -15,6 +15,14 @@ enum class FluidSource : int32_t {
     code_level,  // the >4 µm(c) scale number of ISO 4406 given in `fluid_code`
 };
 
+// How long a test takes: the demonstration's fixed cycle (2 s of sampling,
+// 2 s of showing the result), or the real instrument's phases from the
+// settings (flush, sample, wait between repeats, the repeat count).
+enum class TestPace : int32_t {
+    demo,
+    real,
+};
+
 inline constexpr int32_t fluid_code_min = 0;
 inline constexpr int32_t fluid_code_max = 24;
 inline constexpr int32_t time_factor_min = 1;
@@ -24,6 +32,7 @@ inline constexpr int32_t follow_sequence = INT32_MIN;
 
 struct SimulatedEnvironment {
     int32_t time_factor = 1;  // tests, pump and battery run this many times faster
+    TestPace pace = TestPace::demo;
     FluidSource fluid = FluidSource::sequence;
     int32_t fluid_code = 0;                      // with FluidSource::code_level
     int32_t water_x100 = follow_sequence;        // water content of the sample, 0.01 %RH

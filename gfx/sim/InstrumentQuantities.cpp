@@ -21,6 +21,8 @@ constexpr const char* on_off[] = {"off", "on"};
 // In the order of the link states (0 disconnected .. 3 connecting).
 constexpr const char* link_choices[] = {"disconnected", "connected", "got-ip", "connecting"};
 constexpr const char* date_choices[] = {"none"};
+// In the order of TestPace.
+constexpr const char* pace_choices[] = {"demo", "real"};
 constexpr std::span<const char* const> no_choices{};
 
 constexpr int64_t seconds_per_day = 86400;
@@ -52,6 +54,8 @@ constexpr QuantityInfo quantities[] = {
      "time-zone offset from UTC in hours"},
     {QuantityId::time_factor, "time_factor", "x", QuantityForm::number, true, time_factor_min, time_factor_max, 1,
      no_choices, "tests, pump and battery run this many times faster"},
+    {QuantityId::pace, "pace", "", QuantityForm::number, false, 0, 0, 1, pace_choices,
+     "how long a test takes: demo, a fixed 4 s cycle; real, the flush, sample, wait and repeats of the settings"},
 };
 
 // read_quantity finds a quantity's row by its id.
@@ -323,6 +327,7 @@ void apply_quantity(const QuantitySetting& s)
     case QuantityId::clock: state.clock = v; break;
     case QuantityId::timezone: settings.utc_offset = static_cast<int32_t>(std::lround(v * 36.0)); break;
     case QuantityId::time_factor: env.time_factor = v; break;
+    case QuantityId::pace: env.pace = static_cast<TestPace>(s.choice); break;
     }
 }
 
@@ -376,6 +381,7 @@ QuantitySetting read_quantity(QuantityId id)
     case QuantityId::clock: return number_of(id, clamped(state.clock, 0, INT32_MAX));
     case QuantityId::timezone: return number_of(id, std::lround(settings.utc_offset / 36.0));
     case QuantityId::time_factor: return number_of(id, env.time_factor);
+    case QuantityId::pace: return choice_of(id, env.pace == TestPace::real ? 1 : 0);
     }
     return choice_of(id, 0);
 }

@@ -25,6 +25,7 @@ enum class QuantityId : int32_t {
     clock,
     timezone,
     time_factor,
+    pace,
 };
 
 // How a value is written. A quantity takes one of its choice names, or a

@@ -8,9 +8,16 @@
 #include <limits>
 #include <sstream>
 
+#include "sim/StoredValues.h"
+#include "qrt9_version.h"
+
 namespace {
 
+// The first line: the kind and its format number, then the program and
+// version that wrote the file (for the reader's information: any version of
+// format 1 is read).
 constexpr const char* header = "qrt9-emulator-state 1";
+constexpr const char* writer = "screen-emulator " QRT9_VERSION;
 
 struct IntField {
     const char* name;
@@ -189,7 +196,7 @@ bool read_setting(const std::string& name, Words& w, DeviceSettings& s)
 std::string state_text(const DeviceSettings& s, const std::vector<MeasurementResult>& history)
 {
     std::ostringstream out;
-    out << header << '\n';
+    out << header << ' ' << writer << '\n';
     for (const IntField& f : int_fields) out << f.name << ' ' << s.*(f.field) << '\n';
     for (const FlagsField& f : flags_fields) out << f.name << ' ' << s.*(f.field) << '\n';
     out << "custom_fluid_set " << int{s.custom_fluid_set} << '\n';
@@ -214,7 +221,9 @@ std::string state_text(const DeviceSettings& s, const std::vector<MeasurementRes
 bool read_state_text(const std::string& text, StoredInstrument& out, std::string& error)
 {
     const std::size_t first_end = text.find('\n');
-    if (text.compare(0, first_end, header) != 0) {
+    const std::size_t header_size = std::strlen(header);
+    const std::string first = text.substr(0, first_end);
+    if (first.compare(0, header_size, header) != 0 || (first.size() > header_size && first[header_size] != ' ')) {
         error = "not a state file of this emulator";
         return false;
     }
@@ -277,7 +286,13 @@ StateLoad load_state_file(const std::string& path, StoredInstrument& out, std::s
         error = "cannot be read";
         return StateLoad::refused;
     }
-    return read_state_text(text, out, error) ? StateLoad::loaded : StateLoad::refused;
+    // A good file may still hold values that no screen would set.
+    StoredInstrument read;
+    if (!read_state_text(text, read, error) || !check_stored_values(read.settings, read.history, error)) {
+        return StateLoad::refused;
+    }
+    out = std::move(read);
+    return StateLoad::loaded;
 }
 
 bool save_state_file(const std::string& path, const std::string& text, std::string& error)

@@ -26,7 +26,8 @@ bool read_state_text(const std::string& text, StoredInstrument& out, std::string
 enum class StateLoad { loaded, missing, refused };
 
 // Reads the file at `path`: `missing` when there is none, `refused` with the
-// reason in `error` when it cannot be read or is not a good state file.
+// reason in `error` when it cannot be read, is not a good state file or holds
+// a value out of range (check_stored_values); `out` is then unchanged.
 StateLoad load_state_file(const std::string& path, StoredInstrument& out, std::string& error);
 
 // Writes `text` to `path` atomically: a temporary file beside it, written

@@ -28,7 +28,9 @@ void format_battery_text(char16_t* text, std::size_t size, int32_t percent, bool
     if (hours >= 5) {
         out.number(hours).put(u'h');
     } else if (hours >= 1) {
-        out.number(hours).put(u'h').number(minutes / 10 * 10);
+        // The minutes with two digits, as a clock shows them: "1h00", not "1h0".
+        const int32_t tens = minutes / 10;
+        out.number(hours).put(u'h').put(static_cast<char16_t>(u'0' + tens)).put(u'0');
     } else {
         out.number(minutes < 20 ? minutes : minutes / 5 * 5).put(u'm');
     }

@@ -21,8 +21,8 @@ int32_t battery_seconds_left(float charge_mah, float discharge_current_a);
 // characters including the terminator:
 //   charging:                  "~%d%s" with the percentage and "%" ("~75%")
 //   not charging, 5 h or more: "%dh" with the hours ("5h")
-//   1 h to 4 h 59:             "%dh%d" with the hours and the minutes rounded
-//                              down to tens ("4h50")
+//   1 h to 4 h 59:             "%dh%02d" with the hours and the minutes rounded
+//                              down to tens ("4h50", "1h00")
 //   under an hour:             "%dm" with the minutes, under 20 as they are,
 //                              from 20 on rounded down to fives ("19m", "20m")
 //   not charging without an estimate (seconds_left < 0): empty.

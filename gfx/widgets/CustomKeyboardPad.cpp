@@ -185,6 +185,16 @@ void CustomKeyboardPad::draw(const kit::Graphics& g, const kit::Rect& area) cons
 
 void CustomKeyboardPad::describe(kit::WidgetInfo& info) const
 {
+    // Its text: the key labels it draws, in the order of the layout's keys.
+    if (layout_ && mapping_) {
+        info.hasText = true;
+        int n = 0;
+        for (int i = 0; i < layout_->key_count && n < kit::WidgetInfo::MAX_TEXT - 1; ++i) {
+            const char16_t c = keyboard::character_of(*mapping_, layout_->keys[i].id);
+            if (c != 0) info.text[n++] = kit::Unicode(c);
+        }
+        info.text[n] = 0;
+    }
     info.addExtra("position", long(position_));
     info.addExtra("keyPressed", keyPressed_);
 }

@@ -1,5 +1,8 @@
 #include "widgets/multicolour_text.h"
 
+#include "kit/TextLayout.h"
+#include "kit/WidgetInfo.h"
+
 multicolour_text::multicolour_text()
 {
     setWidth(default_width);
@@ -50,4 +53,15 @@ void multicolour_text::setSegmentAlpha(uint8_t alpha)
         segments_[i].setAlpha(alpha);
         segments_[i].invalidate();
     }
+}
+
+void multicolour_text::describe(kit::WidgetInfo& info) const
+{
+    info.hasText = true;
+    int length = 0;
+    for (int i = 0; i < count_ && length < kit::WidgetInfo::MAX_TEXT - 1; ++i) {
+        length += kit::flattenText(segments_[i].textIterator(), info.text + length, kit::WidgetInfo::MAX_TEXT - length);
+    }
+    info.text[length] = 0;
+    if (count_ > 0) info.setColor(segments_[0].getColor());
 }

@@ -42,6 +42,8 @@ public:
     void setSegmentAlpha(uint8_t alpha);
 
     const char* kind() const override { return "multicolour_text"; }
+    // Its text is the segments' texts joined, its colour the first segment's.
+    void describe(kit::WidgetInfo& info) const override;
 
 private:
     kit::ListLayout layout_;

@@ -1,6 +1,6 @@
 #include "kit/FrameBuffer.h"
 
-#include <algorithm>
+#include "kit/PixelKernels.h"
 
 namespace kit {
 
@@ -10,8 +10,7 @@ FrameBuffer::FrameBuffer(int16_t width, int16_t height)
 void FrameBuffer::fill(const Rect& area, uint16_t color565) {
     const Rect r = area & bounds();
     for (int y = r.y; y < r.bottom(); ++y) {
-        uint16_t* p = row(y) + r.x;
-        std::fill(p, p + r.width, color565);
+        kernels::fillSpan(row(y) + r.x, r.width, color565);
     }
 }
 

@@ -5,14 +5,9 @@
 
 #include "kit/Blend.h"
 #include "kit/Font.h"
+#include "kit/PixelKernels.h"
 
 namespace kit {
-
-namespace {
-inline uint16_t argbTo565(uint32_t p) {
-    return uint16_t((((p >> 16) & 0xFF) >> 3) << 11 | (((p >> 8) & 0xFF) >> 2) << 5 | ((p & 0xFF) >> 3));
-}
-}  // namespace
 
 Graphics::Graphics(FrameBuffer& fb, int16_t originX, int16_t originY, const Rect& clip)
     : fb_(fb), ox_(originX), oy_(originY), clip_(clip & fb.bounds()) {}
@@ -30,23 +25,14 @@ void Graphics::fillRect(const Rect& area, Color color, uint8_t alpha) const {
         fb_.fill(r, c);
         return;
     }
-    // The source's share of each channel is the same for every pixel, so
-    // each channel's result depends on the pixel's own value alone: one
-    // table per channel (the same rounding as blend565), looked up per pixel.
-    const uint32_t ia = 255u - alpha;
-    const uint32_t sr = ((c >> 11) & 0x1Fu) * alpha, sg = ((c >> 5) & 0x3Fu) * alpha, sb = (c & 0x1Fu) * alpha;
-    uint16_t red[32], green[64], blue[32];
-    for (uint32_t v = 0; v < 32; ++v) {
-        red[v] = uint16_t(div255(sr + v * ia) << 11);
-        blue[v] = uint16_t(div255(sb + v * ia));
-    }
-    for (uint32_t v = 0; v < 64; ++v) green[v] = uint16_t(div255(sg + v * ia) << 5);
+    for (int y = r.y; y < r.bottom(); ++y) kernels::blendColorSpan(fb_.row(y) + r.x, r.width, c, alpha);
+}
+
+void Graphics::repeatRows(const Rect& area, int period) const {
+    const Rect r = area.translated(ox_, oy_) & clip_;
+    if (r.isEmpty() || period <= 0) return;
     for (int y = r.y; y < r.bottom(); ++y) {
-        uint16_t* p = fb_.row(y) + r.x;
-        for (int i = 0; i < r.width; ++i) {
-            const uint32_t d = p[i];
-            p[i] = uint16_t(red[d >> 11] | green[(d >> 5) & 0x3Fu] | blue[d & 0x1Fu]);
-        }
+        std::memcpy(fb_.row(y) + r.x, fb_.row(y - period) + r.x, size_t(r.width) * sizeof(uint16_t));
     }
 }
 
@@ -67,36 +53,26 @@ void Graphics::drawBitmap(const BitmapData& bm, int x, int y, uint8_t alpha) con
         for (int row = r.y; row < r.bottom(); ++row) {
             const uint16_t* s = src + size_t(row - ay) * bm.width + (r.x - ax);
             uint16_t* d = fb_.row(row) + r.x;
-            if (alpha == 255) {
-                std::memcpy(d, s, size_t(r.width) * sizeof(uint16_t));
-            } else {
-                for (int i = 0; i < r.width; ++i) d[i] = blend565(s[i], d[i], alpha);
-            }
+            if (alpha == 255) std::memcpy(d, s, size_t(r.width) * sizeof(uint16_t));
+            else kernels::blend565Span(d, s, r.width, alpha);
         }
         return;
     }
     const uint32_t* src = static_cast<const uint32_t*>(bm.pixels);
-    // The solid rectangle is fully opaque: with full widget alpha it is copied without blending.
+    // The solid rectangle is fully opaque: with full widget alpha its rows are
+    // converted without blending, the rest of each row is blended.
     Rect solid;
     if (alpha == 255) solid = Rect(ax + bm.solidX, ay + bm.solidY, bm.solidWidth, bm.solidHeight) & r;
     for (int row = r.y; row < r.bottom(); ++row) {
         const uint32_t* s = src + size_t(row - ay) * bm.width - ax;
         uint16_t* d = fb_.row(row);
-        int solidFrom = r.right(), solidTo = r.right();
-        if (!solid.isEmpty() && row >= solid.y && row < solid.bottom()) {
-            solidFrom = solid.x;
-            solidTo = solid.right();
+        if (solid.isEmpty() || row < solid.y || row >= solid.bottom()) {
+            kernels::blendArgbSpan(d + r.x, s + r.x, r.width, alpha);
+            continue;
         }
-        for (int col = r.x; col < r.right(); ++col) {
-            if (col == solidFrom) {
-                for (; col < solidTo; ++col) d[col] = argbTo565(s[col]);
-                if (col >= r.right()) break;
-            }
-            const uint32_t p = s[col];
-            const uint8_t a = mulAlpha(uint8_t(p >> 24), alpha);
-            if (a == 255) d[col] = argbTo565(p);
-            else if (a != 0) d[col] = blend565(argbTo565(p), d[col], a);
-        }
+        kernels::blendArgbSpan(d + r.x, s + r.x, solid.x - r.x, alpha);
+        kernels::convertArgbSpan(d + solid.x, s + solid.x, solid.width);
+        kernels::blendArgbSpan(d + solid.right(), s + solid.right(), r.right() - solid.right(), alpha);
     }
 }
 
@@ -108,15 +84,20 @@ void Graphics::drawGlyph(const FontData& font, const GlyphNode& glyph, int penX,
     const Rect r = Rect(gx, gy, glyph.width, glyph.height) & clip_;
     if (r.isEmpty()) return;
     const uint16_t c = color.to565();
-    for (int y = r.y; y < r.bottom(); ++y) {
-        uint16_t* d = fb_.row(y);
-        for (int x = r.x; x < r.right(); ++x) {
-            const uint8_t ga = glyphAlpha(font, glyph, x - gx, y - gy);
-            if (ga == 0) continue;
-            const uint8_t a = alpha == 255 ? ga : mulAlpha(ga, alpha);
-            d[x] = a == 255 ? c : blend565(c, d[x], a);
-        }
-    }
+    const uint8_t* bits = font.pixels + glyph.dataOffset;
+    // Pixels from the start of one glyph row to the next.
+    const int rowPixels =
+        font.byteAlignedRows ? (glyph.width * font.bitsPerPixel + 7) / 8 * (8 / font.bitsPerPixel) : glyph.width;
+    const kernels::GlyphRun run{fb_.row(r.y) + r.x,
+                                fb_.stride(),
+                                fb_.width() - r.right(),
+                                bits,
+                                (r.y - gy) * rowPixels + (r.x - gx),
+                                rowPixels,
+                                font.bitsPerPixel,
+                                r.width,
+                                r.height};
+    kernels::blendGlyph(run, c, alpha);
 }
 
 void Graphics::drawGlyphRotated270(const FontData& font, const GlyphNode& glyph, int penU, int baselineV,
@@ -131,16 +112,11 @@ void Graphics::drawGlyphRotated270(const FontData& font, const GlyphNode& glyph,
     const Rect r = Rect(left, top, glyph.height, glyph.width) & clip_;
     if (r.isEmpty()) return;
     const uint16_t c = color.to565();
+    uint8_t coverage[kernels::MAX_ROW];
     for (int y = r.y; y < r.bottom(); ++y) {
-        uint16_t* d = fb_.row(y);
         const int col = (oy_ + areaHeight - 1 - y) - gu;
-        for (int x = r.x; x < r.right(); ++x) {
-            const int row = x - left;
-            const uint8_t ga = glyphAlpha(font, glyph, col, row);
-            if (ga == 0) continue;
-            const uint8_t a = alpha == 255 ? ga : mulAlpha(ga, alpha);
-            d[x] = a == 255 ? c : blend565(c, d[x], a);
-        }
+        for (int x = r.x; x < r.right(); ++x) coverage[x - r.x] = glyphAlpha(font, glyph, col, x - left);
+        kernels::blendCoverageSpan(fb_.row(y) + r.x, coverage, r.width, c, alpha);
     }
 }
 

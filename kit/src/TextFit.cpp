@@ -6,6 +6,7 @@
 
 #include "kit/Container.h"
 #include "kit/TextLayout.h"
+#include "kit/widgets/ButtonWithLabel.h"
 #include "kit/widgets/TextArea.h"
 
 namespace kit {
@@ -40,29 +41,48 @@ bool isFrame(const Drawable& d) {
 
 }  // namespace
 
-void measureTextFits(const Drawable& root, const std::function<void(const TextArea&, const TextFit&)>& each) {
+TextFit fitTextInBox(const FontData& font, const TextIterator& text, Alignment alignment, bool wrap, const Rect& own,
+                     const Rect& box) {
+    const TextExtent e = measureText(font, text, wrap ? own.width : 0);
+    TextFit fit;
+    int inkX = own.x;
+    switch (alignment) {
+    case Alignment::Center: inkX = own.x + (own.width - e.width) / 2; break;
+    case Alignment::Right: inkX = own.right() - e.width; break;
+    default: break;
+    }
+    fit.ink = Rect(int16_t(inkX), own.y, int16_t(e.width), int16_t(heightOfLines(font, e.lines)));
+    fit.box = box;
+    fit.overflowPx = std::max(0, fit.ink.right() - box.right()) + std::max(0, box.x - fit.ink.x);
+    fit.overflowLines = std::max(0, e.lines - linesInHeight(font, own.height));
+    fit.wraps = wrap;
+    return fit;
+}
+
+void measureTextFits(const Drawable& root, const std::function<void(const Drawable&, const TextFit&)>& each) {
     std::vector<Placed> all;
     const Rect rootAbs = root.getAbsoluteRect();
     collect(root, rootAbs.x, rootAbs.y, true, all);
     for (size_t i = 0; i < all.size(); ++i) {
+        if (const auto* button = dynamic_cast<const ButtonWithLabel*>(all[i].d)) {
+            // A label is centred on its button, one block of lines.
+            const FontData* font = button->getLabelText().getFont();
+            if (!all[i].shown || !font || button->getLabelRotation() != TextRotation::None) continue;
+            const TextIterator it(button->getLabelText().getText());
+            const TextFit fit = fitTextInBox(*font, it, Alignment::Center, false, all[i].abs, all[i].abs);
+            if (fit.ink.width > 0) each(*button, fit);
+            continue;
+        }
         const auto* text = dynamic_cast<const TextArea*>(all[i].d);
         if (!text || !all[i].shown || text->getRotation() != TextRotation::None) continue;
         const FontData* font = text->getTypedText().getFont();
         const TextIterator it = text->textIterator();
         if (!font || it.isNull()) continue;
         const Rect own = all[i].abs;
-        const TextExtent e = measureText(*font, it, text->getWrapping() ? own.width : 0);
-        if (e.width == 0) continue;
-
-        TextFit fit;
-        int inkX = own.x;
-        switch (text->getTypedText().getAlignment()) {
-        case Alignment::Center: inkX = own.x + (own.width - e.width) / 2; break;
-        case Alignment::Right: inkX = own.right() - e.width; break;
-        default: break;
-        }
-        fit.ink = Rect(int16_t(inkX), own.y, int16_t(e.width), int16_t(heightOfLines(*font, e.lines)));
-        fit.box = own;
+        const Alignment alignment = text->getTypedText().getAlignment();
+        TextFit fit = fitTextInBox(*font, it, alignment, text->getWrapping(), own, own);
+        if (fit.ink.width == 0) continue;
+        const int inkX = fit.ink.x;
         // What the text stands on: the topmost frame drawn before it that
         // holds the middle of its first line's start.
         const int ax = std::clamp(inkX, int(own.x), own.right() - 1);
@@ -83,8 +103,11 @@ void measureTextFits(const Drawable& root, const std::function<void(const TextAr
             }
             break;
         }
-        fit.overflowPx = std::max(0, fit.ink.right() - fit.box.right()) + std::max(0, fit.box.x - fit.ink.x);
-        fit.overflowLines = std::max(0, e.lines - linesInHeight(*font, own.height));
+        if (fit.frame) {
+            const Drawable* frame = fit.frame;
+            fit = fitTextInBox(*font, it, alignment, text->getWrapping(), own, fit.box);
+            fit.frame = frame;
+        }
         each(*text, fit);
     }
 }

@@ -58,6 +58,7 @@ TEST(SimulatorOptions, ParsesEveryOptionAndRejectsBadOnes) {
         const char* errorPart;
     } cases[] = {
         {{"--help"}, kit::OptionsResult::Help, ""},
+        {{"--version", "--fast"}, kit::OptionsResult::Version, ""},
         {{"--ticks"}, kit::OptionsResult::Error, "--ticks needs"},
         {{"--ticks", "-3"}, kit::OptionsResult::Error, "'-3'"},
         {{"--ticks", "12x"}, kit::OptionsResult::Error, "'12x'"},
@@ -223,7 +224,8 @@ TEST(Simulator, HeadlessScriptRunSavesPngAndTreeDump) {
     EXPECT_EQ(
         v[3],
         "{\"name\":\"label\",\"kind\":\"TextArea\",\"depth\":1,\"x\":200,\"y\":10,\"w\":4,\"h\":12,\"visible\":true,"
-        "\"touchable\":false,\"alpha\":255,\"color\":\"#000000\",\"text_id\":0,\"bitmaps\":[],\"text\":\"A\\nB\"}");
+        "\"touchable\":false,\"alpha\":255,\"color\":\"#000000\",\"text_id\":0,\"bitmaps\":[],\"text\":\"A\\nB\","
+        "\"fit_box\":[200,10,4,12],\"wraps\":true}");
 }
 
 TEST(Simulator, BadScriptStopsWithItsLineAndExitCode2) {

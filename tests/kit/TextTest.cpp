@@ -410,7 +410,7 @@ TEST(TextFit, MeasuresAgainstTheFrameUnderTheText) {
         s.screen.add(t);
         int seen = 0;
         kit::TextFit fit;
-        kit::measureTextFits(s.screen.getRootContainer(), [&](const kit::TextArea& a, const kit::TextFit& f) {
+        kit::measureTextFits(s.screen.getRootContainer(), [&](const kit::Drawable& a, const kit::TextFit& f) {
             if (&a == &t) fit = f, ++seen;
         });
         ASSERT_EQ(seen, 1) << c.what;
@@ -435,11 +435,11 @@ TEST(TextFit, CountsTheLinesTheHeightHidesAndSkipsHiddenTexts) {
     group.add(hidden);
     group.setVisible(true);
     s.screen.add(group);
-    std::vector<const kit::TextArea*> seen;
+    std::vector<const kit::Drawable*> seen;
     int lines = -1;
     const auto measure = [&] {
         seen.clear();
-        kit::measureTextFits(s.screen.getRootContainer(), [&](const kit::TextArea& a, const kit::TextFit& f) {
+        kit::measureTextFits(s.screen.getRootContainer(), [&](const kit::Drawable& a, const kit::TextFit& f) {
             seen.push_back(&a);
             if (&a == &shown) lines = f.overflowLines;
         });
@@ -449,8 +449,31 @@ TEST(TextFit, CountsTheLinesTheHeightHidesAndSkipsHiddenTexts) {
     EXPECT_EQ(seen.size(), 2u);
     hidden.setVisible(false);
     measure();
-    EXPECT_EQ(seen, (std::vector<const kit::TextArea*>{&shown}));
+    EXPECT_EQ(seen, (std::vector<const kit::Drawable*>{&shown}));
     group.setVisible(false);  // a hidden parent hides its texts
     measure();
     EXPECT_TRUE(seen.empty());
+}
+
+TEST(TextFit, AButtonsLabelIsSeenInTheWholeButtonCentred) {
+    // "AAAA" is 16 pixels wide: it fits a 20-pixel button and runs 2 pixels
+    // out of each side of a 12-pixel one.
+    for (const auto& [width, px] : {std::pair{20, 0}, std::pair{12, 4}}) {
+        TextScene s(40, 40);
+        kit::ButtonWithLabel b;
+        b.setLabelText(s.text(u"AAAA", Alignment::Left));
+        b.setPosition(4, 4, int16_t(width), 10);
+        s.screen.add(b);
+        int seen = 0;
+        kit::TextFit fit;
+        kit::measureTextFits(s.screen.getRootContainer(), [&](const kit::Drawable& d, const kit::TextFit& f) {
+            if (&d == &b) fit = f, ++seen;
+        });
+        ASSERT_EQ(seen, 1) << width;
+        EXPECT_EQ(fit.box.x, 4) << width;
+        EXPECT_EQ(fit.box.width, width) << width;
+        EXPECT_EQ(fit.ink.x, 4 + (width - 16) / 2) << width;
+        EXPECT_EQ(fit.overflowPx, px) << width;
+        EXPECT_FALSE(fit.wraps);
+    }
 }

@@ -126,6 +126,7 @@ TEST(BrowserPage, ScriptsRunButWriteNoFiles)
         {"press 5 5; release\nwait 1\n", "", 2},
         {"wait 1\nshot x.png\n", "2: shot writes a file", 0},
         {"dump -\n", "1: dump writes a file", 0},
+        {"wait 1\nexpect shot x.png\n", "2: expect shot needs files", 0},
         {"tap 1\n", "1:", 0},
     };
     for (const Case& c : cases) {

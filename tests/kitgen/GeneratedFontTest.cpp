@@ -115,7 +115,7 @@ TEST(GeneratedFont, HoldsExactlyTheListedCharactersThatSomeTypefaceHas)
         {0x4E2D, true},                                 // a CJK character only the fallback typeface has
         {u'?', true},                                   // the fallback character, though not listed
         {0x2026, true},                                 // the ellipsis, though not listed
-        {0x0378, false},                                // in the list, in no typeface: the renderer's fallback applies
+        {0x0378, false},                                // unassigned, never listed (the warning has its own test)
         {u'\n', false},                                 // control characters are not glyphs
         {u'Z', false},                                  // not listed
     };

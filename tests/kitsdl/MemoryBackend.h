@@ -33,7 +33,27 @@ struct MemoryBackend : kit::PictureBackend {
         width = w;
         height = h;
     }
-    bool usableScreenArea(int&, int&) const override { return false; }
+    // A screen of its own when the test gives it one: the window at x, y.
+    kit::Rect screen;
+    int x = 0, y = 0;
+    bool usableScreenArea(int& w, int& h) const override
+    {
+        w = screen.width;
+        h = screen.height;
+        return screen.width > 0;
+    }
+    bool windowPlacement(kit::Rect& frame, kit::Rect& usable) const override
+    {
+        if (screen.width <= 0) return false;
+        frame = kit::Rect(x, y, width, height);
+        usable = screen;
+        return true;
+    }
+    void moveWindow(int toX, int toY) override
+    {
+        x = toX;
+        y = toY;
+    }
     bool pollEvent(kit::WindowEvent& e) override
     {
         if (events.empty()) return false;

@@ -102,7 +102,7 @@ TEST(PerfOverlay, TextIsDrawnAsRunsOfTheGlyphs)
         EXPECT_NE(PerfOverlay::glyph(*c), nullptr) << *c;
     }
     EXPECT_EQ(PerfOverlay::glyph(' '), nullptr);
-    EXPECT_EQ(PerfOverlay::glyph('?'), nullptr);
+    EXPECT_EQ(PerfOverlay::glyph('#'), nullptr);
 
     Rect rects[200];
     for (int scale : {1, 3}) {

@@ -10,6 +10,7 @@
 
 #include "kit/Application.h"
 #include "kit/FrameBuffer.h"
+#include "kit/hal/PerfOverlay.h"
 #include "kit/hal/WindowHAL.h"
 #include "kit/hal/WindowPicture.h"
 
@@ -105,6 +106,98 @@ TEST(SidePanel, ThePictureKeepsTheSkinsShapeAndDrawsTheSurfaceInItsPlace)
     EXPECT_EQ(out.argb[7], 0xFFFF0000u);  // the skin's last column
     EXPECT_EQ(out.argb[8], 0xFF00FF00u);  // the panel, not a stretched skin
     EXPECT_EQ(out.argb[3 * 12 + 11], 0xFF00FF00u);
+}
+
+// On a screen of its own: the wider window is moved back onto the screen;
+// where even x1 has no room beside the display, the panel lies over the
+// window's right side, with a notice; a zoom that does not fit is refused
+// with a notice, F3 too when nothing larger fits.
+TEST(SidePanel, TheWindowStaysOnItsScreen)
+{
+    struct Case {
+        int screenWidth, screenHeight;
+        bool overlaid;
+        int windowWidth, panelX;  // with the panel
+    } cases[] = {
+        {200, 100, false, 140, 100},  // room beside the display: wider, moved back
+        {120, 100, true, 100, 60},    // no room: the panel lies over the display's right side
+    };
+    for (const Case& c : cases) {
+        auto owned = std::make_unique<MemoryBackend>();
+        MemoryBackend& backend = *owned;
+        backend.screen = kit::Rect(0, 0, c.screenWidth, c.screenHeight);
+        kit::WindowHAL window(100, 60, std::move(owned));
+        RecordingApplication app;
+        window.setApplication(app);
+        std::string error;
+        ASSERT_TRUE(window.initialize(error)) << error;
+        backend.x = c.screenWidth - 100;  // the window at the screen's right edge
+
+        RecordingPanel panel;
+        window.setSidePanel(&panel);
+        EXPECT_EQ(window.isSidePanelOverlaid(), c.overlaid) << c.screenWidth;
+        EXPECT_EQ(backend.width, c.windowWidth) << c.screenWidth;
+        EXPECT_GE(backend.x, 0);
+        EXPECT_LE(backend.x + backend.width, c.screenWidth) << c.screenWidth;
+        EXPECT_EQ(window.noticeOverlay().isEmpty(), !c.overlaid) << c.screenWidth;
+        window.runFrame();
+        ASSERT_FALSE(backend.surfaces.empty());
+        EXPECT_EQ(backend.surfaces.back().x, c.panelX) << c.screenWidth;
+        // A press where the panel is shown is the panel's, over the display too.
+        backend.events = {mouse(kit::WindowEvent::MouseDown, c.panelX + 5, 7),
+                          mouse(kit::WindowEvent::MouseUp, c.panelX + 5, 7)};
+        window.runFrame();
+        ASSERT_EQ(panel.touches.size(), 2u);
+        EXPECT_EQ(panel.touches[0], (std::vector<int>{0, 5, 7}));
+        EXPECT_EQ(app.clicks, 0);
+
+        // x2 fits neither screen: refused, with a notice.
+        window.setSidePanel(nullptr);
+        window.setZoom(2);
+        EXPECT_EQ(window.getZoom(), 1);
+        EXPECT_EQ(backend.width, 100);
+        ASSERT_FALSE(window.noticeOverlay().isEmpty());
+        EXPECT_NE(std::string(window.noticeOverlay().line(0)).find("zoom x2 does not fit the screen"),
+                  std::string::npos)
+            << window.noticeOverlay().line(0);
+    }
+}
+
+// F1 shows the key list in the window: the window's keys, the program's and
+// the backlight's dimming, every character in the overlay's font; F1 again
+// takes it away.
+TEST(SidePanel, F1ShowsTheKeyListOverTheWindow)
+{
+    auto owned = std::make_unique<MemoryBackend>();
+    MemoryBackend& backend = *owned;
+    kit::WindowHAL window(100, 60, std::move(owned));
+    RecordingApplication app;
+    window.setApplication(app);
+    std::string error;
+    ASSERT_TRUE(window.initialize(error)) << error;
+    window.setProgramKeys("  F7          the program's panel\n");
+    window.setBacklight(50);
+    kit::WindowEvent f1;
+    f1.kind = kit::WindowEvent::Key;
+    f1.key = kit::WindowKey::F1;
+    backend.events = {f1};
+    window.runFrame();
+    const kit::TextOverlay& help = window.helpOverlay();
+    ASSERT_GT(help.lineCount(), 10);
+    std::string all;
+    for (int i = 0; i < help.lineCount(); ++i) {
+        all += std::string(help.line(i)) + "\n";
+        for (const char* c = help.line(i); *c; ++c) {
+            if (*c != ' ') {
+                EXPECT_NE(kit::PerfOverlay::glyph(*c), nullptr) << "no glyph for '" << *c << "'";
+            }
+        }
+    }
+    EXPECT_NE(all.find("F7          the program's panel"), std::string::npos) << all;
+    EXPECT_NE(all.find("level 50 % dims it to about 73 %"), std::string::npos) << all;
+    backend.events = {f1};
+    window.runFrame();
+    EXPECT_TRUE(window.helpOverlay().isEmpty());
 }
 
 }  // namespace

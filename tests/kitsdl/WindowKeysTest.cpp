@@ -20,21 +20,14 @@ TEST(WindowKeys, FunctionKeysGiveTheirActions)
         bool shift;
         WindowAction action;
     } cases[] = {
-        {WindowKey::F1, false, WindowAction::Help},
-        {WindowKey::F2, false, WindowAction::FlashAreas},
-        {WindowKey::F3, false, WindowAction::Zoom},
-        {WindowKey::F4, false, WindowAction::Record},
-        {WindowKey::F5, false, WindowAction::SaveFrames},
-        {WindowKey::F6, false, WindowAction::PerfOverlay},
-        {WindowKey::F9, false, WindowAction::Pause},
-        {WindowKey::F10, false, WindowAction::Step},
-        {WindowKey::F12, false, WindowAction::Screenshot},
-        {WindowKey::F12, true, WindowAction::WindowShot},
-        {WindowKey::PrintScreen, false, WindowAction::Screenshot},
-        {WindowKey::F7, false, WindowAction::None},
-        {WindowKey::F11, false, WindowAction::None},
-        {WindowKey::Digit1, false, WindowAction::None},
-        {WindowKey::Other, false, WindowAction::None},
+        {WindowKey::F1, false, WindowAction::Help},        {WindowKey::F2, false, WindowAction::FlashAreas},
+        {WindowKey::F3, false, WindowAction::Zoom},        {WindowKey::F4, false, WindowAction::Record},
+        {WindowKey::F5, false, WindowAction::RecordVideo}, {WindowKey::F5, true, WindowAction::SaveFrames},
+        {WindowKey::F6, false, WindowAction::PerfOverlay}, {WindowKey::F9, false, WindowAction::Pause},
+        {WindowKey::F10, false, WindowAction::Step},       {WindowKey::F12, false, WindowAction::Screenshot},
+        {WindowKey::F12, true, WindowAction::WindowShot},  {WindowKey::PrintScreen, false, WindowAction::Screenshot},
+        {WindowKey::F7, false, WindowAction::None},        {WindowKey::F11, false, WindowAction::None},
+        {WindowKey::Digit1, false, WindowAction::None},    {WindowKey::Other, false, WindowAction::None},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(kit::windowActionOf(c.key, c.shift), c.action) << "key " << int(c.key);

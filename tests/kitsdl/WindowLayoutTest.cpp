@@ -114,6 +114,28 @@ TEST(WindowZoom, StepsUpToTheLargestThatFitsTheScreenThenBackToOne)
     EXPECT_EQ(kit::nextZoom(4, 2), 1);  // set larger on the command line: F3 goes back to 1
 }
 
+// A window that reaches beyond its screen is moved back, no further than
+// needed; one larger than the screen keeps its top-left corner on it.
+TEST(WindowPlacement, KeepsTheFrameOnTheUsableArea)
+{
+    const kit::Rect usable(0, 30, 1600, 970);  // a panel of 30 pixels at the top
+    struct Case {
+        kit::Rect frame;
+        int x, y;
+    } cases[] = {
+        {{200, 120, 1200, 760}, 200, 120},  // on the screen: stays
+        {{200, 120, 1600, 760}, 0, 120},    // F7 widened it to the screen's width
+        {{300, 300, 800, 760}, 300, 240},   // reaches below: moved up
+        {{-400, -260, 1200, 760}, 0, 30},   // placed centred at a zoom that did not fit
+        {{100, 100, 2400, 1520}, 0, 30},    // larger than the screen: its corner on it
+        {{1500, 40, 200, 100}, 1400, 40},   // reaches beyond the right edge
+    };
+    for (const Case& c : cases) {
+        const kit::Rect placed = kit::keepOnScreen(c.frame, usable);
+        EXPECT_EQ(placed, kit::Rect(c.x, c.y, c.frame.width, c.frame.height)) << c.frame.x << "," << c.frame.y;
+    }
+}
+
 TEST(FramePacing, OneSleepReachesTheFrame)
 {
     struct Case {

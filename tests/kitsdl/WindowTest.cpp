@@ -173,9 +173,11 @@ std::string lastLine(const std::string& output)
 // shows nothing: the program must say so and end, not run unseen forever.
 TEST_F(WindowTest, WithoutAWindowSystemItEndsWithTheHintInsteadOfRunningUnseen)
 {
-    const RunResult r =
-        run(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 ") + DEMO_PATH);
+    const RunResult r = run(
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR timeout 20 ") + DEMO_PATH);
     EXPECT_EQ(r.exitCode, 2) << r.output;
+    // That one line and nothing else (no line of SDL's own probing).
+    EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
     const std::string hint = lastLine(r.output);
     EXPECT_NE(hint.find("--headless"), std::string::npos) << r.output;
     EXPECT_NE(hint.find("xvfb-run"), std::string::npos) << r.output;

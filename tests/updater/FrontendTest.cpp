@@ -326,6 +326,9 @@ TEST(ImageCheck, RefusesWhatCannotBeAProgramForTheArea) {
        "looks like a boot-loader image"},
       {"reset vector past the area", image(100, 0x20020000, kFlashEnd + 1), kApp, 0, "built for another place"},
       {"too short for a vector table", image(7, 0, 0), kApp, 0, "too short to hold a vector table"},
+      // An area given past the end of flash ends there all the same.
+      {"area past the end of flash", image(0x4000, 0x20020000, kFlashEnd - 0x3000 + 1), kFlashEnd - 0x3000, 0x20000,
+       "does not fit"},
       {"empty", {}, kApp, 0, "the image is empty"},
   };
   for (const auto& c : cases) {

@@ -4,7 +4,8 @@
 #     screenshots: the splash, a finished test on main (its script in a
 #     folder with a Cyrillic name), settings in German, limits in Chinese;
 #  2. bad input (an unknown option or value, a missing script, a
-#     screenshot that cannot be written): one line and exit code 2;
+#     screenshot that cannot be written, a video recording, which this
+#     build has no encoder for): one line and exit code 2;
 #  3. the window on a virtual X server: the X screen shows the skin with the
 #     splash in it; a click on the continue button reaches the main screen;
 #     F12 saves a screenshot; closing the window ends the program with 0.
@@ -108,6 +109,16 @@ bad unknown-option --headless --frobnicate
 bad unknown-value --headless --language xx
 bad missing-script --headless --script no-such-script.txt
 bad unwritable-screenshot --headless --screenshot no-such-folder/shot.png
+# This build has no video encoder: --record-video says so in one line, exit code 2, before any run.
+(cd "$work" && timeout 60 "$wine" "$exe" --headless --record-video clip.webp --screenshot video.png \
+  >"$work/bad.out" 2>"$work/bad.err")
+code=$?
+if [ "$code" -eq 2 ] && [ "$(wc -l <"$work/bad.err")" -eq 1 ] && grep -q "no video encoder" "$work/bad.err" &&
+  [ ! -e "$work/clip.webp" ] && [ ! -e "$work/video.png" ]; then
+  echo "ok: no video encoder: $(cat "$work/bad.err")"
+else
+  fail "--record-video: exit code $code, '$(cat "$work/bad.err")'"
+fi
 
 # The window, on a virtual X server (a new Wine server that knows the display).
 "$wineserver" -k 2>/dev/null

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bootloader_model.h"
+#include "qrt9_version.h"
 #include "sim_options.h"
 
 namespace {
@@ -207,6 +208,10 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::fputs(bootsim::sim_usage(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("bootloader-sim %s\n", QRT9_VERSION);
     return 0;
   }
   int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);

@@ -40,7 +40,8 @@ const char* sim_usage() {
          "  --corrupt-every N    send the reply with a wrong frame CRC\n"
          "  --split-every N      send the reply in two bursts 30 ms apart\n"
          "  --short-verify N     answer the first N verify requests with 7 bytes\n"
-         "  --wrong-crc          report a wrong CRC of the flash\n";
+         "  --wrong-crc          report a wrong CRC of the flash\n"
+         "  --help, --version    this text, the program's version\n";
 }
 
 bool parse_sim_options(int argc, char** argv, SimOptions* o, std::string* error) {
@@ -91,6 +92,7 @@ bool parse_sim_options(int argc, char** argv, SimOptions* o, std::string* error)
       o->device.short_verify = n;
     } else if (!std::strcmp(arg, "--wrong-crc")) o->device.wrong_crc = true;
     else if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) o->help = true;
+    else if (!std::strcmp(arg, "--version")) o->version = true;
     else {
       *error = std::string("unknown option ") + arg;
       return false;

@@ -20,6 +20,7 @@ struct SimOptions {
   bool ignore_reset = false;  // never acknowledge a reset
   bool verbose = false;
   bool help = false;
+  bool version = false;
 };
 
 // Parses the command line; on a malformed option returns false with the

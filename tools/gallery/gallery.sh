@@ -10,11 +10,9 @@
 # It saves the state as `shot state.png`; where it opens the state from
 # another one it saves that first as `shot from.png`, which the gallery keeps
 # as OUT_DIR/from/<state>-<lang>.png for the checks. The driver adds a tree
-# dump of the state (OUT_DIR/<state>-<lang>.jsonl) and checks it against the
-# script's claims of what the state shows:
-#   # shows: REGEX     some shown drawable's dump line matches (each line once)
-#   # hides: REGEX     no shown drawable's dump line matches
-# ("shown": visible, and every parent visible).
+# dump of the state (OUT_DIR/<state>-<lang>.jsonl). What the state shows is
+# said by the script's own expectations (expect @NAME shown, hidden, text,
+# text-id, colour), which fail its run in any language where it does not.
 set -u
 # The program by its absolute path: each state runs in a folder of its own.
 program="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -30,28 +28,6 @@ clock=1797413400
 unset DISPLAY WAYLAND_DISPLAY
 
 header() { sed -n "s/^# $1: *//p" "$2" | head -n 1; }
-# The dump lines of the drawables that show: visible, under visible parents.
-shown_lines() {
-  awk '{
-    match($0, /"depth":[0-9]+/); d = substr($0, RSTART + 8, RLENGTH - 8) + 0
-    v = index($0, "\"visible\":true") > 0
-    s = v && (d == 0 || shown[d - 1])
-    shown[d] = s
-    if (s) print
-  }' "$1"
-}
-# Checks the state's claims against its dump; prints each one that fails.
-check_claims() {
-  local script="$1" dump="$2" regex
-  local lines
-  lines="$(shown_lines "$dump")"
-  while IFS= read -r regex; do
-    grep -Eq -- "$regex" <<<"$lines" || echo "shows nothing matching: $regex"
-  done < <(sed -n 's/^# shows: *//p' "$script")
-  while IFS= read -r regex; do
-    ! grep -Eq -- "$regex" <<<"$lines" || echo "shows what it should not: $regex"
-  done < <(sed -n 's/^# hides: *//p' "$script")
-}
 html() { sed 's/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g' <<<"$1"; }
 
 mkdir -p "$out/from"
@@ -80,12 +56,6 @@ for script in "$states"/*.txt; do
       mv "$dir/state.png" "$out/$name-$lang.png"
       mv "$dir/state.jsonl" "$out/$name-$lang.jsonl"
       [ ! -f "$dir/from.png" ] || mv "$dir/from.png" "$out/from/$name-$lang.png"
-      claims="$(check_claims "$script" "$out/$name-$lang.jsonl")"
-      if [ -n "$claims" ]; then
-        echo "gallery: $name ($lang) does not show what its caption says:" >&2
-        sed 's/^/  /' <<<"$claims" >&2
-        failures=$((failures + 1))
-      fi
     fi
     cells+="<td><a href=\"$name-$lang.png\"><img src=\"$name-$lang.png\" width=\"512\" height=\"300\" alt=\"$name $lang\"></a></td>"
   done

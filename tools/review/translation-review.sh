@@ -9,13 +9,17 @@
 # the text is seen in, the whole laid-out text). DEPARTURES_TSV lists the
 # overflows kept on purpose (state, language, text id, reason); every other
 # overflow makes the review end with exit code 1 after writing the page.
+# REVIEW_LANGS (default "en it fr de cn pt es ru") names the languages
+# reviewed; REVIEW_LIST_ONLY=1 lists the overflows without failing on them
+# (the pseudo review, which is there to find them).
 set -u
 shots="$1"
 states="$2"
 texts="$3"
 departures="$4"
 out="$5"
-langs=(en it fr de cn pt es ru)
+read -r -a langs <<<"${REVIEW_LANGS:-en it fr de cn pt es ru}"
+list_only="${REVIEW_LIST_ONLY:-0}"
 here="$(cd "$(dirname "$0")" && pwd)"
 
 html() { sed 's/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g'; }
@@ -58,7 +62,7 @@ while IFS=$'\t' read -r state lang id px lines bx by bw bh ix iy iw ih text; do
     reason="$(departure_reason "$state" "$lang" "$id" | html)"
   else
     unexpected=$((unexpected + 1))
-    echo "translation-review: $state ($lang) text $id runs out of its box by ${px} px, ${lines} line(s): $text" >&2
+    [ "$list_only" = 1 ] || echo "translation-review: $state ($lang) text $id runs out of its box by ${px} px, ${lines} line(s): $text" >&2
   fi
   over=""
   [ "$px" -gt 0 ] && over="$px px"
@@ -137,4 +141,4 @@ $sections
 </html>
 HTML
 echo "translation-review: $out/index.html ($total overflow(s), $unexpected not listed as departures, $same_count text(s) as in English)"
-[ "$missing" -eq 0 ] && [ "$unexpected" -eq 0 ]
+[ "$missing" -eq 0 ] && { [ "$list_only" = 1 ] || [ "$unexpected" -eq 0 ]; }

@@ -238,6 +238,19 @@ ReadResult read_text_table(std::istream& in, const std::string& source) {
     return result;
 }
 
+std::string encode_wording(const std::u16string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c == kWildcard) out += "<>";
+        else if (c == u'\n') out += "\\n";
+        else if (c == u'\\') out += "\\\\";
+        else if (c == u'<' && i + 1 < text.size() && text[i + 1] == u'>') out += "\\<";
+        else out += to_utf8(std::u16string(1, c));
+    }
+    return out;
+}
+
 ReadResult read_text_table_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {

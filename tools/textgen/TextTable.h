@@ -51,6 +51,11 @@ ReadResult read_text_table_file(const std::string& path);
 // characters and unknown escapes. On error returns false and says why.
 bool decode_wording(const std::string& field, std::u16string& out, std::string& error);
 
+// The other way: a wording in the file's notation, so that decoding it gives
+// `text` back (line feeds as "\n", wildcards as "<>", a literal "<" before
+// ">" as "\<", backslashes doubled).
+std::string encode_wording(const std::u16string& text);
+
 // UTF-16 -> UTF-8, for messages and generated files (lone surrogates become U+FFFD).
 std::string to_utf8(const std::u16string& text);
 

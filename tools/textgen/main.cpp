@@ -3,12 +3,17 @@
 // that font's texts use.
 //
 //   textgen --table texts.tsv [--values wildcard_values.tsv] [--out-cpp TextData.cpp] [--out-ids TextIds.h] [--chars-dir DIR]
+//           [--pseudo-english]
 //
+// --pseudo-english writes the data and the characters with the English texts
+// pseudo-localised (the pseudo review's build); the ids header keeps the
+// English wording.
 // Without outputs it only checks. Exit code 1 on any error in the table.
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "PseudoLanguage.h"
 #include "TextPool.h"
 #include "TextTable.h"
 #include "TextTableCheck.h"
@@ -28,8 +33,8 @@ bool write_file(const std::string& path, const std::string& content) {
 }
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: textgen --table FILE [--values FILE] [--out-cpp FILE] [--out-ids FILE] [--chars-dir DIR]\n");
+    std::fprintf(stderr, "usage: textgen --table FILE [--values FILE] [--out-cpp FILE] [--out-ids FILE] [--chars-dir "
+                         "DIR] [--pseudo-english]\n");
     return 2;
 }
 
@@ -37,8 +42,13 @@ int usage() {
 
 int main(int argc, char** argv) {
     std::string table_path, values_path, out_cpp, out_ids, chars_dir;
+    bool pseudo = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (arg == "--pseudo-english") {
+            pseudo = true;
+            continue;
+        }
         if (i + 1 >= argc) return usage();
         if (arg == "--table") table_path = argv[++i];
         else if (arg == "--out-cpp") out_cpp = argv[++i];
@@ -66,11 +76,12 @@ int main(int argc, char** argv) {
         values = std::move(v.values);
     }
 
+    if (!out_ids.empty() && !write_file(out_ids, textgen::text_ids_header(read.table))) return 1;
+    if (pseudo) textgen::pseudo_localise_english(read.table);
     if (!out_cpp.empty()) {
         textgen::TextPool pool = textgen::build_text_pool(read.table);
         if (!write_file(out_cpp, textgen::text_data_source(pool) + textgen::wildcard_values_source(values))) return 1;
     }
-    if (!out_ids.empty() && !write_file(out_ids, textgen::text_ids_header(read.table))) return 1;
     if (!chars_dir.empty()) {
         auto all = textgen::font_characters(read.table);
         textgen::add_value_characters(all, read.table, values);

@@ -2,6 +2,7 @@
 // test language's calls (qrt9.test, ?test=) join here as a module of their
 // own that adds to this object.
 import { messages } from './messages.js';
+import { runTest } from './testing.js';
 
 // `page` gives: ready, running(), display, ticker, afterFrames(e),
 // follow(e), restart(changes, memory), link(withResults), record.
@@ -29,6 +30,11 @@ export function automation(page) {
           resolve();
         }
       });
+    },
+    // Runs a test script (screen-emulator --test's language) on the
+    // instrument as it is now: {passed, malformed, failures, ticks}.
+    test(scriptText) {
+      return new Promise((resolve) => resolve(runTest(emulator(), scriptText, page.afterFrames)));
     },
     // The --dump-tree lines of the screen shown.
     tree: () => emulator().tree(),

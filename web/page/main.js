@@ -11,6 +11,7 @@ import { Emulator } from './emulator.js';
 import { showFailure, showMessage } from './messages.js';
 import { download, Recorder, stamp } from './recording.js';
 import { addressOptions, linkMemory, optionWords, pageMessage, Session } from './session.js';
+import { openTestAddress, runTestOfAddress } from './testing.js';
 import { Ticker } from './ticker.js';
 
 // How often the controls and the address follow the instrument, and how
@@ -91,7 +92,7 @@ function afterFrames(e, now = performance.now()) {
 function follow(e, now = performance.now()) {
   page.lastFollow = now;
   controls.follow(e);
-  session.follow(addressState(e));
+  if (!page.testing) session.follow(addressState(e));
   if (now - page.lastKeep >= KEEP_MS) keep(e, now);
 }
 
@@ -384,6 +385,13 @@ async function startPage() {
     firstFrameMs: null,
   });
   const a = addressOptions(location.search);
+  if (a.test !== undefined && a.started !== '1') {  // the test's start options first
+    openTestAddress(a.test).catch((err) => fail(err.message));
+    return;
+  }
+  // A test runs on a fresh instrument and keeps nothing in this browser.
+  page.testing = a.test !== undefined;
+  session.blocked = page.testing;
   let e;
   try {
     e = await Emulator.create(fail);
@@ -396,7 +404,7 @@ async function startPage() {
   let memory = '';
   let fromLink = null;
   try {
-    fromLink = await linkMemory(location.hash);
+    fromLink = page.testing ? null : await linkMemory(location.hash);
   } catch {
     showMessage('The results in the link cannot be read: the instrument starts with the memory this browser kept.');
   }
@@ -409,7 +417,7 @@ async function startPage() {
       memory = fromLink;
     }
   }
-  const stored = session.stored();
+  const stored = page.testing ? null : session.stored();
   if (!memory && stored) {
     const error = e.checkMemory(stored);
     if (error) {
@@ -430,6 +438,7 @@ async function startPage() {
   setPaused(page.options.paused);
   ticker.start();
   markReady();
+  if (page.testing) runTestOfAddress(a.test, running, afterFrames);
 }
 
 startPage();

@@ -7,7 +7,7 @@ const STORAGE_KEY = 'qrt9.memory';
 // The memory this browser kept before a link with results replaced it.
 const SET_ASIDE_KEY = 'qrt9.memory.before-link';
 const SINGLE = ['screen', 'language', 'variant', 'clock', 'diagnostics'];
-const PAGE_ONLY = ['paused'];
+const PAGE_ONLY = ['paused', 'test', 'started'];  // test, started: testing.js
 
 // The address's start options: {screen, language, variant, clock,
 // diagnostics, set: [[name, value text]...], paused, unknown: [names]}.

@@ -28,6 +28,16 @@ bool videoDriverRequested()
     return requested && *requested;
 }
 
+// Whether the environment names a window system to connect to.
+bool windowSystemNamed()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
 SDL_Rect sdlRect(const Rect& r) { return SDL_Rect{r.x, r.y, r.width, r.height}; }
 
 }  // namespace
@@ -65,6 +75,13 @@ void SDL2Backend::close()
 bool SDL2Backend::open(int width, int height, const std::string& title, const Picture* skin, int displayWidth,
                        int displayHeight, std::string& error)
 {
+    // With no window system named there is nothing to open: said at once,
+    // before SDL probes its drivers (whose Wayland probe would print a line
+    // of its own about XDG_RUNTIME_DIR).
+    if (!videoDriverRequested() && !windowSystemNamed()) {
+        error = "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display available (") + SDL_GetError() + ")";
         return false;
@@ -123,6 +140,31 @@ bool SDL2Backend::usableScreenArea(int& width, int& height) const
     width = usable.w;
     height = usable.h;
     return true;
+}
+
+bool SDL2Backend::windowPlacement(Rect& frame, Rect& usable) const
+{
+    if (!window_) return false;
+    const int displayIndex = SDL_GetWindowDisplayIndex(window_);
+    SDL_Rect area{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(displayIndex < 0 ? 0 : displayIndex, &area) != 0) return false;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
+    // The window manager's title bar and borders (none without one).
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    frame = Rect(x - left, y - top, w + left + right, h + top + bottom);
+    usable = Rect(area.x, area.y, area.w, area.h);
+    return true;
+}
+
+void SDL2Backend::moveWindow(int x, int y)
+{
+    if (!window_) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = 0;
+    SDL_SetWindowPosition(window_, x + left, y + top);
 }
 
 bool SDL2Backend::nextTextUnit(WindowEvent& out)

@@ -114,6 +114,25 @@ bool Win32Backend::usableScreenArea(int& width, int& height) const
     return true;
 }
 
+bool Win32Backend::windowPlacement(Rect& frame, Rect& usable) const
+{
+    if (!window_) return false;
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    const HMONITOR monitor = MonitorFromWindow(HWND(window_), MONITOR_DEFAULTTOPRIMARY);
+    RECT outer{};
+    if (!monitor || !GetMonitorInfoW(monitor, &info) || !GetWindowRect(HWND(window_), &outer)) return false;
+    frame = Rect(outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top);
+    usable = Rect(info.rcWork.left, info.rcWork.top, info.rcWork.right - info.rcWork.left,
+                  info.rcWork.bottom - info.rcWork.top);
+    return true;
+}
+
+void Win32Backend::moveWindow(int x, int y)
+{
+    if (window_) SetWindowPos(HWND(window_), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 intptr_t Win32Backend::handleMessage(void* windowHandle, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
     const HWND window = HWND(windowHandle);

@@ -18,6 +18,7 @@ public:
     virtual void removeAll();
     bool contains(const Drawable& d) const;
     Drawable* getFirstChild() const { return first_; }
+    const Drawable* firstChildForWalk() const override { return first_; }
     int childCount() const;
 
     // Owners call this after building their children (generated layouts do it in setup).

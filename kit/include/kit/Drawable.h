@@ -57,6 +57,8 @@ public:
     virtual const char* kind() const { return "Drawable"; }
     // Fills the inspection record (colour, text, bitmaps, own keys).
     virtual void describe(WidgetInfo&) const {}
+    // The first child for a walk over the tree (a container's), null for none.
+    virtual const Drawable* firstChildForWalk() const { return nullptr; }
 
     Container* getParent() const { return parent_; }
     Drawable* getNextSibling() const { return next_; }

@@ -33,6 +33,10 @@ public:
     // One pixel (relative) with coverage `alpha`, if inside the clip: for
     // drawing code that computes its own coverage (lines, circles).
     void blendPixel(int x, int y, Color color, uint8_t alpha) const;
+    // Copies into each row of `area` (relative, clipped) the row `period`
+    // rows above it, top to bottom: a pattern drawn in the rows above `area`
+    // repeats down through it. The rows above must lie inside the clip.
+    void repeatRows(const Rect& area, int period) const;
     // A bitmap with its top-left corner at (x, y), with its own alpha (ARGB8888) times `alpha`.
     void drawBitmap(const BitmapData& bitmap, int x, int y, uint8_t alpha = 255) const;
     // One glyph of `font` with the pen at (penX, baselineY); returns nothing drawn outside the clip.

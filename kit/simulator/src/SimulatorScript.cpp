@@ -1,283 +1,373 @@
 #include "kit/SimulatorScript.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <iterator>
 #include <iostream>
+#include <regex>
 #include <sstream>
 
 #include "kit/Application.h"
 #include "kit/FileOpen.h"
 #include "kit/PngFile.h"
+#include "kit/Screen.h"
+#include "kit/ShotCompare.h"
 #include "kit/TextInput.h"
 #include "kit/TreeDump.h"
+#include "kit/WidgetQuery.h"
 #include "kit/hal/HAL.h"
 
 namespace kit {
 
 namespace {
 
-struct CommandSpec {
-    const char* name;
-    ScriptCommand::Kind kind;
-    int minArgs;
-    int maxArgs;
-    bool takesPath;
-};
-
-constexpr CommandSpec SPECS[] = {
-    {"tap", ScriptCommand::Tap, 2, 2, false},   {"press", ScriptCommand::Press, 2, 2, false},
-    {"drag", ScriptCommand::Drag, 4, 5, false}, {"release", ScriptCommand::Release, 0, 0, false},
-    {"move", ScriptCommand::Move, 2, 2, false}, {"key", ScriptCommand::Key, 1, 1, false},
-    {"text", ScriptCommand::Text, 1, 1, false}, {"edit", ScriptCommand::Edit, 0, 0, true},
-    {"wait", ScriptCommand::Wait, 1, 1, false}, {"shot", ScriptCommand::Shot, 0, 0, true},
-    {"dump", ScriptCommand::Dump, 0, 0, true},
-};
-
-// The editing keys of typed text by their names in scripts.
-constexpr const char* EDIT_KEY_NAMES[] = {"backspace", "enter", "escape"};
-constexpr EditKey EDIT_KEYS[] = {EditKey::Backspace, EditKey::Enter, EditKey::Escape};
-
-bool parseNumber(const std::string& s, long& out)
+std::string quoted(const std::string& text)
 {
-    if (s.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    out = std::strtol(s.c_str(), &end, 10);
-    return errno == 0 && *end == '\0';
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\n') {
+            out += "\\n";
+        } else {
+            if (c == '"' || c == '\\') out += '\\';
+            out += c;
+        }
+    }
+    return out + "\"";
 }
 
-// Checks the range of each argument of a parsed command.
-bool checkRanges(const ScriptCommand& c, std::string& why)
+std::string colourText(const Color& c)
 {
-    auto inRange = [&](int i, long lo, long hi, const char* what) {
-        if (c.args[i] < lo || c.args[i] > hi) {
-            why = std::string(what) + " must be " + std::to_string(lo) + ".." + std::to_string(hi);
-            return false;
-        }
-        return true;
-    };
-    switch (c.kind) {
-    case ScriptCommand::Tap:
-    case ScriptCommand::Press:
-    case ScriptCommand::Move: return inRange(0, -32768, 32767, "X") && inRange(1, -32768, 32767, "Y");
-    case ScriptCommand::Drag:
-        for (int i = 0; i < 4; ++i) {
-            if (!inRange(i, -32768, 32767, "a coordinate")) return false;
-        }
-        return c.argCount < 5 || inRange(4, 1, 10000, "STEPS");
-    case ScriptCommand::Key: return inRange(0, 0, 255, "CODE");
-    case ScriptCommand::Text: return inRange(0, 32, 65535, "UNIT");
-    case ScriptCommand::Wait: return inRange(0, 0, 100000000L, "TICKS");
-    default: return true;
-    }
+    return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
+}
+
+const Drawable* shownRoot(HAL& hal)
+{
+    Application* app = hal.getApplication();
+    const Screen* screen = app ? app->getCurrentScreen() : nullptr;
+    return screen ? &screen->getRootContainer() : nullptr;
+}
+
+bool fileExists(const std::string& path)
+{
+    std::FILE* f = openFile(path, "rb");
+    if (f) std::fclose(f);
+    return f != nullptr;
+}
+
+std::string joinPath(const std::string& dir, const std::string& file)
+{
+    const bool absolute = (!file.empty() && (file[0] == '/' || file[0] == '\\')) || (file.size() > 1 && file[1] == ':');
+    if (dir.empty() || absolute) return file;
+    const char last = dir.back();
+    return dir + (last == '/' || last == '\\' ? "" : "/") + file;
+}
+
+// The file name without its folders and its extension.
+std::string stem(const std::string& path)
+{
+    const size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
 }  // namespace
+
+bool conditionHolds(HAL& hal, const Condition& c, std::string& seen, const ScriptExtension* extension)
+{
+    return conditionHolds(hal, c, &seen, extension);
+}
+
+bool conditionHolds(HAL& hal, const Condition& c, std::string* seenOrNull, const ScriptExtension* extension)
+{
+    std::string scratch;
+    std::string& seen = seenOrNull ? *seenOrNull : scratch;
+    const bool wanted = seenOrNull != nullptr;
+    if (c.kind == Condition::Screen) {
+        const char* now = extension && extension->currentScreen ? extension->currentScreen() : nullptr;
+        seen = now ? now : "no screen known";
+        return now && c.value == now;
+    }
+    if (c.kind == Condition::Extra) {
+        if (!extension || !extension->checkCondition) {
+            seen = "a condition the program does not have";
+            return false;
+        }
+        return extension->checkCondition(c.words, seen);
+    }
+    const Drawable* root = shownRoot(hal);
+    if (!root) {
+        seen = "no screen";
+        return false;
+    }
+    if (c.kind == Condition::Shown || c.kind == Condition::Hidden) {
+        const bool shown = isShown(*root, c.widget);
+        if (shown == (c.kind == Condition::Shown)) return true;
+        if (shown) {
+            seen = "it shown";
+            return false;
+        }
+        if (!wanted) return false;
+        FoundWidget f;
+        findShown(*root, c.widget, f, seen);
+        const size_t only = seen.find(": only ");
+        if (only != std::string::npos) {
+            seen = "it hidden (" + seen.substr(only + 2) + ")";
+        } else {
+            seen = "it hidden" + (seen.find(" (") == std::string::npos ? "" : seen.substr(seen.find(" (")));
+        }
+        return false;
+    }
+    FoundWidget found;
+    if (!wanted ? !findShown(*root, c.widget, found) : !findShown(*root, c.widget, found, seen)) return false;
+    if (c.kind == Condition::Colour) {
+        Color colour;
+        if (!widgetColour(*found.widget, colour)) {
+            seen = "@" + c.widget.text + " without a colour";
+            return false;
+        }
+        if (wanted) seen = colourText(colour);
+        return colour == Color::rgb(uint8_t(c.rgb[0]), uint8_t(c.rgb[1]), uint8_t(c.rgb[2]));
+    }
+    if (c.kind == Condition::TextId) {
+        long id = -1;
+        if (!widgetTextId(*found.widget, id)) {
+            seen = "@" + c.widget.text + " without a text id";
+            return false;
+        }
+        if (wanted) seen = std::to_string(id);
+        return id == c.textId;
+    }
+    std::string text;
+    if (!widgetText(*found.widget, text)) {
+        seen = "@" + c.widget.text + " without a text";
+        return false;
+    }
+    if (wanted) seen = quoted(text);
+    if (c.kind == Condition::Text) return text == c.value;
+    return c.pattern && std::regex_search(text, *c.pattern);
+}
 
 namespace {
 
-// Whether a command queues one input event and runs one frame, so that
-// several of them can share a frame on one line.
-bool isSingleInput(ScriptCommand::Kind kind)
+// The display against the reference picture of `c`. False with the failure
+// in `outcome`.
+bool checkShot(HAL& hal, const Condition& c, const ScriptTestSettings& settings, ScriptOutcome& outcome)
 {
-    switch (kind) {
-    case ScriptCommand::Press:
-    case ScriptCommand::Move:
-    case ScriptCommand::Release:
-    case ScriptCommand::Key:
-    case ScriptCommand::Text:
-    case ScriptCommand::Edit: return true;
-    default: return false;
-    }
-}
-
-// One command of a line (no comment, no ';'). False with the reason in
-// `error` (without the line number); `empty` when the text holds no command.
-bool parseCommand(const std::string& text, ScriptCommand& c, bool& empty, std::string& error,
-                  const ScriptExtension* extension)
-{
-    std::istringstream words(text);
-    std::vector<std::string> tok;
-    for (std::string w; words >> w;) tok.push_back(w);
-    empty = tok.empty();
-    if (empty) return true;
-    const CommandSpec* def = nullptr;
-    for (const CommandSpec& s : SPECS) {
-        if (tok[0] == s.name) def = &s;
-    }
-    if (!def) {
-        if (extension && extension->parse) {
-            if (extension->parse(tok, error)) {
-                c.kind = ScriptCommand::Extra;
-                c.words = tok;
-                return true;
-            }
-            if (!error.empty()) return false;
-        }
-        error = "unknown command '" + tok[0] + "'";
+    const std::string reference = joinPath(settings.scriptDir, c.value);
+    const Picture actual = pictureOf(hal.frameBuffer());
+    std::string error;
+    const bool exists = fileExists(reference);
+    Picture expected;
+    const bool readable = exists && readPng(reference, expected, error);
+    if (exists && !readable) {
+        outcome.message = "cannot read the reference " + c.value + " (" + error + "); it is left as it is";
         return false;
     }
-    c.kind = def->kind;
-    const int given = int(tok.size()) - 1;
-    if (def->takesPath) {
-        if (given != 1) {
-            error = tok[0] + (c.kind == ScriptCommand::Edit ? " needs one key name" : " needs one file name");
+    if (!exists && settings.ci) {
+        outcome.message = "the reference " + c.value + " is missing (a CI run does not write it; run without --ci)";
+        return false;
+    }
+    if (!exists || settings.updateShots) {
+        if (!writePng(reference, actual, error)) {
+            outcome.message = error;
             return false;
         }
-        c.path = tok[1];
-        if (c.kind == ScriptCommand::Edit) {
-            bool known = false;
-            for (size_t k = 0; k < std::size(EDIT_KEY_NAMES); ++k) {
-                if (c.path == EDIT_KEY_NAMES[k]) {
-                    c.args[0] = long(EDIT_KEYS[k]);
-                    known = true;
-                }
-            }
-            if (!known) {
-                error = "edit needs backspace, enter or escape, not '" + c.path + "'";
-                return false;
-            }
-        }
+        outcome.notes.push_back((exists ? "rewrote the reference " : "wrote the new reference ") + reference);
         return true;
     }
-    if (given < def->minArgs || given > def->maxArgs) {
-        error = tok[0] + " takes " + std::to_string(def->minArgs) +
-                (def->maxArgs != def->minArgs ? " or " + std::to_string(def->maxArgs) : std::string()) +
-                " numbers, not " + std::to_string(given);
+    if (expected.width != actual.width || expected.height != actual.height) {
+        outcome.message = "expected shot " + c.value + ", saw a reference of " + std::to_string(expected.width) + "x" +
+                          std::to_string(expected.height) + " for a display of " + std::to_string(actual.width) + "x" +
+                          std::to_string(actual.height);
         return false;
     }
-    for (int i = 0; i < given; ++i) {
-        if (!parseNumber(tok[size_t(i) + 1], c.args[i])) {
-            error = "'" + tok[size_t(i) + 1] + "' is not a whole number";
-            return false;
+    std::vector<Rect> masks;
+    if (const Drawable* root = shownRoot(hal)) {
+        for (const WidgetRef& m : c.masks) {
+            FoundWidget f;
+            if (!findShown(*root, m, f, error)) {
+                outcome.message = "mask " + error;
+                return false;
+            }
+            masks.push_back(f.area);
         }
     }
-    c.argCount = given;
-    std::string why;
-    if (!checkRanges(c, why)) {
-        error = tok[0] + ": " + why;
+    Picture diff;
+    const long differing = comparePictures(actual, expected, c.threshold, masks, &diff);
+    if (differing <= c.maxDiffPixels) return true;
+    outcome.message = "expected shot " + c.value + ", saw " + std::to_string(differing) + " pixels differ (" +
+                      std::to_string(c.maxDiffPixels) + " may)";
+    outcome.attachments.push_back(reference);
+    if (!settings.outputDir.empty()) {
+        const std::string base = joinPath(settings.outputDir, stem(c.value));
+        if (writePng(base + "-actual.png", actual, error)) outcome.attachments.push_back(base + "-actual.png");
+        if (writePng(base + "-diff.png", diff, error)) outcome.attachments.push_back(base + "-diff.png");
+    }
+    return false;
+}
+
+// Where an input command by name acts: the centre of the shown widget.
+bool widgetCentre(HAL& hal, const WidgetRef& ref, int16_t& x, int16_t& y, std::string& error)
+{
+    const Drawable* root = shownRoot(hal);
+    FoundWidget found;
+    if (!root) {
+        error = "no screen is shown";
         return false;
     }
+    if (!findShown(*root, ref, found, error)) return false;
+    if (found.area.isEmpty()) {
+        error = "@" + ref.text + " is shown but has no area to touch";
+        return false;
+    }
+    x = int16_t(found.area.x + found.area.width / 2);
+    y = int16_t(found.area.y + found.area.height / 2);
     return true;
 }
 
 }  // namespace
 
-bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error,
-                 const ScriptExtension* extension)
+std::string describeCondition(const Condition& c)
 {
-    std::istringstream in(text);
-    std::string raw;
-    int lineNo = 0;
-    while (std::getline(in, raw)) {
-        ++lineNo;
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-        const size_t hash = raw.find('#');
-        const std::string line = hash == std::string::npos ? raw : raw.substr(0, hash);
-        const std::string where = std::to_string(lineNo) + ": ";
-        // Commands joined by ';' share one frame.
-        std::vector<ScriptCommand> joined;
-        size_t from = 0;
-        for (;;) {
-            const size_t semicolon = line.find(';', from);
-            const std::string part =
-                line.substr(from, semicolon == std::string::npos ? std::string::npos : semicolon - from);
-            ScriptCommand c{};
-            c.line = lineNo;
-            bool empty = false;
-            std::string why;
-            if (!parseCommand(part, c, empty, why, extension)) {
-                error = where + why;
-                return false;
-            }
-            if (!empty) joined.push_back(c);
-            if (semicolon == std::string::npos) break;
-            if (empty) {
-                error = where + "an empty command before ';'";
-                return false;
-            }
-            from = semicolon + 1;
-        }
-        if (joined.size() > 1) {
-            for (ScriptCommand& c : joined) {
-                if (!isSingleInput(c.kind)) {
-                    error = where + "only press, move, release, key, text and edit can share a frame (';')";
-                    return false;
-                }
-                c.frameAfter = false;
-            }
-            joined.back().frameAfter = true;
-        }
-        commands.insert(commands.end(), joined.begin(), joined.end());
+    std::string w = "@" + c.widget.text;
+    switch (c.kind) {
+    case Condition::Text: return w + " text " + quoted(c.value);
+    case Condition::TextMatches: return w + " text ~" + quoted(c.value);
+    case Condition::TextId: return w + " text-id " + std::to_string(c.textId);
+    case Condition::Shown: return w + " shown";
+    case Condition::Hidden: return w + " hidden";
+    case Condition::Colour:
+        return w + " colour " + std::to_string(c.rgb[0]) + " " + std::to_string(c.rgb[1]) + " " +
+               std::to_string(c.rgb[2]);
+    case Condition::Screen: return "screen " + c.value;
+    case Condition::Shot: return "shot " + c.value;
+    case Condition::Extra: {
+        std::string s;
+        for (const std::string& word : c.words) s += (s.empty() ? "" : " ") + word;
+        return s;
     }
-    return true;
+    }
+    return std::string();
 }
 
-bool runScript(HAL& hal, const std::vector<ScriptCommand>& commands, std::string& error,
-               const ScriptExtension* extension)
+ScriptOutcome runScriptTest(HAL& hal, const std::vector<ScriptCommand>& commands, const ScriptTestSettings& settings,
+                            const ScriptExtension* extension)
 {
+    ScriptOutcome outcome;
+    auto frame = [&] {
+        hal.runFrame();
+        ++outcome.ticks;
+    };
+    bool shotSaved = false;  // a failed shot has saved the display as its actual picture
+    auto fail = [&](const ScriptCommand& c, std::string message, ScriptOutcome::Verdict verdict) {
+        outcome.verdict = verdict;
+        outcome.line = c.line;
+        outcome.message = std::move(message);
+        if (verdict == ScriptOutcome::Failed && !settings.outputDir.empty() && !shotSaved) {
+            const std::string path = joinPath(settings.outputDir, "display.png");
+            std::string why;
+            if (saveScreenshot(hal.frameBuffer(), path, why)) outcome.attachments.push_back(path);
+        }
+        return outcome;
+    };
     for (const ScriptCommand& c : commands) {
-        if (hal.quitRequested()) return true;
-        const auto x = [&](int i) { return int16_t(c.args[i]); };
+        if (hal.quitRequested()) return outcome;
+        int16_t px = int16_t(c.args[0]), py = int16_t(c.args[1]);
+        std::string why;
+        if (c.byName && !widgetCentre(hal, c.target, px, py, why)) return fail(c, why, ScriptOutcome::Failed);
         switch (c.kind) {
         case ScriptCommand::Tap:
-            hal.queueTouchDown(x(0), x(1));
-            hal.runFrame();
+            hal.queueTouchDown(px, py);
+            frame();
             hal.queueTouchUp();
-            hal.runFrame();
+            frame();
             break;
         case ScriptCommand::Press:
-            hal.queueTouchDown(x(0), x(1));
-            if (c.frameAfter) hal.runFrame();
+            hal.queueTouchDown(px, py);
+            if (c.frameAfter) frame();
             break;
         case ScriptCommand::Drag: {
-            const int steps = c.argCount == 5 ? int(c.args[4]) : 10;
-            hal.queueTouchDown(x(0), x(1));
-            hal.runFrame();
+            // By coordinates X1 Y1 X2 Y2 [STEPS]; by name DX DY [STEPS] from the centre.
+            const long x1 = px, y1 = py;
+            const long x2 = c.byName ? px + c.args[0] : c.args[2], y2 = c.byName ? py + c.args[1] : c.args[3];
+            const int stepsArg = c.byName ? 2 : 4;
+            const int steps = c.argCount == stepsArg + 1 ? int(c.args[stepsArg]) : 10;
+            hal.queueTouchDown(int16_t(x1), int16_t(y1));
+            frame();
             for (int i = 1; i <= steps; ++i) {
-                hal.queueTouchMove(int16_t(c.args[0] + (c.args[2] - c.args[0]) * i / steps),
-                                   int16_t(c.args[1] + (c.args[3] - c.args[1]) * i / steps));
-                hal.runFrame();
+                hal.queueTouchMove(int16_t(x1 + (x2 - x1) * i / steps), int16_t(y1 + (y2 - y1) * i / steps));
+                frame();
             }
             hal.queueTouchUp();
-            hal.runFrame();
+            frame();
             break;
         }
         case ScriptCommand::Move:
-            hal.queueTouchMove(x(0), x(1));
-            if (c.frameAfter) hal.runFrame();
+            hal.queueTouchMove(px, py);
+            if (c.frameAfter) frame();
             break;
         case ScriptCommand::Release:
             hal.queueTouchUp();
-            if (c.frameAfter) hal.runFrame();
+            if (c.frameAfter) frame();
             break;
         case ScriptCommand::Key:
             hal.queueKey(uint8_t(c.args[0]));
-            if (c.frameAfter) hal.runFrame();
+            if (c.frameAfter) frame();
             break;
         case ScriptCommand::Text:
             hal.queueText(Unicode(c.args[0]));
-            if (c.frameAfter) hal.runFrame();
+            if (c.frameAfter) frame();
             break;
         case ScriptCommand::Edit:
             hal.queueEditKey(EditKey(c.args[0]));
-            if (c.frameAfter) hal.runFrame();
+            if (c.frameAfter) frame();
             break;
-        case ScriptCommand::Wait: hal.run(c.args[0]); break;
-        case ScriptCommand::Shot: {
-            std::string why;
+        case ScriptCommand::Wait:
+            for (long i = 0; i < c.args[0] && !hal.quitRequested(); ++i) frame();
+            break;
+        case ScriptCommand::Shot:
             if (!saveScreenshot(hal.frameBuffer(), c.path, why)) {
-                error = std::to_string(c.line) + ": " + why;
-                return false;
+                return fail(c, why, ScriptOutcome::Error);
             }
             break;
-        }
-        case ScriptCommand::Extra: {
-            std::string why;
+        case ScriptCommand::Extra:
             if (!extension || !extension->run || !extension->run(c.words, why)) {
-                error = std::to_string(c.line) + ": " + (why.empty() ? c.words[0] + " failed" : why);
-                return false;
+                return fail(c, why.empty() ? c.words[0] + " failed" : why, ScriptOutcome::Error);
+            }
+            break;
+        case ScriptCommand::Expect:
+            if (c.condition.kind == Condition::Shot) {
+                ScriptOutcome shot;
+                const bool ok = checkShot(hal, c.condition, settings, shot);
+                outcome.notes.insert(outcome.notes.end(), shot.notes.begin(), shot.notes.end());
+                if (!ok) {
+                    shotSaved = shot.attachments.size() > 1;
+                    fail(c, shot.message, ScriptOutcome::Failed);
+                    outcome.attachments.insert(outcome.attachments.begin(), shot.attachments.begin(),
+                                               shot.attachments.end());
+                    return outcome;
+                }
+            } else {
+                std::string seen;
+                if (!conditionHolds(hal, c.condition, seen, extension)) {
+                    return fail(c, "expected " + describeCondition(c.condition) + ", saw " + seen,
+                                ScriptOutcome::Failed);
+                }
+            }
+            break;
+        case ScriptCommand::WaitUntil: {
+            std::string seen;
+            long waited = 0;
+            // Each tick checks without composing what was seen; the message
+            // is made once, at the limit.
+            while (!conditionHolds(hal, c.condition, nullptr, extension)) {
+                if (waited == c.args[0] || hal.quitRequested()) {
+                    conditionHolds(hal, c.condition, seen, extension);
+                    return fail(c,
+                                "expected " + describeCondition(c.condition) + " within " + std::to_string(c.args[0]) +
+                                    " ticks, saw " + seen,
+                                ScriptOutcome::Failed);
+                }
+                frame();
+                ++waited;
             }
             break;
         }
@@ -291,15 +381,21 @@ bool runScript(HAL& hal, const std::vector<ScriptCommand>& commands, std::string
             }
             std::ostringstream tree;
             if (screen) dumpTree(*screen, tree);
-            if (!writeWholeFile(c.path, tree.str())) {
-                error = std::to_string(c.line) + ": cannot write " + c.path;
-                return false;
-            }
+            if (!writeWholeFile(c.path, tree.str())) return fail(c, "cannot write " + c.path, ScriptOutcome::Error);
             break;
         }
         }
     }
-    return true;
+    return outcome;
+}
+
+bool runScript(HAL& hal, const std::vector<ScriptCommand>& commands, std::string& error,
+               const ScriptExtension* extension)
+{
+    const ScriptOutcome outcome = runScriptTest(hal, commands, ScriptTestSettings{}, extension);
+    if (outcome.verdict == ScriptOutcome::Passed) return true;
+    error = std::to_string(outcome.line) + ": " + outcome.message;
+    return false;
 }
 
 }  // namespace kit

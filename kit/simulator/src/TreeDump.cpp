@@ -36,7 +36,7 @@ void appendJsonString(std::string& out, const char* s)
     out += '"';
 }
 
-using Overflows = std::map<const Drawable*, TextFit>;
+using Fits = std::map<const Drawable*, TextFit>;
 
 std::string rectJson(const Rect& r)
 {
@@ -45,7 +45,7 @@ std::string rectJson(const Rect& r)
     return buf;
 }
 
-void dumpOne(const Drawable& d, int depth, int absX, int absY, const Overflows& overflows, std::ostream& out)
+void dumpOne(const Drawable& d, int depth, int absX, int absY, const Fits& fits, std::ostream& out)
 {
     auto info = std::make_unique<WidgetInfo>();
     d.describe(*info);
@@ -81,7 +81,13 @@ void dumpOne(const Drawable& d, int depth, int absX, int absY, const Overflows& 
         appendJsonString(line, utf8.c_str());
     }
     line += info->extra;
-    if (const auto o = overflows.find(&d); o != overflows.end()) {
+    const auto o = fits.find(&d);
+    if (o != fits.end()) {
+        // The box the text is seen in and whether it wraps at its area's width.
+        line += ",\"fit_box\":" + rectJson(o->second.box);
+        line += std::string(",\"wraps\":") + (o->second.wraps ? "true" : "false");
+    }
+    if (o != fits.end() && !o->second.fits()) {
         const TextFit& f = o->second;
         line += ",\"overflow\":{\"px\":" + std::to_string(f.overflowPx) +
                 ",\"lines\":" + std::to_string(f.overflowLines) + ",\"box\":" + rectJson(f.box) +
@@ -91,7 +97,7 @@ void dumpOne(const Drawable& d, int depth, int absX, int absY, const Overflows& 
     out << line;
     if (const auto* c = dynamic_cast<const Container*>(&d)) {
         for (const Drawable* child = c->getFirstChild(); child; child = child->getNextSibling()) {
-            dumpOne(*child, depth + 1, absX + child->getX(), absY + child->getY(), overflows, out);
+            dumpOne(*child, depth + 1, absX + child->getX(), absY + child->getY(), fits, out);
         }
     }
 }
@@ -100,14 +106,13 @@ void dumpOne(const Drawable& d, int depth, int absX, int absY, const Overflows& 
 
 void dumpTree(const Drawable& root, std::ostream& out)
 {
-    // Shown texts that do not fit the box they are seen in carry an
-    // "overflow" key: by how many pixels and lines, the box and the text.
-    Overflows overflows;
-    measureTextFits(root, [&](const TextArea& t, const TextFit& f) {
-        if (!f.fits()) overflows.emplace(&t, f);
-    });
+    // Shown texts carry the box they are seen in ("fit_box") and whether
+    // they wrap; those that do not fit it also an "overflow" key: by how many
+    // pixels and lines, the box and the text.
+    Fits fits;
+    measureTextFits(root, [&](const Drawable& t, const TextFit& f) { fits.emplace(&t, f); });
     const Rect abs = root.getAbsoluteRect();
-    dumpOne(root, 0, abs.x, abs.y, overflows, out);
+    dumpOne(root, 0, abs.x, abs.y, fits, out);
 }
 
 void dumpTree(const Screen& screen, std::ostream& out) { dumpTree(screen.getRootContainer(), out); }

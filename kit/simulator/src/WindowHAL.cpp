@@ -8,6 +8,7 @@
 
 #include "kit/FileOpen.h"
 #include "kit/PngFile.h"
+#include "kit/ResourceFolder.h"
 #include "kit/hal/AreaFlasher.h"
 #include "kit/hal/InputRecorder.h"
 #include "kit/hal/PerfOverlay.h"
@@ -28,6 +29,9 @@ struct WindowHAL::Impl {
     int backlight = 100;      // the backlight the window's display was last drawn with
     bool mouseTouch = false;  // the left button pressed inside the display
     uint64_t nextVSync = 0;
+    bool panelOverlaid = false;  // the side panel lies over the window: no room beside it
+    int clientWidth = 0;         // the size last given to the back end, in window pixels
+    int clientHeight = 0;
 };
 
 namespace {
@@ -74,7 +78,6 @@ WindowHAL::WindowHAL(int16_t width, int16_t height, std::unique_ptr<WindowBacken
         title_.compare(title_.size() - extension.size(), extension.size(), extension) == 0) {
         title_.resize(title_.size() - extension.size());
     }
-    skinPath_ = backend_->programFolder() + "resources/landscape.png";
     impl_->layout = layoutWindow(width, height, 0, 0, Rect());
 }
 
@@ -100,23 +103,45 @@ bool WindowHAL::initialize(std::string& error)
         return true;
     }
     // The skin picture and its screen opening decide the window's size.
+    std::string skinPath = skinPath_;
+    std::string missing;  // told once the window is open
+    if (skinPath.empty()) {
+        std::vector<std::string> lookedIn;
+        const std::string folder =
+            findResourceFolder(backend_->programFolder(), resourceFolders_, "landscape.png", lookedIn);
+        for (const std::string& f : lookedIn) missing += (missing.empty() ? "" : ", ") + f;
+        if (!folder.empty()) {
+            skinPath = folder + "landscape.png";
+            missing.clear();
+        }
+    }
     Picture skin;
-    const bool skinLoaded = loadSkinPicture(skinPath_, skin);
+    const bool skinLoaded = !skinPath.empty() && loadSkinPicture(skinPath, skin);
     const Rect opening = skinLoaded ? screenOpening(skin) : Rect();
     impl_->layout = layoutWindow(getDisplayWidth(), getDisplayHeight(), skinLoaded ? skin.width : 0,
                                  skinLoaded ? skin.height : 0, opening);
     if (skinLoaded && !impl_->layout.skin) {
         std::fprintf(stderr, "kit: the skin picture %s is smaller than the display; showing the bare display\n",
-                     skinPath_.c_str());
+                     skinPath.c_str());
     }
     const Picture* shownSkin = skinLoaded && impl_->layout.skin ? &skin : nullptr;
-    if (!backend_->open(windowWidth() * zoom_, windowHeight() * zoom_, title_, shownSkin, getDisplayWidth(),
+    impl_->clientWidth = windowWidth() * zoom_;
+    impl_->clientHeight = windowHeight() * zoom_;
+    if (!backend_->open(impl_->clientWidth, impl_->clientHeight, title_, shownSkin, getDisplayWidth(),
                         getDisplayHeight(), error)) {
         impl_->layout = layoutWindow(getDisplayWidth(), getDisplayHeight(), 0, 0, Rect());
         return false;
     }
+    if (!missing.empty()) {
+        std::fprintf(stderr,
+                     "%s: no resource folder with the skin picture landscape.png (looked in %s); "
+                     "showing the bare display\n",
+                     title_.c_str(), missing.c_str());
+    }
     impl_->uploadAll = true;
     impl_->redraw = true;
+    if (refuseUnfittingZoom("")) applyZoom();
+    keepWindowOnScreen();
     updateTitle();
     return true;
 }
@@ -146,19 +171,61 @@ void WindowHAL::updateTitle()
 void WindowHAL::setZoom(int zoom)
 {
     zoom_ = std::clamp(zoom, 1, MAX_ZOOM);
+    if (backend_->isOpen()) refuseUnfittingZoom("");
     applyZoom();
 }
 
-int WindowHAL::fittingZoom() const
+int WindowHAL::fittingZoom(int* usableWidth, int* usableHeight) const
 {
-    int width = 0, height = 0;
-    if (!backend_->usableScreenArea(width, height)) {
-        return 2;  // the screen's size is unknown: x1 and x2 only
-    }
+    int width = 0, height = 0, usableW = 0, usableH = 0;
+    const bool known = screenRoom(width, height, usableW, usableH);
+    if (usableWidth) *usableWidth = usableW;
+    if (usableHeight) *usableHeight = usableH;
+    if (!known) return 2;                // the screen's size is unknown: x1 and x2 only
     WindowLayout shown = impl_->layout;  // with the side panel, if any
     shown.width = windowWidth();
     shown.height = windowHeight();
     return largestFittingZoom(shown, width, height, MAX_ZOOM);
+}
+
+bool WindowHAL::screenRoom(int& width, int& height, int& usableWidth, int& usableHeight) const
+{
+    Rect frame, usable;
+    if (backend_->isOpen() && backend_->windowPlacement(frame, usable)) {
+        // The frame's title bar and borders take their room at every zoom.
+        width = usable.width - std::max(0, frame.width - impl_->clientWidth);
+        height = usable.height - std::max(0, frame.height - impl_->clientHeight);
+        usableWidth = usable.width;
+        usableHeight = usable.height;
+        return true;
+    }
+    if (backend_->usableScreenArea(width, height)) {
+        usableWidth = width;
+        usableHeight = height;
+        return true;
+    }
+    usableWidth = usableHeight = 0;
+    return false;
+}
+
+bool WindowHAL::refuseUnfittingZoom(const char* why)
+{
+    int width = 0, height = 0, usableW = 0, usableH = 0;
+    if (!screenRoom(width, height, usableW, usableH)) return false;  // the screen is unknown: nothing to refuse
+    const int fitting = fittingZoom(&width, &height);
+    if (zoom_ <= fitting) return false;
+    showNotice("zoom x" + std::to_string(zoom_) + why + " does not fit the screen (" + std::to_string(width) + " x " +
+               std::to_string(height) + "): x" + std::to_string(fitting));
+    zoom_ = fitting;
+    return true;
+}
+
+void WindowHAL::keepWindowOnScreen()
+{
+    Rect frame, usable;
+    if (!backend_->isOpen() || !backend_->windowPlacement(frame, usable)) return;
+    const Rect placed = keepOnScreen(frame, usable);
+    if (placed.x != frame.x || placed.y != frame.y) backend_->moveWindow(placed.x, placed.y);
 }
 
 void WindowHAL::applyZoom()
@@ -166,12 +233,39 @@ void WindowHAL::applyZoom()
     if (!backend_->isOpen()) {
         return;
     }
-    backend_->resize(windowWidth() * zoom_, windowHeight() * zoom_);
+    impl_->clientWidth = windowWidth() * zoom_;
+    impl_->clientHeight = windowHeight() * zoom_;
+    backend_->resize(impl_->clientWidth, impl_->clientHeight);
+    keepWindowOnScreen();
     impl_->redraw = true;
     updateTitle();
 }
 
-int WindowHAL::windowWidth() const { return impl_->layout.width + (sidePanel_ ? sidePanel_->surface().width() : 0); }
+void WindowHAL::showNotice(const std::string& text)
+{
+    std::fprintf(stderr, "kit: %s\n", text.c_str());
+    notice_.setText(text.c_str());
+    noticeUntilMs_ = nowMs() + 5000;
+    impl_->redraw = true;
+}
+
+std::string WindowHAL::keyList() const
+{
+    std::string list = windowHelpText();
+    list += programKeys_;
+    // The window shows the light that the backlight gives off: gamma-encoded
+    // colours scaled by the level to the power 1/2.2.
+    const int level = getBacklight();
+    const long shown = std::lround(100.0 * std::pow(std::clamp(level, 0, 100) / 100.0, 1.0 / 2.2));
+    list += "  backlight   the display shows as the backlight lights it: level " + std::to_string(level) +
+            " % dims it to about " + std::to_string(shown) + " %\n";
+    return list;
+}
+
+int WindowHAL::windowWidth() const
+{
+    return impl_->layout.width + (sidePanel_ && !impl_->panelOverlaid ? sidePanel_->surface().width() : 0);
+}
 
 int WindowHAL::windowHeight() const
 {
@@ -182,8 +276,11 @@ Rect WindowHAL::panelPlacement() const
 {
     if (!sidePanel_) return Rect();
     const FrameBuffer& s = sidePanel_->surface();
-    return Rect(int16_t(impl_->layout.width * zoom_), 0, int16_t(s.width() * zoom_), int16_t(s.height() * zoom_));
+    const int x = impl_->panelOverlaid ? std::max(0, impl_->layout.width - s.width()) : impl_->layout.width;
+    return Rect(int16_t(x * zoom_), 0, int16_t(s.width() * zoom_), int16_t(s.height() * zoom_));
 }
+
+bool WindowHAL::isSidePanelOverlaid() const { return sidePanel_ && impl_->panelOverlaid; }
 
 void WindowHAL::setSidePanel(SidePanel* panel)
 {
@@ -191,6 +288,16 @@ void WindowHAL::setSidePanel(SidePanel* panel)
     if (sidePanel_ && panelTouch_) sidePanel_->touchUp(0, 0);
     panelTouch_ = false;
     sidePanel_ = panel;
+    impl_->panelOverlaid = false;
+    int width = 0, height = 0, usableW = 0, usableH = 0;
+    if (backend_->isOpen() && sidePanel_ && screenRoom(width, height, usableW, usableH) && windowWidth() > width) {
+        // No room beside the display even at x1: the panel lies over the
+        // window's right side (F7 again takes it away).
+        impl_->panelOverlaid = true;
+        showNotice("the screen (" + std::to_string(usableW) + " x " + std::to_string(usableH) +
+                   ") has no room beside the display: the panel lies over it");
+    }
+    if (backend_->isOpen() && sidePanel_) refuseUnfittingZoom(" with the side panel");
     applyZoom();
 }
 
@@ -267,14 +374,37 @@ void WindowHAL::handleKey(const WindowEvent& e)
     case WindowAction::Help:
         showHelp_ = !showHelp_;
         if (showHelp_) {
-            std::fputs(windowHelpText(), stdout);
+            const std::string list = keyList();
+            help_.setText(list.c_str());
+            std::fputs(list.c_str(), stdout);
             std::fflush(stdout);
+        } else {
+            help_.clear();
         }
+        impl_->redraw = true;
         updateTitle();
         return;
     case WindowAction::FlashAreas: setFlashRedrawnAreas(!flashing_); return;
-    case WindowAction::Zoom: setZoom(nextZoom(zoom_, fittingZoom())); return;
+    case WindowAction::Zoom: {
+        int width = 0, height = 0;
+        const int fitting = fittingZoom(&width, &height);
+        if (fitting == 1 && zoom_ == 1) {
+            // Say so rather than doing nothing.
+            showNotice("zoom x2 does not fit the screen (" + std::to_string(width) + " x " + std::to_string(height) +
+                       "): x1");
+            return;
+        }
+        setZoom(nextZoom(zoom_, fitting));
+        return;
+    }
     case WindowAction::Record: toggleRecording(); return;
+    case WindowAction::RecordVideo:
+        if (videoToggle_) {
+            videoToggle_();
+        } else {
+            saveNextFrames(framesPerSave_);
+        }
+        return;
     case WindowAction::SaveFrames: saveNextFrames(framesPerSave_); return;
     case WindowAction::PerfOverlay:
         impl_->perfShown = !impl_->perfShown;
@@ -391,6 +521,13 @@ void WindowHAL::present(const InvalidatedRegion& drawn)
         w.redraw = true;
     }
     const bool perfDue = w.perfShown && (!drawn.isEmpty() || w.perf.refreshDue(now));
+    if (!notice_.isEmpty() && now >= noticeUntilMs_) {
+        notice_.clear();
+        w.redraw = true;
+    }
+    // Text and a panel over the window stay on top of the display's changes.
+    const bool textShown = !help_.isEmpty() || !notice_.isEmpty() || isSidePanelOverlaid();
+    if (textShown && !drawn.isEmpty()) w.redraw = true;
     if (sidePanel_ && sidePanel_->refresh()) w.redraw = true;
     const bool overlay = flashing_ && (w.flasher.count() > 0 || !drawn.isEmpty());
     if (drawn.isEmpty() && !w.redraw && !overlay && !perfDue && windowShotPath_.empty()) {
@@ -462,6 +599,17 @@ void WindowHAL::drawWholeWindow(const InvalidatedRegion& drawn, const Rect& show
         if (n > 0) backend_->fillRect(rects[0], OverlayColor{0, 0, 0, 192});
         for (int i = 1; i < n; ++i) backend_->fillRect(rects[i], OverlayColor{255, 255, 255, 255});
         w.perf.shown(now);
+    }
+    // The key list at the window's left, below the performance overlay; a
+    // notice at the foot of the display. Font pixels of two window pixels at zoom 1.
+    const int font = 2 * scale;
+    help_.draw(*backend_, 8 * scale, (d.y + 40) * scale, font, OverlayColor{0, 0, 0, 216},
+               OverlayColor{255, 255, 255, 255});
+    if (!notice_.isEmpty()) {
+        const Rect box = notice_.box(0, 0, font);
+        const int x = std::max(0, (d.x + d.width / 2) * scale - box.width / 2);
+        const int y = std::max(0, (d.y + d.height - 16) * scale - box.height);
+        notice_.draw(*backend_, x, y, font, OverlayColor{120, 0, 0, 224}, OverlayColor{255, 255, 255, 255});
     }
 }
 

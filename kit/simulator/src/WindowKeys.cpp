@@ -9,7 +9,7 @@ WindowAction windowActionOf(WindowKey key, bool shift)
     case WindowKey::F2: return WindowAction::FlashAreas;
     case WindowKey::F3: return WindowAction::Zoom;
     case WindowKey::F4: return WindowAction::Record;
-    case WindowKey::F5: return WindowAction::SaveFrames;
+    case WindowKey::F5: return shift ? WindowAction::SaveFrames : WindowAction::RecordVideo;
     case WindowKey::F6: return WindowAction::PerfOverlay;
     case WindowKey::F9: return WindowAction::Pause;
     case WindowKey::F10: return WindowAction::Step;
@@ -39,7 +39,7 @@ bool editKeyOf(WindowKey key, EditKey& edit)
 
 const char* windowHelpLine()
 {
-    return "F1 help  F2 areas  F3 zoom  F4 record  F5 frames  F6 perf  F9 pause  F10 step  F12 screenshot";
+    return "F1 help  F2 areas  F3 zoom  F4 record  F5 video  F6 perf  F9 pause  F10 step  F12 screenshot";
 }
 
 const char* windowHelpText()
@@ -52,7 +52,8 @@ const char* windowHelpText()
            "  F2          flash the redrawn areas on/off\n"
            "  F3          zoom one step larger, back to x1 after the largest that fits the screen\n"
            "  F4          record the input as a script for --script (again: stop; path printed)\n"
-           "  F5          save the next frames as PNG files\n"
+           "  F5          record a video of the display (again: stop; path printed)\n"
+           "  Shift+F5    save the next frames as PNG files\n"
            "  F6          performance overlay on/off: frame rate, render time, redrawn area\n"
            "  F9          pause / resume\n"
            "  F10         one frame while paused\n"

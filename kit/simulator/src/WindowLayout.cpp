@@ -78,6 +78,16 @@ int largestFittingZoom(const WindowLayout& layout, int usableWidth, int usableHe
     return zoom;
 }
 
+Rect keepOnScreen(const Rect& frame, const Rect& usable)
+{
+    auto place = [](int at, int size, int start, int room) {
+        if (size >= room || at < start) return start;
+        return at + size > start + room ? start + room - size : at;
+    };
+    return Rect(int16_t(place(frame.x, frame.width, usable.x, usable.width)),
+                int16_t(place(frame.y, frame.height, usable.y, usable.height)), frame.width, frame.height);
+}
+
 int nextZoom(int zoom, int largest) { return zoom < largest ? zoom + 1 : 1; }
 
 uint32_t millisecondsUntil(uint64_t now, uint64_t due, uint64_t frequency)

@@ -1,6 +1,9 @@
 #include "kit/canvas/CanvasWidget.h"
 
+#include <algorithm>
+
 #include "kit/Blend.h"
+#include "kit/PixelKernels.h"
 
 namespace kit {
 
@@ -14,17 +17,29 @@ void CanvasWidget::draw(const Graphics& g, const Rect& area) const {
     const uint16_t color = painter_->getColor565();
     FrameBuffer& fb = g.frameBuffer();
     const float scale = float(alpha);
+    float coverage[kernels::MAX_ROW];
+    uint8_t pixelAlpha[kernels::MAX_ROW + 8];
     for (int y = r.y; y < r.bottom(); ++y) {
         uint16_t* row = fb.row(g.originY() + y) + g.originX();
-        const float py = float(y) + 0.5f;
-        for (int x = r.x; x < r.right(); ++x) {
-            const float c = coverage(float(x) + 0.5f, py);
-            if (c <= 0.0f) continue;
-            const uint8_t a = c >= 1.0f ? alpha : uint8_t(c * scale + 0.5f);
-            if (a == 255) row[x] = color;
-            else if (a != 0) row[x] = blend565(color, row[x], a);
+        for (int x = r.x; x < r.right(); x += kernels::MAX_ROW) {
+            const int n = std::min(kernels::MAX_ROW, r.right() - x);
+            coverageRow(y, x, n, coverage);
+            for (int i = 0; i < n; ++i) {
+                const float c = coverage[i];
+                const float inside = c < 0.0f ? 0.0f : c > 1.0f ? 1.0f : c;
+                const uint8_t part = uint8_t(inside * scale + 0.5f);
+                pixelAlpha[i] = c <= 0.0f ? 0 : c >= 1.0f ? alpha : part;
+            }
+            for (int i = 0; i < 8; ++i) pixelAlpha[n + i] = 0;
+            const int room = fb.width() - (g.originX() + x + n);
+            kernels::blendCoverageRow(row + x, pixelAlpha, n, room, color, 255);
         }
     }
+}
+
+void CanvasWidget::coverageRow(int y, int x0, int n, float* out) const {
+    const float py = float(y) + 0.5f;
+    for (int i = 0; i < n; ++i) out[i] = coverage(float(x0 + i) + 0.5f, py);
 }
 
 void CanvasWidget::describe(WidgetInfo& info) const {

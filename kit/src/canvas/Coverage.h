@@ -7,9 +7,13 @@
 
 namespace kit::canvas {
 
-// Length of [lo, hi] inside [a, b] (0 when they do not meet).
+// Length of [lo, hi] inside [a, b] (0 when they do not meet). The choices
+// are made on values (std::min and std::max choose between references), so
+// that loops over rows of pixels become vector code.
 inline float overlap(float lo, float hi, float a, float b) {
-    const float v = std::min(hi, b) - std::max(lo, a);
+    const float end = b < hi ? b : hi;
+    const float start = lo < a ? a : lo;
+    const float v = end - start;
     return v > 0.0f ? v : 0.0f;
 }
 

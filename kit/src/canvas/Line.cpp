@@ -57,6 +57,66 @@ float Line::coverage(float px, float py) const {
     }
 }
 
+void Line::coverageRow(int y, int x0, int n, float* out) const {
+    const float half = half_, len = len_;
+    if (len <= 0.0f) {
+        CanvasWidget::coverageRow(y, x0, n, out);
+        return;
+    }
+    const float ux = ux_, uy = uy_;
+    const float py = float(y) + 0.5f;
+    const float vy = py - ay_;
+    // Every ending covers nothing where the distance across the line is half
+    // the width and half a pixel or more: only the columns nearer than that
+    // (with a pixel and a half to spare for rounding) are worked out.
+    const float reach = half + 2.0f;
+    int from = 0, to = n;
+    if (uy == 0.0f) {
+        if (std::fabs(vy * ux) > reach) to = 0;
+    } else {
+        float lo = ax_ + (vy * ux - reach) / uy, hi = ax_ + (vy * ux + reach) / uy;
+        if (lo > hi) std::swap(lo, hi);
+        lo = std::clamp(lo, -1e6f, 1e6f);
+        hi = std::clamp(hi, -1e6f, 1e6f);
+        from = std::clamp(int(std::floor(lo)) - 2 - x0, 0, n);
+        to = std::clamp(int(std::ceil(hi)) + 2 - x0, from, n);
+    }
+    for (int i = 0; i < from; ++i) out[i] = 0.0f;
+    for (int i = to; i < n; ++i) out[i] = 0.0f;
+    // The same arithmetic as coverage(), without branches.
+    const float ax = ax_;
+    switch (ending_) {
+    case ROUND_CAP_ENDING:
+        for (int i = from; i < to; ++i) {
+            const float vx = (float(x0 + i) + 0.5f) - ax;
+            const float along = vx * ux + vy * uy;
+            const float across = vx * uy - vy * ux;
+            const float before = std::sqrt(vx * vx + vy * vy);
+            const float after = std::sqrt((along - len) * (along - len) + across * across);
+            const float dist = along < 0.0f ? before : along > len ? after : std::fabs(across);
+            out[i] = pixelOverlap(dist, -half, half);
+        }
+        break;
+    case SQUARE_CAP_ENDING:
+        for (int i = from; i < to; ++i) {
+            const float vx = (float(x0 + i) + 0.5f) - ax;
+            const float along = vx * ux + vy * uy;
+            const float across = vx * uy - vy * ux;
+            out[i] = pixelOverlap(across, -half, half) * pixelOverlap(along, -half, len + half);
+        }
+        break;
+    case BUTT_CAP_ENDING:
+    default:
+        for (int i = from; i < to; ++i) {
+            const float vx = (float(x0 + i) + 0.5f) - ax;
+            const float along = vx * ux + vy * uy;
+            const float across = vx * uy - vy * ux;
+            out[i] = pixelOverlap(across, -half, half) * pixelOverlap(along, 0.0f, len);
+        }
+        break;
+    }
+}
+
 void Line::describe(WidgetInfo& info) const {
     CanvasWidget::describe(info);
     info.addExtra("start_x", long(x1_));

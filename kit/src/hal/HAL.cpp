@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "kit/Application.h"
+#include "kit/hal/FrameSink.h"
 
 namespace kit {
 
@@ -67,10 +68,12 @@ void HAL::dispatch(const InputEvent& e)
         pressX_ = lastX_ = e.x;
         pressY_ = lastY_ = e.y;
         velocityX_ = velocityY_ = 0;
+        if (sink_) sink_->touched(FrameSink::Touch::Down, e.x, e.y);
         app_->handleClickEvent(ClickEvent(ClickEvent::PRESSED, e.x, e.y));
         break;
     case InputEvent::TouchMove:
         if (!pressed_) break;
+        if (sink_) sink_->touched(FrameSink::Touch::Move, e.x, e.y);
         if (!dragging_ && iabs(e.x - pressX_) <= DRAG_THRESHOLD && iabs(e.y - pressY_) <= DRAG_THRESHOLD) break;
         dragging_ = true;
         velocityX_ = int16_t(e.x - lastX_);
@@ -85,6 +88,7 @@ void HAL::dispatch(const InputEvent& e)
     case InputEvent::TouchUp:
         if (!pressed_) break;
         pressed_ = false;
+        if (sink_) sink_->touched(FrameSink::Touch::Up, 0, 0);
         if (dragging_ && (iabs(velocityX_) >= SWIPE_VELOCITY || iabs(velocityY_) >= SWIPE_VELOCITY)) {
             if (iabs(velocityX_) >= iabs(velocityY_)) {
                 app_->handleGestureEvent(GestureEvent(GestureEvent::SWIPE_HORIZONTAL, velocityX_, lastX_, lastY_));
@@ -141,6 +145,7 @@ bool HAL::runFrame()
         renderMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - renderStart).count();
     }
     present(drawn_);
+    if (sink_) sink_->frameDrawn(fb_, ticks_);
     waitForVSync();
     accumulatedMs_ += vsyncMs_;
     ++frames_;

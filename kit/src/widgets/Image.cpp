@@ -50,10 +50,16 @@ void TiledImage::draw(const Graphics& g, const Rect& area) const {
     // The tile grid starts `offset` pixels into the bitmap at the widget's corner.
     const int ox = ((offsetX_ % bw) + bw) % bw, oy = ((offsetY_ % bh) + bh) % bh;
     const int firstCol = (area.x + ox) / bw, firstRow = (area.y + oy) / bh;
-    const Graphics clipped = g.child(0, 0, area & Rect(0, 0, getWidth(), getHeight()));
-    for (int ty = firstRow * bh - oy; ty < area.bottom(); ty += bh) {
-        for (int tx = firstCol * bw - ox; tx < area.right(); tx += bw) clipped.drawBitmap(*bm, tx, ty, getAlpha());
+    const Rect visible = area & Rect(0, 0, getWidth(), getHeight()) & g.localClip();
+    if (visible.isEmpty()) return;
+    // Opaque tiles repeat every bh rows: the first bh rows are drawn, the rest copied from them.
+    Rect drawn = visible;
+    if (!getSolidRect().isEmpty() && visible.height > bh) drawn.height = int16_t(bh);
+    const Graphics clipped = g.child(0, 0, drawn);
+    for (int ty = firstRow * bh - oy; ty < drawn.bottom(); ty += bh) {
+        for (int tx = firstCol * bw - ox; tx < drawn.right(); tx += bw) clipped.drawBitmap(*bm, tx, ty, getAlpha());
     }
+    g.repeatRows(Rect(visible.x, drawn.bottom(), visible.width, visible.bottom() - drawn.bottom()), bh);
 }
 
 }  // namespace kit

@@ -9,6 +9,7 @@
 #include "model/SimulatedBattery.h"
 #include "model/SimulatedDevice.h"
 #include "model/SimulatedEnvironment.h"
+#include "model/TestSchedule.h"
 #include "model/TimeOfDay.h"
 
 namespace {
@@ -157,7 +158,7 @@ TEST_F(SimulatedDeviceTest, FullMeasuringCycle)
     const MeasurementResult& r = result_history.back();
     EXPECT_EQ(r, state.current_result);
     EXPECT_EQ(r.test_number, 65);
-    EXPECT_EQ(r.timestamp, time_base + 50 * 64);
+    EXPECT_EQ(r.timestamp, fixed_now + 5);  // the device clock's time, not the synthetic one
     EXPECT_EQ(r.counts, (std::array<int32_t, 8>{18272934, 5610508, 1710536, 682799, 250348, 31081, 16445, 2740}));
     EXPECT_EQ(r.reporting_format, 7);
     EXPECT_EQ(r.test_type, 0);
@@ -181,15 +182,22 @@ TEST_F(SimulatedDeviceTest, FullMeasuringCycle)
 TEST_F(SimulatedDeviceTest, ContinuousTestRepeatsAndIndicesRunBackDown)
 {
     ASSERT_EQ(settings.test_type, test_online_continuous);
-    settings.repeat_count = 2;  // no influence on the simulation
+    settings.repeat_count = 2;  // no influence on the demonstration pace
     device_command = command_start_test;
-    ticks(1 + 200 * 3);
+    // The device clock runs as the application tick would run it; the results
+    // carry its time, in order, while the sequence's indices run back down.
+    for (int i = 0; i < 1 + 200 * 3; ++i) {
+        if (i % 50 == 0) ++state.clock;
+        ticks(1);
+    }
     EXPECT_EQ(result_history.size(), 67u);
     EXPECT_EQ(state.activity, activity_sampling);
     EXPECT_EQ(result_history[65].test_number, 66);
     EXPECT_EQ(result_history[65].counts[0], 23227576);
     EXPECT_EQ(result_history[66].test_number, 67);
-    EXPECT_EQ(result_history[66].timestamp, time_base + 50 * 66);
+    EXPECT_EQ(result_history[64].timestamp, fixed_now + 3);
+    EXPECT_EQ(result_history[65].timestamp, fixed_now + 7);
+    EXPECT_EQ(result_history[66].timestamp, fixed_now + 11);
 }
 
 TEST_F(SimulatedDeviceTest, MeasurementIndexMapping)
@@ -461,6 +469,109 @@ TEST_F(SimulatedDeviceTest, OpenPressureSwitchHoldsAnOnlineTest)
         state.pressure_switch = 1;
         ticks(1);
         EXPECT_EQ(state.activity, activity_sampling);
+    }
+}
+
+// The real pace: the flush, then sampling the sample volume at the pump's
+// flow, each divided by the time factor, with the activity of each phase.
+TEST_F(SimulatedDeviceTest, RealPaceFlushesThenSamplesForTheSettingsTimes)
+{
+    const struct {
+        int32_t test_type;
+        int32_t flush_time_s, flush_volume_ml, sample_ml, factor;
+        int flush_ticks, sample_ticks;  // each phase's ticks, to the first tick of the next
+    } cases[] = {
+        {test_online, 120, 0, 100, 60, 100, 84},  // 120 s + 100 s at 60x: 183.3 ticks
+        {test_online, 30, 0, 25, 1, 1500, 1250},
+        {test_online, 70, 0, 70, 60, 59, 58},      // the flush's last tick runs on into sampling
+        {test_bottle, 999, 40, 50, 10, 200, 250},  // a bottle flushes its volume: 40 ml at 1 ml/s
+        {test_online, 0, 0, 50, 30, 0, 84},        // nothing to flush: sampling at once
+    };
+    for (const auto& c : cases) {
+        restart();
+        simulated_environment.pace = TestPace::real;
+        simulated_environment.time_factor = c.factor;
+        settings.test_type = c.test_type;
+        settings.flush_time_s = c.flush_time_s;
+        settings.flush_volume_ml = c.flush_volume_ml;
+        settings.sample_volume_ml = c.sample_ml;
+        const double expected_ticks =
+            double(flush_duration_ms(settings) + sample_duration_ms(settings)) / (20.0 * c.factor);
+        device_command = command_start_test;
+        ticks(1);
+        const int32_t first = c.flush_ticks > 0 ? activity_flushing : activity_sampling;
+        EXPECT_EQ(state.activity, first) << c.flush_time_s;
+        int n = 0;
+        int last_progress = -1;
+        bool progress_grows = true;
+        while (state.activity == activity_flushing && n < 100000) {
+            EXPECT_STREQ(state.pump_status_text, "RUNNING");
+            progress_grows = progress_grows && state.progress_permille >= last_progress;
+            last_progress = state.progress_permille;
+            ticks(1);
+            ++n;
+        }
+        EXPECT_TRUE(progress_grows);
+        if (c.flush_ticks > 0) {
+            EXPECT_GT(last_progress, 900);
+        }
+        EXPECT_EQ(n, c.flush_ticks) << c.flush_time_s;
+        EXPECT_EQ(state.activity, activity_sampling);
+        while (state.activity == activity_sampling && n < 100000) {
+            EXPECT_EQ(result_history.size(), 64u);
+            ticks(1);
+            ++n;
+        }
+        EXPECT_EQ(state.activity, activity_emptying);
+        ASSERT_EQ(result_history.size(), 65u);
+        EXPECT_EQ(n, c.flush_ticks + c.sample_ticks) << c.flush_time_s;
+        EXPECT_NEAR(n, expected_ticks, 1.0);
+        EXPECT_EQ(result_history.back().sample_volume_ml, c.sample_ml);
+        EXPECT_NEAR(state.pump_volume_ml,
+                    c.flush_volume_ml * (c.test_type == test_bottle) + c.sample_ml +
+                        (c.test_type == test_bottle ? 0 : c.flush_time_s),
+                    2.0f);
+        // A single test ends after its result is shown.
+        ticks(int(2000 / (20 * c.factor)) + 1);
+        EXPECT_EQ(state.activity, activity_idle);
+        ticks(500);
+        EXPECT_EQ(result_history.size(), 65u);
+    }
+}
+
+// A continuous run at the real pace waits between its tests and stops after
+// the repeat count; 0 runs without end. The demonstration pace ignores both.
+TEST_F(SimulatedDeviceTest, RealPaceContinuousRunWaitsAndStopsAfterTheRepeatCount)
+{
+    const struct {
+        TestPace pace;
+        int32_t repeats;
+        std::size_t results;
+        int32_t activity_at_end;
+    } cases[] = {
+        {TestPace::real, 3, 67, activity_idle},
+        {TestPace::real, 0, 69, activity_waiting},
+        {TestPace::demo, 3, 64 + 106, activity_sampling},  // a result every 4 ticks
+    };
+    for (const auto& c : cases) {
+        restart();
+        simulated_environment.pace = c.pace;
+        simulated_environment.time_factor = 50;  // a second a tick
+        settings.test_type = test_online_continuous;
+        settings.flush_time_s = 20;
+        settings.sample_volume_ml = 30;
+        settings.wait_time_s = 60;  // a result is shown for 2 s
+        settings.repeat_count = c.repeats;
+        device_command = command_start_test;
+        bool waited = false;
+        // At the real pace the results come at ticks 51, 143, 235, 327 and 419.
+        for (int i = 0; i < 425; ++i) {
+            ticks(1);
+            waited = waited || state.activity == activity_waiting;
+        }
+        EXPECT_EQ(waited, c.pace == TestPace::real) << c.repeats;
+        EXPECT_EQ(result_history.size(), c.results) << c.repeats;
+        EXPECT_EQ(state.activity, c.activity_at_end) << c.repeats;
     }
 }
 

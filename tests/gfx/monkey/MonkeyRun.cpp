@@ -14,23 +14,29 @@
 #include "AppRun.h"
 #include "FindNamed.h"
 #include "HeapInUse.h"
+#include "MonkeyHistoryCheck.h"
 #include "MonkeyPosition.h"
 #include "MonkeyRandom.h"
 #include "app/InstrumentScriptCommands.h"
 #include "wifi/ReplyQueue.h"
 #include "kit/Container.h"
+#include "kit/widgets/AbstractButton.h"
+#include "kit/widgets/TextArea.h"
+#include "panel/ControlPanel.h"
+#include "texts/TextIds.h"
 #include "model/SimulatedDevice.h"
 #include "sim/InstrumentQuantities.h"
+#include "sim/StoredValues.h"
 #include "widgets/CustomKeyboard.h"
 
 namespace {
 
 constexpr const char* event_names[monkey_event_count] = {
-    "tap",   "widget tap", "menu tap",   "start tap", "long press", "drag",
-    "swipe", "key code",   "typed text", "edit key",  "wait",       "set quantity",
+    "tap",      "widget tap", "menu tap", "start tap", "long press",   "drag",      "swipe",
+    "key code", "typed text", "edit key", "wait",      "set quantity", "erase log", "control panel",
 };
 // Weights of the event kinds, in the order of MonkeyEvent.
-constexpr int event_weights[monkey_event_count] = {20, 26, 10, 4, 4, 8, 8, 4, 8, 4, 4, 3};
+constexpr int event_weights[monkey_event_count] = {20, 26, 10, 4, 4, 8, 8, 4, 8, 4, 4, 3, 1, 3};
 
 // In the order of the start options' screen names.
 constexpr const char* screen_names[monkey_screen_count] = {"splash", "main",        "wrd6",    "settings",
@@ -166,12 +172,16 @@ private:
         run_ = std::make_unique<AppRun>(app_start);
         run_->hal.setVSyncInterval(16.6667f);
         run_->hal.resetAccumulatedFrameTime();
+        // The control panel, as the window builds it (its surface belongs to
+        // the segment's start-up memory).
+        panel_ = std::make_unique<ControlPanel>();
 
         segment_left_ = length;
         segment_first_tick_ = true;
         previous_screen_ = -1;
         previous_activity_ = state.activity;
         previous_history_ = result_history.size();
+        erase_armed_ = false;
         segment_cycles_completed_ = 0;
         segment_results_added_ = 0;
         segment_heap_baseline_set_ = false;
@@ -180,6 +190,7 @@ private:
 
         while (segment_left_ > 0 && !failed()) next_event();
 
+        panel_.reset();
         run_.reset();
     }
 
@@ -257,22 +268,34 @@ private:
         }
 
         if (state.activity == activity_sampling && previous_activity_ != activity_sampling) ++figures_.cycles_started;
-        if (state.activity == activity_emptying && previous_activity_ != activity_emptying) {
+        const bool completed = state.activity == activity_emptying && previous_activity_ != activity_emptying;
+        if (completed) {
             ++figures_.cycles_completed;
             ++segment_cycles_completed_;
         }
         previous_activity_ = state.activity;
 
+        // The tick after a press on YES of the erase question that the dialog
+        // took as its answer: the press was there before this tick and the
+        // dialog has closed.
+        const bool erase_confirmed = erase_armed_ && erase_dialog_closed();
+        erase_armed_ = erase_yes_pressed();
         const std::size_t history = result_history.size();
-        if (history < previous_history_) {
-            fail("the result history shrank from " + std::to_string(previous_history_) + " to " +
-                 std::to_string(history));
+        const std::string fault =
+            history_step_fault({previous_history_, history, erase_confirmed, completed ? 1u : 0u});
+        if (!fault.empty()) {
+            fail(fault);
             return;
+        }
+        if (erase_confirmed) {
+            ++figures_.erases;
+            previous_history_ = 0;
         }
         figures_.results_added += long(history - previous_history_);
         segment_results_added_ += long(history - previous_history_);
         previous_history_ = history;
         figures_.max_history = std::max(figures_.max_history, history);
+        if (options_.after_tick) options_.after_tick(figures_.ticks);
 
         if (++ticks_since_checkpoint_ >= options_.checkpoint_ticks) checkpoint();
     }
@@ -311,6 +334,29 @@ private:
         }
 
         check_tree();
+        check_quantities();
+    }
+
+    // Whatever set them (start, set commands, the panel, the simulation),
+    // the instrument's quantities read back as values the table accepts, and
+    // the records would load again from a state file.
+    void check_quantities()
+    {
+        std::string refused;
+        if (!check_stored_values(settings, result_history, refused)) {
+            fail("a state file of the records now would be refused: " + refused);
+            return;
+        }
+        for (const QuantityInfo& q : instrument_quantities()) {
+            if (failed()) return;
+            const QuantityText value = ::quantity_value(q.id);
+            QuantitySetting back;
+            std::string why;
+            if (!parse_quantity(q.name, value.view(), back, why)) {
+                fail("the quantity " + std::string(q.name) + " reads back as '" + value.text +
+                     "', which the table refuses: " + why);
+            }
+        }
     }
 
     void check_tree()
@@ -353,6 +399,34 @@ private:
         return true;
     }
 
+    // The erase question of the settings screen, when it is shown.
+    const Dialog_Yes_No* erase_question() const
+    {
+        auto* view = dynamic_cast<SettingsView*>(run_->app().getCurrentScreen());
+        if (!view || !view->yes_no_dialog().isVisible()) return nullptr;
+        const auto* message = dynamic_cast<const kit::TextArea*>(find_named(view->yes_no_dialog(), "message"));
+        if (!message || message->getTypedText().getId() != TextId::erase_log_question) return nullptr;
+        return &view->yes_no_dialog();
+    }
+
+    bool erase_question_shown() const { return erase_question() != nullptr; }
+
+    // The settings screen is still there and its question has closed.
+    bool erase_dialog_closed() const
+    {
+        auto* view = dynamic_cast<SettingsView*>(run_->app().getCurrentScreen());
+        return view && !view->yes_no_dialog().isVisible();
+    }
+
+    // A finger holds YES of the erase question: its release answers it.
+    bool erase_yes_pressed() const
+    {
+        const Dialog_Yes_No* dialog = erase_question();
+        if (!dialog) return false;
+        const auto* yes = dynamic_cast<const kit::AbstractButton*>(find_named(*dialog, "yesButton"));
+        return yes && yes->getPressedState();
+    }
+
     // --- events -------------------------------------------------------------
 
     MonkeyEvent draw_event()
@@ -384,6 +458,8 @@ private:
         case MonkeyEvent::edit_key: edit_key(); break;
         case MonkeyEvent::wait: wait(); break;
         case MonkeyEvent::set_quantity: set_quantity(); break;
+        case MonkeyEvent::erase_log: erase_log(); break;
+        case MonkeyEvent::panel: panel_change(); break;
         case MonkeyEvent::count: break;
         }
     }
@@ -645,6 +721,59 @@ private:
         frame();
     }
 
+    // "Erase Log" on the settings screen, and mostly an answer to its
+    // question (YES twice as often as NO); other events answer it otherwise.
+    // Away from the settings screen the side menu leads there.
+    void erase_log()
+    {
+        if (reachable(nullptr, "eraseLogButton", false).empty()) {
+            if (reachable("sideMenu", "settingsButton", false).empty()) return;
+            tap(widget_point("sideMenu", "settingsButton"));
+            if (failed() || reachable(nullptr, "eraseLogButton", false).empty()) return;
+        }
+        tap(widget_point(nullptr, "eraseLogButton"));
+        if (!erase_question_shown() || random_.chance(25)) return;
+        tap(widget_point("yesNoDialog", random_.chance(67) ? "yesButton" : "noButton"));
+    }
+
+    // A control of a row of the control panel, as a mouse works it: a press
+    // and a drag along a slider, a click on a toggle or a chooser. The panel
+    // checks every change against the table, so it must never refuse one.
+    void panel_change()
+    {
+        const std::span<const QuantityInfo> table = instrument_quantities();
+        const QuantityInfo& q = table[std::size_t(random_.range(0, long(table.size()) - 1))];
+        const kit::Rect slider = panel_->sliderArea(q.id);
+        const kit::Rect toggle = panel_->toggleArea(q.id);
+        // One of a several-way choice's boxes (an empty area past the last).
+        const kit::Rect chooser = q.choices.empty()
+                                      ? kit::Rect()
+                                      : panel_->choiceArea(q.id, int(random_.range(0, long(q.choices.size()) - 1)));
+        if (!slider.isEmpty()) {
+            Point p = point_in(slider);
+            panel_->touchDown(p.x, p.y);
+            for (long i = random_.range(0, 6); i > 0; --i) {
+                // Past either end of the track now and then.
+                p.x = int16_t(std::clamp<long>(p.x + random_.range(-80, 80), slider.x - 40, slider.right() + 40));
+                panel_->touchMove(p.x, p.y);
+            }
+            panel_->touchUp(p.x, p.y);
+        } else if (!toggle.isEmpty() || !chooser.isEmpty()) {
+            const Point p = point_in(toggle.isEmpty() ? chooser : toggle);
+            panel_->touchDown(p.x, p.y);
+            panel_->touchUp(p.x, p.y);
+        } else {
+            return;  // a quantity without a control (the clock)
+        }
+        panel_->refresh();
+        if (!panel_->lastError().empty()) {
+            fail("the control panel's " + std::string(q.name) +
+                 " row made a change the table refused: " + panel_->lastError());
+            return;
+        }
+        frame();
+    }
+
     // No input: time-outs, measuring cycles and replies run on their own.
     void wait() { frames(random_.chance(80) ? random_.range(1, 30) : random_.range(100, 600)); }
 
@@ -654,6 +783,8 @@ private:
     int start_order_[monkey_screen_count + 1] = {};
 
     std::unique_ptr<AppRun> run_;
+    std::unique_ptr<ControlPanel> panel_;
+    bool erase_armed_ = false;  // after the last tick a finger held YES of the erase question
     long segment_left_ = 0;
     bool segment_first_tick_ = true;
     int previous_screen_ = -1;
@@ -706,6 +837,7 @@ void add_figures(MonkeyFigures& total, const MonkeyFigures& more)
     total.cycles_started += more.cycles_started;
     total.cycles_completed += more.cycles_completed;
     total.results_added += more.results_added;
+    total.erases += more.erases;
     total.max_history = std::max(total.max_history, more.max_history);
     total.peak_heap_bytes = std::max(total.peak_heap_bytes, more.peak_heap_bytes);
     total.peak_heap_beyond_history_bytes =
@@ -735,8 +867,8 @@ std::string describe_figures(const MonkeyFigures& f)
     }
     std::snprintf(line, sizeof line,
                   "measuring: %ld cycles started, %ld completed, %ld results added to the history (largest "
-                  "history %zu)\n",
-                  f.cycles_started, f.cycles_completed, f.results_added, f.max_history);
+                  "history %zu), %ld erased with Erase Log\n",
+                  f.cycles_started, f.cycles_completed, f.results_added, f.max_history, f.erases);
     out += line;
     out += "heap: peak " + kib(f.peak_heap_bytes) + " in use, peak " + kib(f.peak_heap_beyond_history_bytes) +
            " beyond the result history, at most " + kib(f.max_heap_growth_bytes) +

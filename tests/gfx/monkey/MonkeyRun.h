@@ -24,6 +24,8 @@ enum class MonkeyEvent : int {
     edit_key,      // Backspace, Enter or Escape of the PC keyboard
     wait,          // no input for a while
     set_quantity,  // the script command "set NAME VALUE" with random names and values
+    erase_log,     // "Erase Log" on the settings screen (the side menu leads there), mostly answered
+    panel,         // a slider, toggle or chooser of the control panel's rows
     count
 };
 inline constexpr int monkey_event_count = static_cast<int>(MonkeyEvent::count);
@@ -42,6 +44,9 @@ struct MonkeyOptions {
     // frame, not counting the result history's storage.
     std::size_t heap_growth_limit = 64 * 1024;
     long checkpoint_ticks = 50;  // heap and tree checks at least this often
+    // Called after every tick with the ticks of the seed run so far: tests
+    // break the instrument through it to see that the checks catch it.
+    void (*after_tick)(long tick) = nullptr;
 };
 
 struct MonkeyFigures {
@@ -54,6 +59,7 @@ struct MonkeyFigures {
     long cycles_started = 0;                                 // the device went into sampling
     long cycles_completed = 0;                               // sampling ended with a result
     long results_added = 0;                                  // growth of the result history
+    long erases = 0;                                         // YES to "Erase Log" emptied the history
     std::size_t max_history = 0;
     std::size_t peak_heap_bytes = 0;
     std::size_t peak_heap_beyond_history_bytes = 0;

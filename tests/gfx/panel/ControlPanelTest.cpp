@@ -2,14 +2,19 @@
 // the simulated instrument through the quantity table, the instrument's
 // screen follows, and the panel never shows up in the instrument's display.
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "AppFixture.h"
+#include "kit/PngFile.h"
 #include "kit/TreeDump.h"
+#include "model/SimulatedDevice.h"
 #include "panel/ControlPanel.h"
+#include "panel/ControlTable.h"
 
 namespace {
 
@@ -49,6 +54,53 @@ protected:
         frames(2);
     }
 
+    void apply(QuantityId id, const char* value)
+    {
+        QuantitySetting setting;
+        std::string error;
+        ASSERT_TRUE(parse_quantity(instrument_quantities()[size_t(id)].name, value, setting, error)) << error;
+        apply_quantity(setting);
+    }
+
+    // Every row against the quantity read back now, as the window's frame
+    // shows the panel (refresh).
+    void expect_rows_follow(const char* when)
+    {
+        panel_->refresh();
+        const int64_t clock = read_quantity(QuantityId::clock).number;
+        for (const QuantityInfo& q : instrument_quantities()) {
+            const QuantitySetting read = read_quantity(q.id);
+            const std::string text(quantity_text(read).view());
+            const bool number = read.choice < 0;
+            EXPECT_EQ(panel_->valueText(q.id), number && *q.unit ? text + " " + q.unit : text) << q.name << " " << when;
+            const QuantityControls c = quantity_controls(q);
+            if (c.toggle) {
+                EXPECT_EQ(panel_->toggleState(q.id), read.choice == 1) << q.name << " " << when;
+                EXPECT_EQ(panel_->toggleText(q.id), q.choices[size_t(read.choice)]) << q.name << " " << when;
+            }
+            if (c.chooser) {
+                EXPECT_EQ(panel_->highlightedChoice(q.id), read.choice) << q.name << " " << when;
+            }
+            if (c.slider && number) {
+                int64_t at = read.number;
+                if (q.form == QuantityForm::date) at = (read.number - clock + 43200) / 86400;
+                EXPECT_EQ(panel_->sliderValue(q.id), std::clamp<int64_t>(at, c.min, c.max)) << q.name << " " << when;
+            }
+        }
+    }
+
+    // The panel's picture in the test artifacts folder, for a look.
+    void save_panel(const std::string& name)
+    {
+        panel_->refresh();
+        const char* dir = std::getenv("QRT9_TEST_ARTIFACTS");
+        const std::filesystem::path folder = dir ? dir : "test-artifacts";
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        std::string error;
+        EXPECT_TRUE(kit::saveScreenshot(panel_->surface(), (folder / (name + ".png")).string(), error)) << error;
+    }
+
     std::unique_ptr<ControlPanel> panel_;
 };
 
@@ -66,7 +118,7 @@ TEST_F(ControlPanelTest, SlidersSetTheQuantityAndTheScreenShowsIt)
     panel_->touchUp(int16_t(slider.x + slider.width + 200), y);
     frames(2);
     EXPECT_EQ(state.temperature_x100, 15000);
-    EXPECT_EQ(panel_->valueText(QuantityId::temperature), "150.00 C");
+    EXPECT_EQ(panel_->valueText(QuantityId::temperature), "150 C");
     EXPECT_EQ(shown("temperatureText"), "150 ºC");
 
     panel_->touchDown(int16_t(slider.x + 10), y);
@@ -83,28 +135,89 @@ TEST_F(ControlPanelTest, SlidersSetTheQuantityAndTheScreenShowsIt)
     EXPECT_TRUE(rh == "74 %RH" || rh == "75 %RH") << rh;
 }
 
-// Toggles flip between the two choices; choosers step through their names.
-TEST_F(ControlPanelTest, TogglesAndChoosersStepThroughTheChoicesOfTheTable)
+// Toggles flip between their two choices and say which is in force; each
+// choice of a several-way quantity has a box of its own, so the first tap
+// chooses what it says (also a choice that is in force already).
+TEST_F(ControlPanelTest, TogglesAndChoicesSetWhatTheySay)
 {
     const struct {
         QuantityId id;
-        bool toggle;
-        std::vector<std::string> values;  // after each tap
-    } cases[] = {
-        {QuantityId::charging, true, {"on", "off", "on"}},
-        {QuantityId::pressure_switch, true, {"closed", "open"}},
-        {QuantityId::wifi_link, false, {"disconnected", "connected", "got-ip", "connecting", "disconnected"}},
-        {QuantityId::fluid, false, {"sequence", "clean", "typical", "dirty", "sequence"}},
+        std::vector<std::string> values;  // after each tap of the toggle
+    } toggles[] = {
+        {QuantityId::charging, {"on", "off", "on"}},
+        {QuantityId::pressure_switch, {"open", "closed"}},
+        {QuantityId::pace, {"real", "demo"}},
     };
-    for (const auto& c : cases) {
-        const kit::Rect control = c.toggle ? panel_->toggleArea(c.id) : panel_->chooserArea(c.id);
+    for (const auto& c : toggles) {
+        const kit::Rect control = panel_->toggleArea(c.id);
         ASSERT_FALSE(control.isEmpty()) << int(c.id);
         for (const std::string& value : c.values) {
             tap(control);
+            EXPECT_EQ(quantity_value(c.id).view(), value) << int(c.id);
             EXPECT_EQ(panel_->valueText(c.id), value) << int(c.id);
+            EXPECT_EQ(panel_->toggleText(c.id), value) << int(c.id);
+        }
+    }
+    const struct {
+        QuantityId id;
+        std::vector<int> taps;  // the choices tapped, in order
+    } choosers[] = {
+        {QuantityId::fluid, {2, 0, 3, 1}},  // the first tap takes "typical" (the sequence is in force)
+        {QuantityId::wifi_link, {2, 0, 3, 3, 1}},
+        {QuantityId::calibration_due, {0}},
+    };
+    for (const auto& c : choosers) {
+        const QuantityInfo& q = instrument_quantities()[size_t(c.id)];
+        for (size_t k = 0; k < q.choices.size(); ++k) {
+            EXPECT_FALSE(panel_->choiceArea(c.id, int(k)).isEmpty()) << q.name << " shows no box for " << q.choices[k];
+        }
+        for (int k : c.taps) {
+            tap(panel_->choiceArea(c.id, k));
+            EXPECT_EQ(quantity_value(c.id).view(), q.choices[size_t(k)]) << q.name;
+            EXPECT_EQ(panel_->valueText(c.id), q.choices[size_t(k)]) << q.name;
+            EXPECT_EQ(panel_->highlightedChoice(c.id), k) << q.name;
         }
     }
     EXPECT_TRUE(panel_->lastError().empty()) << panel_->lastError();
+}
+
+// Every row shows the value read back from the instrument, in its text and
+// in its control, from the start, after values are set from outside (as
+// --set and a script's set do), and while the simulation moves them on.
+TEST_F(ControlPanelTest, EveryRowFollowsTheValueReadBack)
+{
+    expect_rows_follow("at the start");
+    // The screen shows the seeded sample's temperature, so does the panel.
+    EXPECT_NE(panel_->valueText(QuantityId::temperature), "0 C");
+    EXPECT_NE(panel_->sliderValue(QuantityId::temperature), 0);
+
+    for (const char* assignment :
+         {"time_factor=60", "temperature=52", "water=12.5", "fluid=dirty", "wifi_link=got-ip", "pressure_switch=open",
+          "calibration_due=+30", "pace=real", "battery=80", "timezone=5.5", "usb=3", "printer=off"}) {
+        QuantitySetting setting;
+        std::string error;
+        ASSERT_TRUE(parse_assignment(assignment, setting, error)) << error;
+        apply_quantity(setting);
+    }
+    frames(1);
+    expect_rows_follow("after the values were set");
+    EXPECT_EQ(panel_->valueText(QuantityId::time_factor), "60 x");
+    EXPECT_EQ(panel_->sliderValue(QuantityId::time_factor), 60);
+    EXPECT_EQ(panel_->sliderValue(QuantityId::calibration_due), 30);
+    EXPECT_EQ(panel_->toggleText(QuantityId::pace), "real");
+
+    // Ten seconds of a running test at 60 times the pace: the battery drains,
+    // the clock runs on, the sequence's fluid comes back with its readings.
+    apply(QuantityId::fluid, "sequence");
+    apply(QuantityId::pressure_switch, "closed");
+    device_command = command_start_test;
+    const std::string battery_before = panel_->valueText(QuantityId::battery);
+    const std::string clock_before = panel_->valueText(QuantityId::clock);
+    frames(500);
+    expect_rows_follow("after ten seconds");
+    EXPECT_NE(panel_->valueText(QuantityId::battery), battery_before);
+    EXPECT_NE(panel_->valueText(QuantityId::clock), clock_before);
+    save_panel("control-panel-following");
 }
 
 // The panel draws into its own surface and takes its own touches: the
@@ -119,9 +232,10 @@ TEST_F(ControlPanelTest, ThePanelIsNeverPartOfTheInstrumentsDisplay)
     EXPECT_TRUE(std::equal(before.begin(), before.end(), fb.pixels()));
     EXPECT_NE(panel_->surface().pixels(), fb.pixels());
 
-    // A touch on the panel goes to the panel alone.
+    // A touch on the panel goes to the panel alone (the printer is fitted:
+    // the toggle takes it out).
     tap(panel_->toggleArea(QuantityId::printer));
-    EXPECT_EQ(panel_->valueText(QuantityId::printer), "on");
+    EXPECT_EQ(panel_->valueText(QuantityId::printer), "off");
     const std::string dump = tree();
     for (const QuantityInfo& q : instrument_quantities()) {
         EXPECT_EQ(dump.find(std::string("\"name\":\"") + q.name + "\""), std::string::npos) << q.name;

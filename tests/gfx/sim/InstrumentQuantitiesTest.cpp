@@ -83,6 +83,9 @@ TEST(InstrumentQuantities, ParsesValuesAndRefusesWhatIsOutOfRange)
         {"time_factor", "60", true, -1, 60, ""},
         {"time_factor", "0", false, 0, 0, "time_factor takes 1..60 x, not '0'"},
         {"time_factor", "61", false, 0, 0, ""},
+        {"pace", "real", true, 1, 0, ""},
+        {"pace", "demo", true, 0, 0, ""},
+        {"pace", "1", false, 0, 0, "pace takes demo or real, not '1'"},
         {"humidity", "5", false, 0, 0, "unknown quantity 'humidity'"},
         {"", "5", false, 0, 0, "unknown quantity ''"},
     };
@@ -192,6 +195,8 @@ TEST_F(AppliedQuantities, EachQuantityReachesItsRecord)
     EXPECT_EQ(settings.utc_offset, -12600);
     set("time_factor", "60");
     EXPECT_EQ(simulated_environment.time_factor, 60);
+    set("pace", "real");
+    EXPECT_EQ(simulated_environment.pace, TestPace::real);
     set("wifi_link", "connecting");
     EXPECT_EQ(wifi_module_status.link_state, kWifiConnecting);
     EXPECT_STREQ(wifi_module_status.ssid, "GL-MT300N-V2-284");
@@ -275,6 +280,8 @@ TEST_F(AppliedQuantities, ReadsBackWhatWasSetAsTheTextThatSetTakes)
         {"timezone", "-3.5", "-3.5"},
         {"timezone", "5.75", "5.75"},
         {"time_factor", "60", "60"},
+        {"pace", "real", "real"},
+        {"pace", "demo", "demo"},
     };
     for (const auto& c : cases) {
         set(c.name, c.value);

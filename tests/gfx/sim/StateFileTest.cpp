@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "qrt9_version.h"
 #include "sim/StateFile.h"
 
 namespace fs = std::filesystem;
@@ -123,6 +125,46 @@ TEST(StateFile, ForeignTruncatedAndDamagedFilesAreRefused)
         StoredInstrument read;
         std::string error;
         ASSERT_FALSE(read_state_text(good.substr(0, n), read, error)) << "cut at " << n;
+    }
+}
+
+// The same file with another first line, its checksum line made anew (the
+// file's checksum is 64-bit FNV-1a over everything before the last line).
+std::string with_first_line(const std::string& good, const std::string& first)
+{
+    std::string text = first + good.substr(good.find('\n'), good.rfind("end ") - good.find('\n'));
+    uint64_t h = 1469598103934665603ull;
+    for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    char end[40];
+    std::snprintf(end, sizeof end, "end %016llx\n", static_cast<unsigned long long>(h));
+    return text + end;
+}
+
+// The first line names the version that wrote the file; files of format 1
+// written by any version (also those from before versions were written) are
+// read, another format number is not.
+TEST(StateFile, HeaderCarriesTheWritersVersionAndAnyVersionOfTheFormatIsRead)
+{
+    const StoredInstrument written = sample();
+    const std::string good = state_text(written.settings, written.history);
+    EXPECT_EQ(good.substr(0, good.find('\n')), "qrt9-emulator-state 1 screen-emulator " QRT9_VERSION);
+    ASSERT_EQ(with_first_line(good, good.substr(0, good.find('\n'))), good);
+    const struct {
+        const char* first;
+        bool read;
+    } cases[] = {
+        {"qrt9-emulator-state 1", true},
+        {"qrt9-emulator-state 1 screen-emulator 0.9.0+g0123456789", true},
+        {"qrt9-emulator-state 10 screen-emulator 9.0.0", false},
+        {"qrt9-emulator-state 1x", false},
+    };
+    for (const auto& c : cases) {
+        StoredInstrument read;
+        std::string error;
+        EXPECT_EQ(read_state_text(with_first_line(good, c.first), read, error), c.read) << c.first << ": " << error;
+        if (c.read) {
+            EXPECT_TRUE(same(read, written)) << c.first;
+        }
     }
 }
 

@@ -2,7 +2,8 @@
 # --state FILE across runs of the real program: settings, limits, the result
 # label and the results come back in every language; a process killed while
 # it writes never leaves a file that fails to load; a foreign or truncated
-# file is reported in one line and left untouched; --state-reset starts afresh.
+# file, and a good one holding values out of range, is reported in one line
+# and left untouched; --state-reset starts afresh.
 #   state_file_test.sh SCREEN_EMULATOR
 set -u
 program="$1"
@@ -94,6 +95,20 @@ for f in foreign empty truncated; do
   [ $rc -eq 2 ] || fail "$f file: exit $rc, not 2"
   [ "$(wc -l <"$work/err.txt")" -eq 1 ] || fail "$f file: not one line: $(cat "$work/err.txt")"
   cmp -s "$work/$f.state" "$work/$f.before" || fail "$f file was changed"
+done
+# Good files holding values that no screen sets (the fuzzers' seeds): the
+# one line names the value, exit 2, not touched, on every screen.
+seeds="$(cd "$(dirname "$0")/../../fuzz/corpus/state_file" && pwd)"
+for f in language-99:"language 99" nan-pressure:"pressure_bar nan"; do
+  cp "$seeds/${f%%:*}" "$work/range.state"
+  for screen in splash main wrd6 settings limits diagnostics standby help; do
+    "$program" --headless --state "$work/range.state" --screen "$screen" --ticks 3 >/dev/null 2>"$work/err.txt"
+    rc=$?
+    [ $rc -eq 2 ] || fail "${f%%:*} on $screen: exit $rc, not 2"
+    [ "$(wc -l <"$work/err.txt")" -eq 1 ] && grep -q "${f#*:}" "$work/err.txt" \
+      || fail "${f%%:*} on $screen: not one line naming ${f#*:}: $(cat "$work/err.txt")"
+    cmp -s "$work/range.state" "$seeds/${f%%:*}" || fail "${f%%:*} on $screen: the file was changed"
+  done
 done
 # --state-reset starts afresh and replaces it with a good file.
 "$program" --headless --state "$work/foreign.state" --state-reset --screen main --ticks 3 --dump-tree \

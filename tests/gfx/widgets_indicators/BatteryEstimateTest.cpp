@@ -59,7 +59,8 @@ TEST(BatteryEstimate, GaugeTextRoundsTheTimeLeft)
         {30, false, 23 * 60, u"20m"},
         {30, false, 59 * 60 + 59, u"55m"},
         {30, false, 59, u"0m"},
-        {30, false, 3600, u"1h0"},
+        {30, false, 3600, u"1h00"},  // the minutes always with two digits
+        {30, false, 2 * 3600 + 9 * 60, u"2h00"},
         {30, false, 4 * 3600 + 59 * 60, u"4h50"},
         {30, false, 5 * 3600, u"5h"},
         {30, false, 100 * 3600 + 3599, u"100h"},

@@ -3,7 +3,10 @@
 # the update, during it (the bar), success, a reset that was not confirmed,
 # a CRC failure and a busy port (after which another port can be chosen).
 # Each state is checked by the status the dialog reports and kept as a
-# screenshot in OUT_DIR/dialog-<state>.png for people to look at.
+# screenshot in OUT_DIR/dialog-<state>.png for people to look at. Also: the
+# time spent waiting for a device that does not answer, and Cancel then; a
+# lost reply waited for and its retry shown when it happens; Cancel during
+# the transfer, which asks first, after which a new run completes.
 # usage: dialog_states_test.sh FLASHER SIM OUT_DIR
 set -u
 flasher=$1 sim=$2 out=$3
@@ -25,6 +28,21 @@ set -u
 flasher=$1 sim=$2 out=$3 dir=$4
 fail=0 passed=0 n=0
 shot() { xwd -id "$win" -silent | xwdtopnm 2>/dev/null | pnmtopng >"$out/dialog-$1.png"; }
+screen_shot() { xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$out/dialog-$1.png"; }
+wait_line() {  # waits for a line of the dialog's report matching the pattern; false after 30 s
+  for _ in $(seq 300); do
+    grep -q -- "$1" "$dir/status$n.err" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+check() {  # check WHAT PATTERN: the report has the pattern, else a failure
+  wait_line "$2" && return 0
+  echo "FAIL: $1: no '$2'"
+  tail -n 5 "$dir/status$n.err"
+  fail=$((fail + 1))
+  return 1
+}
 wait_status() {  # waits for a status line; false after 20 s
   for _ in $(seq 200); do
     grep -qF "status: $1" "$dir/status$n.err" && return 0
@@ -71,10 +89,40 @@ state() {
     press
     if wait_status "Programming Completed"; then shot busy-then-free; else echo "FAIL: busy: no second try"; fail=$((fail + 1)); fi
   fi
+  if [ "$name" = waiting ]; then
+    # No device answers: the waiting time grows, and Cancel stops at once.
+    check waiting "^progress: waiting for the QRT9 for 0:01"
+    check waiting "^progress: waiting for the QRT9 for 0:03" && shot waiting
+    press
+    check waiting "^status: Cancelled" && shot waiting-cancelled
+    grep -q "^question:" "$dir/status$n.err" && { echo "FAIL: waiting: asked though nothing was sent"; fail=$((fail + 1)); }
+  fi
+  if [ "$name" = retry ]; then
+    # A lost reply: the bar says what it waits for, then the retry shows.
+    check retry "^progress: .*waiting for the reply to chunk [0-9]* ([0-9] s)" && shot retry-waiting
+    check retry "^status: retry 1: no reply to chunk" && { sleep 0.3; shot retry; }
+    grep -q "^progress: .*[0-9]:[0-9][0-9] left.*waiting" "$dir/status$n.err" &&
+      { echo "FAIL: retry: a time left while waiting"; fail=$((fail + 1)); }
+  fi
+  if [ "$name" = cancel ]; then
+    # Cancel while the image goes out: asked first; stopped, a new run completes.
+    press
+    if check cancel "^question: Stop the update?"; then
+      sleep 0.5
+      screen_shot cancel-question
+      q=$(xdotool search --name "Stop the update?" | tail -n1)
+      [ -n "$q" ] && xdotool windowfocus --sync "$q" 2>/dev/null
+      xdotool key alt+s
+      check cancel "^status: Cancelled" && { sleep 0.3; shot cancelled; }
+      sleep 0.5
+      press
+      check cancel "^status: Programming Completed" && { sleep 0.3; shot cancel-then-complete; }
+    fi
+  fi
   if [ "$name" = success ]; then
-    # The log expander sits 81 pixels above the window's bottom edge.
+    # The log expander sits 97 pixels above the window's bottom edge (the outcome replaces the status line).
     height=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
-    xdotool mousemove --window "$win" 30 $((height - 81)) click 1
+    xdotool mousemove --window "$win" 30 $((height - 97)) click 1
     sleep 0.5
     shot success-log
   fi
@@ -88,7 +136,10 @@ state success "Programming Completed" --exit-after-reset
 state reset-not-confirmed "Program verified; the instrument did not confirm the reset" --ignore-reset
 state crc-failure "FAILED" --wrong-crc
 state busy "Port error" --exit-after-reset
+state waiting "Establishing Link..." --boot-delay 600000
+state retry "programming" --drop-every 4
+state cancel "programming 0x8014000" --line-rate --program-ms 250
 echo "$((passed - fail)) passed, $fail failed"
 [ "$fail" -eq 0 ]
 INSIDE
-timeout 150 xvfb-run -a -s "-screen 0 1024x768x24" bash "$dir/inside.sh" "$flasher" "$sim" "$out" "$dir"
+timeout 230 xvfb-run -a -s "-screen 0 1024x768x24" bash "$dir/inside.sh" "$flasher" "$sim" "$out" "$dir"

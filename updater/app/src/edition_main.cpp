@@ -1,5 +1,6 @@
 // Entry of one edition: the build gives the texts, the base address and the
 // image (linked in from the image file).
+#include "qrt9_version.h"
 #include "updater/edition.h"
 
 extern "C" const unsigned char qrt9_image_data[];

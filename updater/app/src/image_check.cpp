@@ -1,5 +1,7 @@
 #include "updater/image_check.h"
 
+#include <algorithm>
+
 #include "updater/image.h"
 #include "updater/text_format.h"
 
@@ -17,7 +19,9 @@ bool in_ram(uint32_t sp) { return (sp > 0x20000000u && sp <= 0x40000000u) || (sp
 std::string image_problem(const uint8_t* data, size_t length, uint32_t base_address, uint32_t area_bytes,
                           const char* area_name) {
   if (length == 0) return "the image is empty";
-  const uint64_t end = area_bytes != 0 ? uint64_t{base_address} + area_bytes : uint64_t{kFlashEnd};
+  // An area never reaches past the end of the flash that the boot loader serves.
+  const uint64_t end =
+      area_bytes != 0 ? std::min(uint64_t{base_address} + area_bytes, uint64_t{kFlashEnd}) : uint64_t{kFlashEnd};
   const uint64_t padded = padded_image_size(length);
   if (base_address + padded > end) {
     return format_text("the image of %zu bytes (%llu with padding) does not fit the %s %#x-%#llx (%llu bytes)", length,

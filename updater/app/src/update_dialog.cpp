@@ -75,12 +75,17 @@ struct Dialog {
   GtkWidget* progress = nullptr;
   GtkWidget* status = nullptr;  // the one-line status of the run
   GtkWidget* result = nullptr;  // the outcome: what happened, why and what to do
+  GtkWidget* button = nullptr;  // "Update Firmware", "Cancel" while a run goes on
+  GtkWidget* retry = nullptr;   // the last retry, shown when it happens
   GtkWidget* log_view = nullptr;
   GtkTextBuffer* log_buffer = nullptr;
+  GtkTextMark* log_end = nullptr;
   guint timer = 0;
+  bool running = false;
   bool programming = false;
   uint32_t program_start = 0;
   uint32_t run_start = 0;
+  std::string progress_text;  // what the bar says, reported with --verbose when it changes
 };
 
 void set_result(Dialog& d, const std::string& heading, const std::string& detail, bool failed) {
@@ -93,16 +98,31 @@ void set_result(Dialog& d, const std::string& heading, const std::string& detail
   g_free(h);
   g_free(t);
   gtk_widget_show(d.result);
+  // The outcome says it all: the status line would only repeat its heading.
+  gtk_widget_hide(d.status);
 }
 
 void clear_result(Dialog& d) {
   gtk_label_set_text(GTK_LABEL(d.result), "");
   gtk_widget_hide(d.result);
+  gtk_widget_show(d.status);
+}
+
+// The log follows its end while it grows.
+void scroll_log_to_end(Dialog& d) {
+  // The end at the bottom of the pane (done once the lines are laid out).
+  gtk_text_view_scroll_to_mark(GTK_TEXT_VIEW(d.log_view), d.log_end, 0.0, TRUE, 0.0, 1.0);
 }
 
 void DialogOutput::show_status(const std::string& text) {
   if (dialog_.status) gtk_label_set_text(GTK_LABEL(dialog_.status), text.c_str());
   if (dialog_.options.verbose) std::fprintf(stderr, "status: %s\n", text.c_str());
+  // A retry is shown when it happens and stays in view: the next status
+  // ("programming ...") follows at once.
+  if (dialog_.retry && text.compare(0, 6, "retry ") == 0) {
+    gtk_label_set_text(GTK_LABEL(dialog_.retry), (text + "; sending it again").c_str());
+    gtk_widget_show(dialog_.retry);
+  }
 }
 
 void DialogOutput::log(const std::string& text) {
@@ -112,65 +132,91 @@ void DialogOutput::log(const std::string& text) {
     GtkTextIter end;
     gtk_text_buffer_get_end_iter(dialog_.log_buffer, &end);
     gtk_text_buffer_insert(dialog_.log_buffer, &end, text.c_str(), -1);
+    if (dialog_.log_end) scroll_log_to_end(dialog_);
   }
 }
 
 void beep(GtkWidget* window) { gdk_display_beep(gtk_widget_get_display(window)); }
 
-// The progress bar follows the run: the share of the image acknowledged,
-// with the time left while it goes out.
-void update_progress(Dialog& d) {
+// A reply that takes longer than this is waited for, and the bar says so
+// instead of a time left (a chunk takes about 0.2 s at the line's rate).
+constexpr uint32_t kSlowReplyMs = 1500;
+
+// What the progress bar shows of the run: the share of the image
+// acknowledged, with the time left while it goes out, or what it waits for.
+void progress_of(Dialog& d, double& fraction, std::string& text) {
   const FlashJob& job = d.session.job();
-  GtkProgressBar* bar = GTK_PROGRESS_BAR(d.progress);
   const uint32_t now = d.session.ticks().now_ms();
+  fraction = 0;
   if (d.session.port_lost()) {
-    gtk_progress_bar_set_text(bar, format_text("port lost, waiting for it (%u s)", d.session.lost_seconds()).c_str());
+    text = format_text("port lost, waiting for it (%u s)", d.session.lost_seconds());
     return;
   }
   switch (job.state) {
     case JobState::Start:
     case JobState::Contact:
-    case JobState::AwaitLink:
+    case JobState::AwaitLink: {
       d.programming = false;
-      gtk_progress_bar_set_fraction(bar, 0);
-      gtk_progress_bar_set_text(bar, "waiting for the QRT9: switch it off and on");
+      const uint32_t waited = d.running ? (now - d.run_start) / 1000 : 0;
+      text = format_text("waiting for the QRT9 for %u:%02u: switch it off and on (Cancel stops)", waited / 60,
+                         waited % 60);
       return;
+    }
     case JobState::AwaitProgramAck: {
       if (!d.programming) {
         d.programming = true;
         d.program_start = now;
       }
-      const double fraction = job.image_size > 0 ? static_cast<double>(job.offset) / job.image_size : 0;
-      gtk_progress_bar_set_fraction(bar, fraction);
-      const uint32_t spent = now - d.program_start;
+      fraction = job.image_size > 0 ? static_cast<double>(job.offset) / job.image_size : 0;
+      const uint32_t waiting = now - job.start_tick;
       std::string left = "time left: estimating";
-      if (job.offset > 0 && spent > 0) {
-        const double rate = job.offset * 1000.0 / spent;
+      if (waiting > kSlowReplyMs) {
+        left = format_text("waiting for the reply to chunk %d (%u s)", job.offset / kChunkLength + 1, waiting / 1000);
+      } else if (job.offset > 0 && now > d.program_start) {
+        const double rate = job.offset * 1000.0 / (now - d.program_start);
         const int s = static_cast<int>((job.image_size - job.offset) / rate + 0.5);
         left = format_text("%d:%02d left", s / 60, s % 60);
       }
-      std::string text = format_text("%d %%  —  %s", progress_percent(job), left.c_str());
-      if (d.session.retries() > 0) text += format_text("  —  %u retries", d.session.retries());
-      gtk_progress_bar_set_text(bar, text.c_str());
+      text = format_text("%d %%  —  %s", progress_percent(job), left.c_str());
+      if (d.session.retries() > 0)
+        text += format_text("  —  %u %s", d.session.retries(), d.session.retries() == 1 ? "retry" : "retries");
       return;
     }
     case JobState::AwaitVerifyReply:
-      gtk_progress_bar_set_fraction(bar, 1);
-      gtk_progress_bar_set_text(bar, "100 %  —  verifying");
+      fraction = 1;
+      text = now - job.start_tick > kSlowReplyMs
+                 ? format_text("100 %%  —  waiting for the verify reply (%u s)", (now - job.start_tick) / 1000)
+                 : "100 %  —  verifying";
       return;
     case JobState::AwaitResetAck:
     case JobState::Complete:
-      gtk_progress_bar_set_fraction(bar, 1);
-      gtk_progress_bar_set_text(bar, "100 %");
+      fraction = 1;
+      text = "100 %";
       return;
-    case JobState::Failed:
-      gtk_progress_bar_set_fraction(bar, 0);
-      gtk_progress_bar_set_text(bar, "failed");
-      return;
+    case JobState::Failed: text = "failed"; return;
   }
 }
 
+void update_progress(Dialog& d) {
+  double fraction = 0;
+  std::string text;
+  progress_of(d, fraction, text);
+  GtkProgressBar* bar = GTK_PROGRESS_BAR(d.progress);
+  gtk_progress_bar_set_fraction(bar, fraction);
+  if (text == d.progress_text) return;
+  d.progress_text = text;
+  gtk_progress_bar_set_text(bar, text.c_str());
+  if (d.options.verbose) std::fprintf(stderr, "progress: %s\n", text.c_str());
+}
+
+// A run is going on: the button stops it; none is: the button starts one.
+void set_running(Dialog& d, bool running) {
+  d.running = running;
+  gtk_button_set_label(GTK_BUTTON(d.button), running ? "Cancel" : d.edition.button);
+}
+
 void end_run(Dialog& d, int code) {
+  set_running(d, false);
   d.session.close_port();
   const double seconds = (d.session.ticks().now_ms() - d.run_start) / 1000.0;
   d.output.run_log.footer(result_word(code), code, d.session.retries(), seconds);
@@ -225,8 +271,63 @@ bool is_character_device(const char* path) {
   return stat(path, &st) == 0 && S_ISCHR(st.st_mode);
 }
 
+// Whether the image is on its way: stopping now leaves the QRT9 with an
+// incomplete firmware, so the dialog asks first.
+bool transferring(const FlashJob& job) {
+  return job.state == JobState::AwaitProgramAck || job.state == JobState::AwaitVerifyReply ||
+         job.state == JobState::AwaitResetAck;
+}
+
+// Asks before a transfer is stopped; the run goes on while the question is
+// open (and may end meanwhile).
+bool confirm_stop(Dialog& d) {
+  const int percent = progress_percent(d.session.job());
+  GtkWidget* q = gtk_message_dialog_new(GTK_WINDOW(d.window), GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE,
+                                        "Stop the update?");
+  gtk_message_dialog_format_secondary_text(
+      GTK_MESSAGE_DIALOG(q),
+      "The image is on its way to the QRT9 (%d %%). Stopped now, the QRT9 holds an incomplete firmware and "
+      "starts only its boot loader until an update runs to its end.",
+      percent);
+  gtk_window_set_title(GTK_WINDOW(q), "Stop the update?");
+  gtk_dialog_add_buttons(GTK_DIALOG(q), "_Keep updating", GTK_RESPONSE_CANCEL, "_Stop the update", GTK_RESPONSE_ACCEPT,
+                         nullptr);
+  gtk_dialog_set_default_response(GTK_DIALOG(q), GTK_RESPONSE_CANCEL);
+  if (d.options.verbose) std::fprintf(stderr, "question: Stop the update? (%d %%)\n", percent);
+  const int answer = gtk_dialog_run(GTK_DIALOG(q));
+  gtk_widget_destroy(q);
+  return answer == GTK_RESPONSE_ACCEPT;
+}
+
+void cancel_run(Dialog& d) {
+  const bool sending = transferring(d.session.job());
+  if (sending && !confirm_stop(d)) return;
+  if (!d.running) return;  // the run ended while the question was open
+  if (d.timer) {
+    g_source_remove(d.timer);
+    d.timer = 0;
+  }
+  d.output.log("CANCELLED by the user\n");
+  d.output.show_status("Cancelled");
+  end_run(d, kExitInterrupted);
+  d.progress_text.clear();
+  gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(d.progress), 0);
+  gtk_progress_bar_set_text(GTK_PROGRESS_BAR(d.progress), "cancelled");
+  set_result(d, "Update cancelled",
+             sending ? format_text("The QRT9 holds an incomplete firmware. Press \"%s\" and switch the QRT9 off "
+                                   "and on to run the update again.",
+                                   d.edition.button)
+                     : format_text("Nothing was sent. Press \"%s\" to start again.", d.edition.button),
+             true);
+}
+
 void on_update_clicked(GtkButton*, gpointer data) {
   Dialog& d = *static_cast<Dialog*>(data);
+  // One run at a time: during a run the button is its Cancel.
+  if (d.running) {
+    cancel_run(d);
+    return;
+  }
   GtkWidget* entry = gtk_bin_get_child(GTK_BIN(d.port_list));
   std::string path = gtk_entry_get_text(GTK_ENTRY(entry));
   clear_result(d);
@@ -278,6 +379,8 @@ void on_update_clicked(GtkButton*, gpointer data) {
   d.session.start();
   d.run_start = d.session.ticks().now_ms();
   d.programming = false;
+  gtk_widget_hide(d.retry);
+  set_running(d, true);
   d.output.show_status("Contacting Device...");
   update_progress(d);
   d.timer = g_timeout_add(kTickMs, on_tick, &d);
@@ -306,6 +409,16 @@ void on_save_log(GtkButton*, gpointer data) {
     g_free(file);
   }
   gtk_widget_destroy(chooser);
+}
+
+gboolean scroll_log_later(gpointer data) {
+  scroll_log_to_end(*static_cast<Dialog*>(data));
+  return G_SOURCE_REMOVE;
+}
+
+void on_log_opened(GObject* expander, GParamSpec*, gpointer data) {
+  // After the pane has its size: then the end can be scrolled to.
+  if (gtk_expander_get_expanded(GTK_EXPANDER(expander))) g_timeout_add(50, scroll_log_later, data);
 }
 
 void apply_style() {
@@ -353,6 +466,7 @@ void build_window(Dialog& d) {
   gtk_entry_set_width_chars(GTK_ENTRY(gtk_bin_get_child(GTK_BIN(d.port_list))), 18);
   gtk_box_pack_start(GTK_BOX(row), d.port_list, TRUE, TRUE, 0);
   GtkWidget* button = gtk_button_new_with_label(d.edition.button);
+  d.button = button;
   gtk_widget_set_can_default(button, TRUE);
   g_signal_connect(button, "clicked", G_CALLBACK(on_update_clicked), &d);
   gtk_box_pack_start(GTK_BOX(row), button, FALSE, FALSE, 0);
@@ -365,6 +479,8 @@ void build_window(Dialog& d) {
   d.status = wrapping_label("");
   gtk_label_set_selectable(GTK_LABEL(d.status), TRUE);
   gtk_box_pack_start(GTK_BOX(column), d.status, FALSE, FALSE, 0);
+  d.retry = wrapping_label("");
+  gtk_box_pack_start(GTK_BOX(column), d.retry, FALSE, FALSE, 0);
   d.result = wrapping_label("");
   gtk_label_set_selectable(GTK_LABEL(d.result), TRUE);
   gtk_box_pack_start(GTK_BOX(column), d.result, FALSE, FALSE, 0);
@@ -377,6 +493,11 @@ void build_window(Dialog& d) {
   gtk_text_view_set_editable(GTK_TEXT_VIEW(d.log_view), FALSE);
   gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(d.log_view), GTK_WRAP_CHAR);
   d.log_buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(d.log_view));
+  GtkTextIter log_end;
+  gtk_text_buffer_get_end_iter(d.log_buffer, &log_end);
+  d.log_end = gtk_text_buffer_create_mark(d.log_buffer, "end", &log_end, FALSE);  // moves with the end
+  // Opened, the log shows its end.
+  g_signal_connect(expander, "notify::expanded", G_CALLBACK(on_log_opened), &d);
   gtk_container_add(GTK_CONTAINER(scroller), d.log_view);
   gtk_box_pack_start(GTK_BOX(log_box), scroller, TRUE, TRUE, 0);
   GtkWidget* save = gtk_button_new_with_label("Save the log...");
@@ -388,6 +509,7 @@ void build_window(Dialog& d) {
 
   gtk_widget_show_all(d.window);
   gtk_widget_hide(d.result);
+  gtk_widget_hide(d.retry);
   gtk_window_set_default(GTK_WINDOW(d.window), button);
   gtk_widget_grab_default(button);
 }

@@ -55,7 +55,47 @@ struct Flasher {
   Win32Ticks ticks;
   Win32SerialPort port;
   DialogOutput output;
+  // A run goes on: the button is its Cancel. The button's own text, and
+  // the waiting time last shown while no device answers.
+  bool running = false;
+  char button_text[64] = {};
+  uint32_t run_start = 0;
+  uint32_t waited_shown = 0;
 };
+
+// The button starts a run, or during one stops it.
+void set_running(Flasher& f, bool running) {
+  f.running = running;
+  SetDlgItemTextA(f.dialog, kButtonId, running ? "Cancel" : f.button_text);
+}
+
+void end_run(Flasher& f) {
+  KillTimer(f.dialog, kTimerId);
+  f.job.port = nullptr;
+  f.port.close();
+  set_running(f, false);
+}
+
+// Stopping while the image goes out leaves an incomplete firmware: asked
+// first (the run goes on while the question is open).
+void on_cancel_pressed(Flasher& f) {
+  const JobState s = f.job.state;
+  const bool sending =
+      s == JobState::AwaitProgramAck || s == JobState::AwaitVerifyReply || s == JobState::AwaitResetAck;
+  if (sending) {
+    std::fprintf(stderr, "question: Stop the update?\n");
+    std::fflush(stderr);
+    const int answer = MessageBoxA(f.dialog,
+                                   "The image is on its way to the QRT9. Stopped now, the QRT9 holds an incomplete "
+                                   "firmware and starts only its boot loader until an update runs to its end.\n\n"
+                                   "Stop the update?",
+                                   "Stop the update?", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+    if (answer != IDYES || !f.running) return;
+  }
+  end_run(f);
+  f.output.log("CANCELLED by the user\n");
+  f.output.show_status("Cancelled");
+}
 
 [[noreturn]] void fatal_error(HWND owner, const char* message) {
   DWORD code = GetLastError();
@@ -93,6 +133,10 @@ const PortEntry* chosen_port(const Flasher& f) {
 }
 
 void on_update_pressed(Flasher& f) {
+  if (f.running) {
+    on_cancel_pressed(f);
+    return;
+  }
   const PortEntry* entry = chosen_port(f);
   if (entry == nullptr) {
     f.output.show_status(f.ports.empty() ? "No COM port found: connect the QRT9, restart" : "Choose a COM port");
@@ -112,6 +156,9 @@ void on_update_pressed(Flasher& f) {
   f.job.port = &f.port;
   f.job.state = JobState::Start;
   f.output.show_status("Contacting Device...");
+  f.run_start = f.ticks.now_ms();
+  f.waited_shown = 0;
+  set_running(f, true);
   SetTimer(f.dialog, kTimerId, kTickMs, nullptr);
 }
 
@@ -120,18 +167,23 @@ void on_timer(Flasher& f) {
   step_job(f.job);
   SetTimer(f.dialog, kTimerId, kTickMs, nullptr);
   if (f.job.state == JobState::Complete) {
-    KillTimer(f.dialog, kTimerId);
+    end_run(f);
     Beep(2000, 100);
     f.output.show_status("Programming Completed");
-    f.job.port = nullptr;
-    f.port.close();
   } else if (reset_unconfirmed(f.job)) {
     // The image is verified; only the instrument's reset went unconfirmed.
-    KillTimer(f.dialog, kTimerId);
+    end_run(f);
     Beep(2000, 100);
     f.output.show_status(kResetUnconfirmedText);
-    f.job.port = nullptr;
-    f.port.close();
+  } else if (f.job.state == JobState::Failed) {
+    end_run(f);  // the status says FAILED
+  } else if (f.job.state == JobState::AwaitLink) {
+    // No device answers yet: the time spent waiting, once a second.
+    const uint32_t waited = (f.ticks.now_ms() - f.run_start) / 1000;
+    if (waited != f.waited_shown) {
+      f.waited_shown = waited;
+      f.output.show_status(format_text("Establishing Link... (%u s; Cancel stops)", waited));
+    }
   }
 }
 
@@ -198,6 +250,7 @@ int run(HINSTANCE instance, int show_command) {
   HWND list = GetDlgItem(f.dialog, kPortListId);
   for (const auto& p : f.ports) SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(p.path.c_str()));
   SendMessageA(list, CB_SETCURSEL, 0, 0);
+  GetDlgItemTextA(f.dialog, kButtonId, f.button_text, sizeof f.button_text);
   f.output.show_status(" - Idle - ");
 
   f.job.port = nullptr;

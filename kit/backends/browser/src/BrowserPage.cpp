@@ -47,6 +47,11 @@ bool runPageScript(HAL& hal, const char* text, std::string& error, const ScriptE
                     " writes a file, which a page cannot: take screenshot() or tree() of the page";
             return false;
         }
+        if (c.kind == ScriptCommand::Expect && c.condition.kind == Condition::Shot) {
+            error =
+                std::to_string(c.line) + ": expect shot needs files, which a page does not have: run it with --test";
+            return false;
+        }
     }
     return runScript(hal, commands, error, extension);
 }

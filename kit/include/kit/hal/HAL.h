@@ -23,6 +23,7 @@
 namespace kit {
 
 class Application;
+class FrameSink;
 
 class HAL {
 public:
@@ -95,6 +96,11 @@ public:
     bool isPaused() const { return paused_; }
     void stepOnce() { stepRequested_ = true; }
 
+    // An observer of the touches and of every drawn frame (null: none); it
+    // stays the caller's.
+    void setFrameSink(FrameSink* sink) { sink_ = sink; }
+    FrameSink* frameSink() const { return sink_; }
+
     // The region drawn in the last frame, and the time drawing it took (ms).
     const InvalidatedRegion& lastDrawnRegion() const { return drawn_; }
     double lastRenderMs() const { return renderMs_; }
@@ -142,6 +148,7 @@ private:
     std::string replayOptions_;
     InvalidatedRegion drawn_;
     double renderMs_ = 0;
+    FrameSink* sink_ = nullptr;
 };
 
 }  // namespace kit

@@ -17,6 +17,7 @@ public:
     void setLabelColorPressed(Color c) { colorPressed_ = c; }
     Color getLabelColorPressed() const { return colorPressed_; }
     void setLabelRotation(TextRotation r) { rotation_ = r; }
+    TextRotation getLabelRotation() const { return rotation_; }
 
     const char* kind() const override { return "ButtonWithLabel"; }
     void describe(WidgetInfo& info) const override;

@@ -25,6 +25,7 @@
 namespace kit {
 
 class Application;
+class VideoRecorder;
 class WindowHAL;
 
 class Simulator {
@@ -51,6 +52,15 @@ public:
     // Keys of the window that the kit does not use (set before run/start).
     void setKeyHandler(std::function<bool(WindowKey key, bool shift)> handler);
 
+    // The application's time per tick in milliseconds (default 20): a video
+    // recording's clock. Set before run/start.
+    void setTickLength(double ms) { tickMs_ = ms; }
+    // F5 in the window: starts a video recording into
+    // recording-YYYYMMDD-HHMMSS.<format of --record-video, else webp> in the
+    // current folder, or stops the one running; prints the path.
+    void toggleVideoRecording();
+    bool isRecordingVideo() const;
+
     // Opens the display and runs until the window closes (or the ticks and
     // script of a headless run are done). Returns the exit code: 0, or 2 for
     // a bad script, a display that cannot be opened or an unwritable file.
@@ -64,9 +74,23 @@ public:
     bool stepFrame();
     int finish();
 
+    // --test PATH...: the program runs test scripts instead of its display.
+    bool testing() const { return !options_.tests.empty(); }
+    // Runs them, each in a new process of this program with `defaults` (the
+    // application's options of every test) before its "# start:" options;
+    // returns the exit code (TestRunner.h).
+    int runTests(const std::vector<std::string>& defaults);
+
 private:
     // Parses the options; false (with the message printed) when the program must end.
     bool parseOptions(int argc, const char* const* argv);
+    // Ends the run after the script: the outcome into --test-result's file,
+    // or a failure's message on standard error; sets the exit code.
+    void endScript(const ScriptOutcome& outcome);
+    // Starts recording the display as `settings` ask; false with a one-line reason.
+    bool startVideo(const VideoSettings& settings, std::string& error);
+    // Ends the recording; false (with the message printed) when it failed.
+    bool stopVideo(bool announce);
 
     std::string program_;
     SimulatorOptions options_;
@@ -74,7 +98,10 @@ private:
     WindowHAL* window_ = nullptr;
     ScriptExtension extension_;
     Application* app_ = nullptr;
-    long ticksLeft_ = -1;  // frames still to run after the script; -1: until the window closes
+    std::unique_ptr<VideoRecorder> video_;
+    double tickMs_ = 20.0;
+    bool videoLost_ = false;  // the recording of --record-video failed
+    long ticksLeft_ = -1;     // frames still to run after the script; -1: until the window closes
     bool finished_ = false;
     int exitCode_ = 0;
 };

@@ -2,8 +2,10 @@
 // The widget tree of a screen as JSON lines: one object per drawable in
 // drawing order with the keys name, kind, depth, x, y, w, h (absolute),
 // visible, touchable, alpha, color, text_id, bitmaps, text, and the keys of
-// the drawable's own kind. A shown text that does not fit the box it is seen
-// in (TextFit.h) adds "overflow": {px, lines, box, ink}.
+// the drawable's own kind. A shown text area or button label adds the box it
+// is seen in, "fit_box": [x, y, w, h], and "wraps" (laid out wrapped at its
+// area's width); one that does not fit that box (TextFit.h) also
+// "overflow": {px, lines, box, ink}.
 #include <ostream>
 
 namespace kit {

@@ -21,7 +21,7 @@ namespace {
 struct CapturedOutput {
     std::FILE* out = nullptr;
     std::FILE* err = nullptr;
-    bool help = false;  // --help: the usage text (standard output) is shown too
+    bool help = false;  // --help, --version: what the program prints (standard output) is shown too
     wchar_t outPath[MAX_PATH] = {};
     wchar_t errPath[MAX_PATH] = {};
 };
@@ -97,7 +97,7 @@ ProgramArguments::ProgramArguments(int, char**)
     if (words) LocalFree(words);
     setPointers();
     for (size_t i = 1; i < strings_.size(); ++i) {
-        if (strings_[i] == "--help" || strings_[i] == "-h") captured.help = true;
+        if (strings_[i] == "--help" || strings_[i] == "-h" || strings_[i] == "--version") captured.help = true;
     }
     connectOutput();
     // Line ends as on every other platform: tree dumps and messages are the same bytes.

@@ -53,6 +53,21 @@ public:
     virtual void resize(int width, int height) = 0;
     // The usable area of the screen the window is on; false when unknown.
     virtual bool usableScreenArea(int& width, int& height) const = 0;
+    // Where the window is, its frame (title bar and borders) included, and
+    // the usable area of the screen it is on, both in screen pixels; false
+    // when the platform cannot tell (a browser's canvas).
+    virtual bool windowPlacement(Rect& frame, Rect& usable) const
+    {
+        (void)frame;
+        (void)usable;
+        return false;
+    }
+    // Moves the window so that its frame's top-left corner is at (x, y).
+    virtual void moveWindow(int x, int y)
+    {
+        (void)x;
+        (void)y;
+    }
     // Output pixels per window pixel (2 on high-density screens).
     virtual int pixelDensity() const { return 1; }
 

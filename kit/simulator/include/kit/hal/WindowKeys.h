@@ -45,7 +45,8 @@ enum class WindowAction {
     FlashAreas,   // F2: flash the redrawn areas on/off
     Zoom,         // F3: one zoom step up, back to x1 after the largest that fits
     Record,       // F4: start / stop recording the input as a script
-    SaveFrames,   // F5: save the next frames as PNG files
+    RecordVideo,  // F5: start / stop a video recording
+    SaveFrames,   // Shift+F5: save the next frames as PNG files
     PerfOverlay,  // F6: the performance overlay on/off (frame rate, render time, redrawn area)
     Pause,        // F9: pause / resume the application
     Step,         // F10: one frame while paused

@@ -33,6 +33,11 @@ bool windowToDisplay(const WindowLayout& layout, int zoom, int windowX, int wind
 // area of usableWidth x usableHeight (1 when even that does not fit).
 int largestFittingZoom(const WindowLayout& layout, int usableWidth, int usableHeight, int maxZoom);
 
+// Where a window's frame goes so that it lies wholly on the usable area of
+// its screen: moved no further than needed; a frame larger than the area
+// has its top-left corner at the area's.
+Rect keepOnScreen(const Rect& frame, const Rect& usable);
+
 // The zoom after `zoom` when stepping up to `largest` and then back to 1.
 int nextZoom(int zoom, int largest);
 

@@ -27,6 +27,8 @@ public:
     void setTitle(const std::string& title) override;
     void resize(int width, int height) override;
     bool usableScreenArea(int& width, int& height) const override;
+    bool windowPlacement(Rect& frame, Rect& usable) const override;
+    void moveWindow(int x, int y) override;
     bool pollEvent(WindowEvent& event) override;
     void show() override;
     uint64_t clockTicks() const override;
