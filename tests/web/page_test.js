@@ -466,6 +466,9 @@ test('the instrument and the controls in one view, at desktop and phone sizes', 
                   `${name} ${JSON.stringify(b)} outside ${box.w}x${box.h}`);
       }
       assert.ok(box.scrollH <= box.h && box.scrollW <= box.w, 'the page scrolls');
+      // The header says what this is, and its version.
+      assert.match(await page.evaluate('document.querySelector("header").textContent.replace(/\\s+/g, " ")'),
+                   /QRT9 screen emulator version \d+\.\d+\.\d+/);
       assert.strictEqual(box.controls.left >= box.display.right, s.beside, JSON.stringify(box));
       assert.ok(box.display.width >= Math.min(box.w, 1024) * 0.35, `the display is ${box.display.width} px wide`);
       // A touch lands where the display is shown.

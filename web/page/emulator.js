@@ -89,6 +89,7 @@ export class Emulator {
     return error;
   }
 
+  version() { return this.text('qrt9_version'); }
   controlTable() { return JSON.parse(this.text('qrt9_control_table')); }
   quantities() { return JSON.parse(this.text('qrt9_quantities')); }
   memory() { return this.text('qrt9_state'); }

@@ -399,6 +399,7 @@ async function startPage() {
     fail(err && err.stack ? err.stack : String(err));
     return;
   }
+  document.getElementById('version').textContent = `version ${e.version()}`;
   page.options = checkedOptions(e, a);
   // The memory: a link's (which replaces the kept one, set aside) or the kept one.
   let memory = '';
