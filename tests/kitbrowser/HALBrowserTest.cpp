@@ -1,6 +1,6 @@
 // The web page's display: the canvas's RGBA copy of the frame buffer in the
-// colours of a screenshot, the areas the page must upload, and the scripts a
-// page may run.
+// colours of a screenshot, the areas the page must upload, the scripts a
+// page may run, and the page's input recorded as a script.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,18 @@
 #include "kit/Color.h"
 #include "kit/hal/BrowserPage.h"
 #include "kit/widgets/Box.h"
+
+// What the page calls (exported to its JavaScript as they are named).
+extern "C" {
+int kit_web_frames(int n);
+void kit_web_touch_down(int x, int y);
+void kit_web_touch_up();
+void kit_web_text(int unit);
+void kit_web_record_start(const char* replay_command);
+void kit_web_record_command(const char* line);
+const char* kit_web_record_stop();
+const int32_t* kit_web_uploads();
+}
 
 namespace {
 
@@ -126,6 +138,39 @@ TEST(BrowserPage, ScriptsRunButWriteNoFiles)
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.script << " -> " << error;
         EXPECT_EQ(scene.hal.frameCount() - before, c.frames) << c.script;
     }
+}
+
+// The page's calls, as its JavaScript makes them: the input between frames
+// becomes the script of the window's recording, the controls' commands in
+// it, and a frame that draws nothing leaves nothing to upload.
+TEST(BrowserPage, RecordsThePageInputAndUploadsNothingWhenIdle)
+{
+    BrowserScene scene(1);
+    kit::web::attach(scene.hal, scene.app);
+    kit_web_frames(1);
+    kit_web_uploads();
+    kit_web_frames(3);
+    EXPECT_EQ(kit_web_uploads()[0], 0);  // nothing changed: nothing to upload
+
+    kit_web_touch_down(5, 6);  // before the recording: noted in its header only
+    kit_web_touch_up();
+    kit_web_frames(1);
+    kit_web_record_start("screen-emulator --headless --script r.txt");
+    kit_web_frames(2);
+    kit_web_touch_down(7, 8);
+    kit_web_frames(1);
+    kit_web_touch_up();
+    kit_web_record_command("set battery 40");
+    kit_web_frames(4);
+    kit_web_text(0x416);
+    kit_web_frames(1);
+    const std::string script = kit_web_record_stop();
+    EXPECT_NE(script.find("#   screen-emulator --headless --script r.txt\n"), std::string::npos) << script;
+    EXPECT_NE(script.find("had input before the recording"), std::string::npos) << script;
+    // Ticks run so far at each event: 7 (press), 8 (release and set, one frame), 12 (text), 13 at the stop.
+    EXPECT_NE(script.find("\nwait 6\npress 7 8\nrelease; set battery 40\nwait 3\ntext 1046\n"), std::string::npos)
+        << script;
+    EXPECT_EQ(std::string(kit_web_record_stop()), "");  // stopped: nothing more
 }
 
 }  // namespace

@@ -27,10 +27,12 @@ if (!webDir || !fs.existsSync(path.join(webDir, 'screen-emulator.wasm'))) {
 }
 
 // The native run: the tree dump and the screenshot (a data URL).
-function nativeRun(options, script) {
+// `files` are written beside the script first ({name: text}).
+function nativeRun(options, script, files = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'qrt9-native-'));
   try {
     fs.writeFileSync(path.join(dir, 'script.txt'), script);
+    for (const [name, text] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), text);
     const tree = execFileSync(emulator, ['--headless', '--clock', CLOCK, ...options, '--script', 'script.txt',
                                          '--screenshot', 'shot.png', '--dump-tree'], { cwd: dir, encoding: 'utf8' });
     const png = fs.readFileSync(path.join(dir, 'shot.png'));
@@ -341,6 +343,51 @@ test('the instrument\'s memory survives a reload, a restart on another screen, a
   assert.notStrictEqual(await page.evaluate('qrt9.memory()'), memory);
 });
 
+// The page's file buttons with the browser's download and file chooser
+// replaced: clicking `id` gives the downloads' names and texts, or takes
+// `file` as the chosen file.
+function clickFileButton(id, file = null) {
+  return page.evaluate(`(async () => {
+    const got = [];
+    const click = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () { got.push(fetch(this.href).then((r) => r.text()).then((t) => [this.download, t])); };
+    const file = ${JSON.stringify(file)};
+    for (const input of document.querySelectorAll('input[type=file]')) {
+      input.click = () => {
+        const dt = new DataTransfer();
+        dt.items.add(new File([file.text], file.name));
+        input.files = dt.files;
+        input.onchange();
+      };
+    }
+    document.getElementById(${JSON.stringify(id)}).click();
+    await new Promise((r) => setTimeout(r, 200));
+    HTMLAnchorElement.prototype.click = click;
+    return Promise.all(got);
+  })()`);
+}
+
+test('Download state gives a --state file that the Linux build loads; Load state takes one back', async () => {
+  await open('screen=main');
+  await page.evaluate(`qrt9.run(${JSON.stringify(FINISH_A_TEST)})`);
+  const [[name, memory]] = await clickFileButton('download-state');
+  assert.match(name, /^qrt9-\d{8}-\d{6}\.state$/);
+  assert.strictEqual(memory, await page.evaluate('qrt9.memory()'));
+
+  // A file that is not a state file: said in the bar, nothing lost.
+  await clickFileButton('load-state', { name: 'notes.txt', text: 'shopping list' });
+  assert.match(await page.evaluate('qrt9.messages().join("\\n")'), /notes\.txt cannot be loaded/);
+  assert.strictEqual(await page.evaluate('qrt9.memory()'), memory);
+
+  await open('screen=main');
+  assert.notStrictEqual(await page.evaluate('qrt9.memory()'), memory);
+  await clickFileButton('load-state', { name, text: memory });
+  await page.evaluate(`new Promise((r) => { const poll = () => { try { if (qrt9.memory() === ${JSON.stringify(memory)}) return r(); } catch {} setTimeout(poll, 20); }; poll(); })`);
+  const clock = Date.parse(await page.evaluate('qrt9.quantities().clock') + 'Z') / 1000;
+  const native = nativeRun(['--screen', 'main', '--state', 'kept.state', '--clock', String(clock)], '', { 'kept.state': memory });
+  assert.strictEqual(await page.evaluate('qrt9.tree()'), native.tree);
+});
+
 test('a kept memory that cannot be read is reported, the page starts afresh and keeps it until a reset', async () => {
   await forget();
   await page.evaluate('localStorage.setItem("qrt9.memory", "not the memory of an instrument")');
@@ -419,6 +466,9 @@ test('the instrument and the controls in one view, at desktop and phone sizes', 
                   `${name} ${JSON.stringify(b)} outside ${box.w}x${box.h}`);
       }
       assert.ok(box.scrollH <= box.h && box.scrollW <= box.w, 'the page scrolls');
+      // The header says what this is, and its version.
+      assert.match(await page.evaluate('document.querySelector("header").textContent.replace(/\\s+/g, " ")'),
+                   /QRT9 screen emulator version \d+\.\d+\.\d+/);
       assert.strictEqual(box.controls.left >= box.display.right, s.beside, JSON.stringify(box));
       assert.ok(box.display.width >= Math.min(box.w, 1024) * 0.35, `the display is ${box.display.width} px wide`);
       // A touch lands where the display is shown.
@@ -439,12 +489,21 @@ test('the site folder holds the site alone, and everything the page loads is in 
   for (const needed of ['index.html', 'screen-emulator.js', 'screen-emulator.wasm', 'landscape.png', 'favicon.svg']) {
     assert.ok(names.includes(needed), `${needed} is missing`);
   }
-  // Every module the page imports is there.
+  // Everything index.html names and every module the page imports is there.
+  for (const [, named] of fs.readFileSync(path.join(webDir, 'index.html'), 'utf8').matchAll(/(?:src|href)="([^"]+)"/g)) {
+    assert.ok(names.includes(named), `index.html names ${named}, which is missing`);
+  }
   for (const js of names.filter((n) => n.endsWith('.js'))) {
     for (const [, imported] of fs.readFileSync(path.join(webDir, js), 'utf8').matchAll(/from '\.\/([^']+)'/g)) {
       assert.ok(names.includes(imported), `${js} imports ${imported}, which is missing`);
     }
   }
+});
+
+test('opened from the file system the page says that it needs a web server', async () => {
+  await page.goto(`file://${path.resolve(webDir, 'index.html')}`);
+  assert.match(await page.evaluate('document.getElementById("messages").hidden ? "" : ' +
+                                   'document.getElementById("messages").textContent'), /web server serves it/);
 });
 
 test('a script that would write a file or is malformed is refused with its line', async () => {
@@ -487,6 +546,39 @@ test('the running page ticks at most once per 1/60 s, and not at all while its t
   const back = await page.evaluate('({ ticks: qrt9.ticks() - hiddenMark.ticks, ms: performance.now() - hiddenMark.ms })');
   assert.ok(back.ticks > 0, 'the page did not tick again');
   assert.ok(back.ticks <= maxTicks(back.ms), `${back.ticks} ticks in ${back.ms} ms after the tab came back`);
+});
+
+test('an idle screen draws and uploads nothing and wakes the page ten times a second, yet ticks on', async () => {
+  await open('screen=main', { paused: false });
+  await new Promise((r) => setTimeout(r, 1000));
+  const idle = await page.evaluate(`(async () => {
+    let uploads = 0, wakes = 0;
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...a) { ++uploads; return put.apply(this, a); };
+    const timeout = window.setTimeout;
+    window.setTimeout = (f, ms, ...a) => { if (ms >= 10) ++wakes; return timeout(f, ms, ...a); };
+    const n0 = qrt9.ticks(), t0 = performance.now();
+    await new Promise((r) => timeout(r, 2000));
+    const seconds = (performance.now() - t0) / 1000;
+    window.setTimeout = timeout;
+    CanvasRenderingContext2D.prototype.putImageData = put;
+    return { uploads, wakesPerSecond: wakes / seconds, ticksPerSecond: (qrt9.ticks() - n0) / seconds };
+  })()`);
+  assert.strictEqual(idle.uploads, 0);
+  assert.ok(idle.wakesPerSecond <= 15, `${idle.wakesPerSecond.toFixed(1)} wakes a second`);
+  assert.ok(idle.ticksPerSecond > 50 && idle.ticksPerSecond <= 62, `${idle.ticksPerSecond.toFixed(1)} ticks a second`);
+  // A touch brings back a frame per tick at once: the press shows within a few ticks.
+  const p = await pagePoint(803, 570);
+  await page.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x: p.x, y: p.y });
+  await page.send('Input.dispatchMouseEvent', { type: 'mousePressed', x: p.x, y: p.y, button: 'left', clickCount: 1 });
+  const shown = await page.evaluate(`new Promise((resolve) => {
+    const t0 = performance.now();
+    const poll = () => (/"name":"startButton"[^\\n]*"pressed":true/.test(qrt9.tree()) ? resolve(performance.now() - t0)
+                                                                                     : setTimeout(poll, 5));
+    poll();
+  })`);
+  await page.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x: p.x, y: p.y, button: 'left', clickCount: 1 });
+  assert.ok(shown < 80, `the press showed after ${shown.toFixed(0)} ms`);
 });
 
 test('a failure inside the running page stops it and shows the error panel with its text', async () => {

@@ -6,6 +6,12 @@
 let compiled = null;  // the promise of the compiled WebAssembly module
 
 function compiledProgram() {
+  // The page's head started it already (index.html).
+  if (!compiled && window.qrt9Program) {
+    compiled = window.qrt9Program;
+    window.qrt9Program = null;
+    compiled.catch(() => { compiled = null; });
+  }
   if (!compiled) {
     compiled = (async () => {
       const response = await fetch('screen-emulator.wasm');
@@ -83,6 +89,7 @@ export class Emulator {
     return error;
   }
 
+  version() { return this.text('qrt9_version'); }
   controlTable() { return JSON.parse(this.text('qrt9_control_table')); }
   quantities() { return JSON.parse(this.text('qrt9_quantities')); }
   memory() { return this.text('qrt9_state'); }

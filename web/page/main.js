@@ -161,7 +161,7 @@ function checkedOptions(e, a) {
   for (const name of ['screen', 'language', 'variant', 'clock']) {
     if (a[name] === undefined) continue;
     const error = e.checkOptions(optionWords(name, a[name]));
-    if (error) showMessage(`Wrong value in the address: ${pageMessage(error)}; the instrument starts with its default.`);
+    if (error) showMessage(`Wrong value in the address: ${pageMessage(error)}; the instrument starts with its default ${name}.`);
     else o[name] = a[name];
   }
   if (a.diagnostics !== undefined) {
@@ -170,8 +170,12 @@ function checkedOptions(e, a) {
   }
   for (const [name, text] of a.set) {
     const error = e.checkOptions(optionWords('set', [name, text]));
-    if (error) showMessage(`Wrong value in the address: ${pageMessage(error)}; it is left as it is.`);
-    else o.set.set(name, text);
+    if (error) {
+      showMessage(`Wrong value in the address: set=${name}=${text}: ${pageMessage(error).replace(/^set=: /, '')}; ` +
+                  'it is left out.');
+    } else {
+      o.set.set(name, text);
+    }
   }
   o.addressClock = o.clock;
   return o;
@@ -368,7 +372,9 @@ function watchButtons() {
                                                    String(!document.body.classList.contains('drawer-closed')));
     display.layout();
   });
+  // Kept when the page goes away or out of sight (a phone may end a hidden page without pagehide).
   window.addEventListener('pagehide', () => { if (running()) keep(running()); });
+  document.addEventListener('visibilitychange', () => { if (document.hidden && running()) keep(running()); });
 }
 
 async function startPage() {
@@ -393,6 +399,7 @@ async function startPage() {
     fail(err && err.stack ? err.stack : String(err));
     return;
   }
+  document.getElementById('version').textContent = `version ${e.version()}`;
   page.options = checkedOptions(e, a);
   // The memory: a link's (which replaces the kept one, set aside) or the kept one.
   let memory = '';

@@ -11,7 +11,7 @@ const FRAME_MS = 1000 / 60;
 // Ticks one wake may catch up after a slow one; a longer stall is not made up.
 const MAX_TICKS_PER_WAKE = 4;
 // Idle: after this many wakes in a row that drew nothing, wake every IDLE_MS.
-const IDLE_AFTER_WAKES = 30;
+const IDLE_AFTER_WAKES = 10;
 const IDLE_MS = 100;
 const MAX_TICKS_PER_IDLE_WAKE = Math.ceil(IDLE_MS / FRAME_MS) + 2;
 

@@ -1,7 +1,8 @@
 #pragma once
 // What a web page calls in a program built on the kit for the browser: the
-// frames, the input, the test interface (scripts, the widget tree) and the
-// pixels for its canvas. The functions are exported to the page's
+// frames, the input (recorded as a replayable script on request), the test
+// interface (scripts, the widget tree) and the pixels for its canvas; an
+// idle frame leaves nothing to upload. The functions are exported to the page's
 // JavaScript as kit_web_*; the program attaches its display and application
 // once they exist.
 #include "kit/SimulatorScript.h"

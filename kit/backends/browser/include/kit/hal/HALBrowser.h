@@ -1,7 +1,7 @@
 #pragma once
 // The display of a web page (the program compiled to WebAssembly): the frame
-// buffer goes into a canvas. The page drives the frames from its animation
-// frames and feeds the pointer and the keyboard in through the queueTouch*,
+// buffer goes into a canvas. The page drives the frames on its own timer
+// and feeds the pointer and the keyboard in through the queueTouch*,
 // queueKey, queueText and queueEditKey calls of HAL; this class keeps an
 // RGBA copy of the display for the canvas and the list of the areas that
 // changed since the page last uploaded.
