@@ -28,6 +28,8 @@ public:
     void setSegmentText(kit::TypedTextId id) { segmentText_ = id; }
     kit::TypedTextId getSegmentText() const { return segmentText_; }
 
+    // The container's own add stays visible beside the segments' add.
+    using kit::Container::add;
     // Appends a segment: the first 7 characters of the 8-bit text `text` in
     // `colour`, placed right of the previous one. A 21st segment is dropped.
     void add(const char* text, kit::Color colour);
