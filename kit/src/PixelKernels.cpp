@@ -29,9 +29,15 @@ inline U16x8 loadCoverage(const uint8_t* p) {
 }
 
 // round(v / 255) for v up to 255 * 255: the rounding of div255 (Blend.h).
+// (t + (t >> 8)) >> 8 with t = v + 128 equals (t * 257) >> 16 for every such
+// v, and the latter is one multiplication keeping the high half (pmulhuw),
+// written lane by lane so that the compiler finds it.
 inline U16x8 div255(U16x8 v) {
     v += 128;
-    return (v + (v >> 8)) >> 8;
+    uint16_t t[BLOCK], q[BLOCK];
+    std::memcpy(t, &v, sizeof t);
+    for (int k = 0; k < BLOCK; ++k) q[k] = uint16_t((uint32_t(t[k]) * 257u) >> 16);
+    return load(q);
 }
 
 inline U16x8 red(U16x8 p) { return p >> 11; }

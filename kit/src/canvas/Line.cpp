@@ -57,12 +57,9 @@ float Line::coverage(float px, float py) const {
     }
 }
 
-void Line::coverageRow(int y, int x0, int n, float* out) const {
+CanvasWidget::RowSpan Line::coverageRow(int y, int x0, int n, float* out) const {
     const float half = half_, len = len_;
-    if (len <= 0.0f) {
-        CanvasWidget::coverageRow(y, x0, n, out);
-        return;
-    }
+    if (len <= 0.0f) return CanvasWidget::coverageRow(y, x0, n, out);
     const float ux = ux_, uy = uy_;
     const float py = float(y) + 0.5f;
     const float vy = py - ay_;
@@ -72,7 +69,11 @@ void Line::coverageRow(int y, int x0, int n, float* out) const {
     const float reach = half + 2.0f;
     int from = 0, to = n;
     if (uy == 0.0f) {
-        if (std::fabs(vy * ux) > reach) to = 0;
+        // Across a level line is the same for the whole row: flat and square
+        // ends multiply by its overlap, which is worked out as for each pixel.
+        const bool uncovered =
+            ending_ == ROUND_CAP_ENDING ? std::fabs(vy * ux) > reach : pixelOverlap(-(vy * ux), -half, half) == 0.0f;
+        if (uncovered) to = 0;
     } else {
         float lo = ax_ + (vy * ux - reach) / uy, hi = ax_ + (vy * ux + reach) / uy;
         if (lo > hi) std::swap(lo, hi);
@@ -81,8 +82,6 @@ void Line::coverageRow(int y, int x0, int n, float* out) const {
         from = std::clamp(int(std::floor(lo)) - 2 - x0, 0, n);
         to = std::clamp(int(std::ceil(hi)) + 2 - x0, from, n);
     }
-    for (int i = 0; i < from; ++i) out[i] = 0.0f;
-    for (int i = to; i < n; ++i) out[i] = 0.0f;
     // The same arithmetic as coverage(), without branches.
     const float ax = ax_;
     switch (ending_) {
@@ -115,6 +114,7 @@ void Line::coverageRow(int y, int x0, int n, float* out) const {
         }
         break;
     }
+    return RowSpan{from, to};
 }
 
 void Line::describe(WidgetInfo& info) const {

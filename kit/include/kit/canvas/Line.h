@@ -48,7 +48,7 @@ public:
 
 protected:
     float coverage(float px, float py) const override;
-    void coverageRow(int y, int x0, int n, float* out) const override;
+    RowSpan coverageRow(int y, int x0, int n, float* out) const override;
 
 private:
     // The values every pixel's coverage needs, worked out once per change.
