@@ -68,14 +68,22 @@ inline void rgb565Block(const uint16_t* in, uint16_t* out, const uint16_t* src, 
 }
 
 inline void argbBlock(const uint16_t* in, uint16_t* out, const uint32_t* src, uint8_t alpha) {
-    uint16_t r[BLOCK], g[BLOCK], b[BLOCK], a[BLOCK];
+    // The low and high halves of each pixel: 0xGGBB and 0xAARR.
+    uint16_t low[BLOCK], high[BLOCK];
     for (int k = 0; k < BLOCK; ++k) {
-        r[k] = uint16_t((src[k] >> 19) & 0x1Fu);
-        g[k] = uint16_t((src[k] >> 10) & 0x3Fu);
-        b[k] = uint16_t((src[k] >> 3) & 0x1Fu);
-        a[k] = uint16_t(src[k] >> 24);
+        low[k] = uint16_t(src[k]);
+        high[k] = uint16_t(src[k] >> 16);
     }
-    store(out, blend(load(r), load(g), load(b), load(in), div255(load(a) * alpha)));
+    const U16x8 gb = load(low), ar = load(high);
+    // Bitmaps are often clear around their picture: a block of clear pixels leaves `in` as it is.
+    const U16x8 sa = ar >> 8;
+    uint64_t clear[2];
+    std::memcpy(clear, &sa, sizeof clear);
+    if ((clear[0] | clear[1]) == 0) {
+        if (out != in) store(out, load(in));
+        return;
+    }
+    store(out, blend((ar >> 3) & 0x1F, (gb >> 10) & 0x3F, (gb >> 3) & 0x1F, load(in), div255(sa * alpha)));
 }
 
 // The coverage bytes of one byte of glyph pixels, its first pixel in the lowest byte.
