@@ -85,7 +85,22 @@ CanvasWidget::RowSpan Line::coverageRow(int y, int x0, int n, float* out) const 
     // The same arithmetic as coverage(), without branches.
     const float ax = ax_;
     switch (ending_) {
-    case ROUND_CAP_ENDING:
+    case ROUND_CAP_ENDING: {
+        // Beside the line, between its ends, the distance is the one across
+        // it: rows that meet neither end need no distance to an end point.
+        int nearEnd = 0;
+        for (int i = from; i < to; ++i) {
+            const float vx = (float(x0 + i) + 0.5f) - ax;
+            const float along = vx * ux + vy * uy;
+            nearEnd |= int(along < 0.0f) | int(along > len);
+        }
+        if (!nearEnd) {
+            for (int i = from; i < to; ++i) {
+                const float vx = (float(x0 + i) + 0.5f) - ax;
+                out[i] = pixelOverlap(std::fabs(vx * uy - vy * ux), -half, half);
+            }
+            break;
+        }
         for (int i = from; i < to; ++i) {
             const float vx = (float(x0 + i) + 0.5f) - ax;
             const float along = vx * ux + vy * uy;
@@ -96,6 +111,7 @@ CanvasWidget::RowSpan Line::coverageRow(int y, int x0, int n, float* out) const 
             out[i] = pixelOverlap(dist, -half, half);
         }
         break;
+    }
     case SQUARE_CAP_ENDING:
         for (int i = from; i < to; ++i) {
             const float vx = (float(x0 + i) + 0.5f) - ax;
