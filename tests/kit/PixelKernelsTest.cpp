@@ -22,15 +22,13 @@ constexpr int MARGIN = 8;
 // A row of random pixels with guard pixels on both sides of the span [MARGIN, MARGIN + n).
 struct Row {
     std::vector<uint16_t> px;
-    explicit Row(int n, std::mt19937& rng) : px(size_t(n + 2 * MARGIN), GUARD)
-    {
+    explicit Row(int n, std::mt19937& rng) : px(size_t(n + 2 * MARGIN), GUARD) {
         for (int i = 0; i < n; ++i) px[size_t(MARGIN + i)] = uint16_t(rng());
     }
     uint16_t* span() { return px.data() + MARGIN; }
 };
 
-void expectGuardsKept(const Row& row, int n)
-{
+void expectGuardsKept(const Row& row, int n) {
     for (int i = 0; i < MARGIN; ++i) {
         ASSERT_EQ(row.px[size_t(i)], GUARD) << "before the span of " << n;
         ASSERT_EQ(row.px[size_t(MARGIN + n + i)], GUARD) << "after the span of " << n;
@@ -80,13 +78,13 @@ TEST(PixelKernels, SpansOfEveryLengthBlendEachPixelAndOnlyTheirOwn) {
             for (int i = 0; i < n; ++i) {
                 const size_t k = size_t(MARGIN + i);
                 ASSERT_EQ(fill.px[k], color);
-                ASSERT_EQ(cov.px[k],
-                          kit::blend565(color, covBefore.px[k], kit::mulAlpha(coverage[size_t(i)], alpha)))
+                ASSERT_EQ(cov.px[k], kit::blend565(color, covBefore.px[k], kit::mulAlpha(coverage[size_t(i)], alpha)))
                     << "coverage span of " << n << " pixel " << i;
                 ASSERT_EQ(rgb.px[k], kit::blend565(src565[size_t(i)], rgbBefore.px[k], alpha))
                     << "RGB565 span of " << n << " pixel " << i;
                 const uint32_t p = argb[size_t(i)];
-                ASSERT_EQ(over.px[k], kit::blend565(argbTo565(p), overBefore.px[k], kit::mulAlpha(uint8_t(p >> 24), alpha)))
+                ASSERT_EQ(over.px[k],
+                          kit::blend565(argbTo565(p), overBefore.px[k], kit::mulAlpha(uint8_t(p >> 24), alpha)))
                     << "ARGB span of " << n << " pixel " << i;
                 ASSERT_EQ(conv.px[k], argbTo565(p));
             }
@@ -114,7 +112,8 @@ TEST(PixelKernels, ARowWithRoomRewritesNothingBeyondItsSpan) {
             const std::vector<uint16_t> before = row;
             kernels::blendCoverageRow(row.data(), coverage.data(), n, room, 0xFFFF, 255);
             for (int i = 0; i < n + room; ++i) {
-                const uint16_t want = i < n ? kit::blend565(0xFFFF, before[size_t(i)], coverage[size_t(i)]) : before[size_t(i)];
+                const uint16_t want =
+                    i < n ? kit::blend565(0xFFFF, before[size_t(i)], coverage[size_t(i)]) : before[size_t(i)];
                 ASSERT_EQ(row[size_t(i)], want) << "a row of " << n << " with room " << room << ", pixel " << i;
             }
         }
@@ -146,8 +145,8 @@ TEST(PixelKernels, GlyphsBlendTheCoverageOfTheirPixels) {
                 for (uint16_t& p : fb) p = uint16_t(rng());
                 const std::vector<uint16_t> before = fb;
                 const int x = 40 - shown - (width % 3);  // some glyphs end at the row's end, without room
-                const kernels::GlyphRun run{fb.data() + x, 40, 40 - (x + shown), bits.data() + 3, skip, width,
-                                            bpp, shown, height};
+                const kernels::GlyphRun run{fb.data() + x, 40,    40 - (x + shown), bits.data() + 3, skip, width, bpp,
+                                            shown,         height};
                 kernels::blendGlyph(run, 0x07E0, 200);
                 for (int r = 0; r < height; ++r) {
                     for (int c = 0; c < 40; ++c) {
@@ -157,8 +156,8 @@ TEST(PixelKernels, GlyphsBlendTheCoverageOfTheirPixels) {
                             want = kit::blend565(0x07E0, before[k],
                                                  kit::mulAlpha(kit::glyphAlpha(font, glyph, skip + c - x, r), 200));
                         }
-                        ASSERT_EQ(fb[k], want) << bpp << " bpp, width " << width << ", skip " << skip << ", row " << r
-                                               << ", column " << c;
+                        ASSERT_EQ(fb[k], want)
+                            << bpp << " bpp, width " << width << ", skip " << skip << ", row " << r << ", column " << c;
                     }
                 }
             }

@@ -21,6 +21,23 @@ Rect Line::getShapeBounds() const {
     return Rect(cl, ct, std::min(r - cl, 32767), std::min(b - ct, 32767));
 }
 
+Rect Line::getSolidRect() const {
+    const PainterRGB565* painter = getPainter();
+    if (!painter || painter->getAlpha() != 255 || getAlpha() != 255 || len_ <= 0.0f) return Rect();
+    const bool level = uy_ == 0.0f, upright = ux_ == 0.0f;
+    if (!level && !upright) return Rect();
+    // The body between the end points; at least a pixel is left to every
+    // edge, where the coverage of a pixel centre is exactly 1.
+    const float x1 = fromQ5(x1_), y1 = fromQ5(y1_), x2 = fromQ5(x2_), y2 = fromQ5(y2_);
+    const float acrossX = upright ? half_ : 0.0f, acrossY = level ? half_ : 0.0f;
+    const int l = int(std::ceil(std::min(x1, x2) - acrossX + 1.0f)),
+              r = int(std::floor(std::max(x1, x2) + acrossX - 1.0f));
+    const int t = int(std::ceil(std::min(y1, y2) - acrossY + 1.0f)),
+              b = int(std::floor(std::max(y1, y2) + acrossY - 1.0f));
+    if (r <= l || b <= t) return Rect();
+    return Rect(l, t, r - l, b - t) & Rect(0, 0, getWidth(), getHeight());
+}
+
 void Line::updateGeometry() {
     half_ = fromQ5(width_) / 2.0f;
     ax_ = fromQ5(x1_);
