@@ -1,6 +1,7 @@
 #include "kit/PixelKernels.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace kit::kernels {
@@ -28,16 +29,21 @@ inline U16x8 loadCoverage(const uint8_t* p) {
     return __builtin_convertvector(v, U16x8);
 }
 
-// round(v / 255) for v up to 255 * 255: the rounding of div255 (Blend.h).
-// (t + (t >> 8)) >> 8 with t = v + 128 equals (t * 257) >> 16 for every such
-// v, and the latter is one multiplication keeping the high half (pmulhuw),
-// written lane by lane so that the compiler finds it.
+// round(v / 255) for v up to 255 * 255: the rounding of div255 (Blend.h),
+// (t + (t >> 8)) >> 8 with t = v + 128. For every such v that equals
+// (t * 257) >> 16, one multiplication keeping the high half, which SSE2 has
+// (pmulhuw; written lane by lane, so that the compiler finds it) and
+// WebAssembly SIMD has not.
 inline U16x8 div255(U16x8 v) {
     v += 128;
+#if defined(__SSE2__)
     uint16_t t[BLOCK], q[BLOCK];
     std::memcpy(t, &v, sizeof t);
     for (int k = 0; k < BLOCK; ++k) q[k] = uint16_t((uint32_t(t[k]) * 257u) >> 16);
     return load(q);
+#else
+    return (v + (v >> 8)) >> 8;
+#endif
 }
 
 inline U16x8 red(U16x8 p) { return p >> 11; }
@@ -166,7 +172,11 @@ void blendGlyphRows(const GlyphRun& run, uint16_t color, uint8_t alpha) {
             const uint64_t cov = glyphCoverage8<BPP>(run.bits, first + i, count);
             if (cov == 0) continue;
             uint8_t c[BLOCK];
-            for (int k = 0; k < BLOCK; ++k) c[k] = uint8_t(cov >> (8 * k));
+            if constexpr (std::endian::native == std::endian::little) {
+                std::memcpy(c, &cov, sizeof c);
+            } else {
+                for (int k = 0; k < BLOCK; ++k) c[k] = uint8_t(cov >> (8 * k));
+            }
             if (BLOCK - count <= run.room) {
                 coverageBlock(d + i, d + i, c, color, alpha);
                 continue;
