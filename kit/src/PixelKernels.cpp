@@ -63,9 +63,12 @@ inline void colorBlock(const uint16_t* in, uint16_t* out, uint16_t color, uint8_
     store(out, blend(red(c), green(c), blue(c), load(in), a));
 }
 
+// With `alpha` 255 the coverage is the pixel's alpha as it is (mulAlpha(c, 255) is c).
+template <bool OPAQUE = false>
 inline void coverageBlock(const uint16_t* in, uint16_t* out, const uint8_t* coverage, uint16_t color, uint8_t alpha) {
     const U16x8 c = U16x8{} + color;
-    store(out, blend(red(c), green(c), blue(c), load(in), div255(loadCoverage(coverage) * alpha)));
+    const U16x8 a = OPAQUE ? loadCoverage(coverage) : div255(loadCoverage(coverage) * alpha);
+    store(out, blend(red(c), green(c), blue(c), load(in), a));
 }
 
 inline void rgb565Block(const uint16_t* in, uint16_t* out, const uint16_t* src, uint8_t alpha) {
@@ -161,7 +164,7 @@ inline void inBlocks(uint16_t* dst, int n, Block block, ShortSpan shortSpan) {
     std::memcpy(dst + n - BLOCK, last, sizeof last);
 }
 
-template <int BPP>
+template <int BPP, bool OPAQUE>
 void blendGlyphRows(const GlyphRun& run, uint16_t color, uint8_t alpha) {
     for (int row = 0; row < run.height; ++row) {
         uint16_t* d = run.dst + row * run.stride;
@@ -178,12 +181,12 @@ void blendGlyphRows(const GlyphRun& run, uint16_t color, uint8_t alpha) {
                 for (int k = 0; k < BLOCK; ++k) c[k] = uint8_t(cov >> (8 * k));
             }
             if (BLOCK - count <= run.room) {
-                coverageBlock(d + i, d + i, c, color, alpha);
+                coverageBlock<OPAQUE>(d + i, d + i, c, color, alpha);
                 continue;
             }
             uint16_t part[BLOCK] = {};
             copyShort(part, d + i, count);
-            coverageBlock(part, part, c, color, alpha);
+            coverageBlock<OPAQUE>(part, part, c, color, alpha);
             copyShort(d + i, part, count);
         }
     }
@@ -222,13 +225,20 @@ void blendCoverageRow(uint16_t* dst, const uint8_t* coverage, int n, int room, u
         // Shapes leave many pixels untouched: a block without coverage stays as it is.
         uint64_t any;
         std::memcpy(&any, c, sizeof any);
-        if (any != 0) coverageBlock(dst + b * BLOCK, dst + b * BLOCK, c, color, alpha);
+        if (any == 0) continue;
+        if (alpha == 255) coverageBlock<true>(dst + b * BLOCK, dst + b * BLOCK, c, color, alpha);
+        else coverageBlock(dst + b * BLOCK, dst + b * BLOCK, c, color, alpha);
     }
 }
 
 void blendGlyph(const GlyphRun& run, uint16_t color, uint8_t alpha) {
-    if (run.bitsPerPixel == 2) blendGlyphRows<2>(run, color, alpha);
-    else blendGlyphRows<4>(run, color, alpha);
+    if (run.bitsPerPixel == 2) {
+        if (alpha == 255) blendGlyphRows<2, true>(run, color, alpha);
+        else blendGlyphRows<2, false>(run, color, alpha);
+    } else {
+        if (alpha == 255) blendGlyphRows<4, true>(run, color, alpha);
+        else blendGlyphRows<4, false>(run, color, alpha);
+    }
 }
 
 void blend565Span(uint16_t* dst, const uint16_t* src, int n, uint8_t alpha) {

@@ -126,38 +126,41 @@ TEST(PixelKernels, GlyphsBlendTheCoverageOfTheirPixels) {
     std::mt19937 rng(5);
     std::vector<uint8_t> bits(512);
     for (uint8_t& b : bits) b = uint8_t(rng() % 3 == 0 ? 0 : rng());
-    for (const int bpp : {2, 4}) {
-        for (int width = 1; width <= 19; ++width) {
-            for (const int skip : {0, 1, 2, 3}) {
-                if (skip >= width) continue;
-                constexpr int height = 5;
-                kit::FontData font{};
-                font.pixels = bits.data();
-                font.bitsPerPixel = uint8_t(bpp);
-                font.byteAlignedRows = false;
-                kit::GlyphNode glyph{};
-                glyph.dataOffset = 3;
-                glyph.width = uint8_t(width);
-                glyph.height = uint8_t(height);
-                // The glyph cut `skip` columns from its left, drawn into a frame buffer row of 40 pixels.
-                const int shown = width - skip;
-                std::vector<uint16_t> fb(size_t(40 * height));
-                for (uint16_t& p : fb) p = uint16_t(rng());
-                const std::vector<uint16_t> before = fb;
-                const int x = 40 - shown - (width % 3);  // some glyphs end at the row's end, without room
-                const kernels::GlyphRun run{fb.data() + x, 40,    40 - (x + shown), bits.data() + 3, skip, width, bpp,
-                                            shown,         height};
-                kernels::blendGlyph(run, 0x07E0, 200);
-                for (int r = 0; r < height; ++r) {
-                    for (int c = 0; c < 40; ++c) {
-                        const size_t k = size_t(r * 40 + c);
-                        uint16_t want = before[k];
-                        if (c >= x && c < x + shown) {
-                            want = kit::blend565(0x07E0, before[k],
-                                                 kit::mulAlpha(kit::glyphAlpha(font, glyph, skip + c - x, r), 200));
+    for (const uint8_t alpha : {uint8_t(255), uint8_t(200)}) {
+        for (const int bpp : {2, 4}) {
+            for (int width = 1; width <= 19; ++width) {
+                for (const int skip : {0, 1, 2, 3}) {
+                    if (skip >= width) continue;
+                    constexpr int height = 5;
+                    kit::FontData font{};
+                    font.pixels = bits.data();
+                    font.bitsPerPixel = uint8_t(bpp);
+                    font.byteAlignedRows = false;
+                    kit::GlyphNode glyph{};
+                    glyph.dataOffset = 3;
+                    glyph.width = uint8_t(width);
+                    glyph.height = uint8_t(height);
+                    // The glyph cut `skip` columns from its left, drawn into a frame buffer row of 40 pixels.
+                    const int shown = width - skip;
+                    std::vector<uint16_t> fb(size_t(40 * height));
+                    for (uint16_t& p : fb) p = uint16_t(rng());
+                    const std::vector<uint16_t> before = fb;
+                    const int x = 40 - shown - (width % 3);  // some glyphs end at the row's end, without room
+                    const kernels::GlyphRun run{
+                        fb.data() + x, 40, 40 - (x + shown), bits.data() + 3, skip, width, bpp, shown, height};
+                    kernels::blendGlyph(run, 0x07E0, alpha);
+                    for (int r = 0; r < height; ++r) {
+                        for (int c = 0; c < 40; ++c) {
+                            const size_t k = size_t(r * 40 + c);
+                            uint16_t want = before[k];
+                            if (c >= x && c < x + shown) {
+                                want =
+                                    kit::blend565(0x07E0, before[k],
+                                                  kit::mulAlpha(kit::glyphAlpha(font, glyph, skip + c - x, r), alpha));
+                            }
+                            ASSERT_EQ(fb[k], want) << int(alpha) << " alpha, " << bpp << " bpp, width " << width
+                                                   << ", skip " << skip << ", row " << r << ", column " << c;
                         }
-                        ASSERT_EQ(fb[k], want)
-                            << bpp << " bpp, width " << width << ", skip " << skip << ", row " << r << ", column " << c;
                     }
                 }
             }
