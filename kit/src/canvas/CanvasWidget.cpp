@@ -27,10 +27,11 @@ void CanvasWidget::draw(const Graphics& g, const Rect& area) const {
             const int count = span.to - span.from;
             if (count <= 0) continue;
             const float* c = coverage + span.from;
+            // In int, whose conversion from float both SSE2 and WebAssembly SIMD vectorise.
             for (int i = 0; i < count; ++i) {
                 const float inside = c[i] < 0.0f ? 0.0f : c[i] > 1.0f ? 1.0f : c[i];
-                const uint8_t part = uint8_t(inside * scale + 0.5f);
-                pixelAlpha[i] = c[i] <= 0.0f ? 0 : c[i] >= 1.0f ? alpha : part;
+                const int part = int(inside * scale + 0.5f);
+                pixelAlpha[i] = uint8_t(c[i] <= 0.0f ? 0 : c[i] >= 1.0f ? int(alpha) : part);
             }
             for (int i = 0; i < 8; ++i) pixelAlpha[count + i] = 0;
             const int room = fb.width() - (g.originX() + x + span.to);
