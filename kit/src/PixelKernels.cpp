@@ -117,9 +117,15 @@ template <int BPP>
 inline uint64_t glyphCoverage8(const uint8_t* bits, int p, int count) {
     const int firstByte = (p * BPP) >> 3, shift = (p * BPP) & 7;
     const int endByte = ((p + count) * BPP + 7) >> 3;
+    // The bytes that hold the pixels: at most 5 (4 bpp) or 3 (2 bpp).
+    const uint8_t* b = bits + firstByte;
     uint64_t v = 0;
-    for (int k = 0; k < 5; ++k) {
-        if (firstByte + k < endByte) v |= uint64_t(bits[firstByte + k]) << (8 * k);
+    switch (endByte - firstByte) {
+    case 5: v |= uint64_t(b[4]) << 32; [[fallthrough]];
+    case 4: v |= uint64_t(b[3]) << 24; [[fallthrough]];
+    case 3: v |= uint64_t(b[2]) << 16; [[fallthrough]];
+    case 2: v |= uint64_t(b[1]) << 8; [[fallthrough]];
+    default: v |= b[0];
     }
     v >>= shift;
     uint64_t out = 0;
