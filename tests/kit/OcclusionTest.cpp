@@ -9,6 +9,8 @@
 #include "TestApp.h"
 #include "kit/Blend.h"
 #include "kit/Container.h"
+#include "kit/canvas/Line.h"
+#include "kit/canvas/PainterRGB565.h"
 #include "kit/widgets/Box.h"
 #include "kit/widgets/BoxWithBorder.h"
 #include "kit/widgets/Image.h"
@@ -158,6 +160,42 @@ TEST(Occlusion, BitmapsHideWithTheirOpaqueRectangle) {
         s.screen.add(shown);
         s.hal.runFrames(1);
         EXPECT_EQ(under.askedArea(), 6 * 4 - c.hidden) << c.what;
+    }
+}
+
+// A level or upright opaque line hides what is under its body, a pixel
+// inside its edges and ends; a slanted or see-through one hides nothing.
+TEST(Occlusion, OpaqueUprightAndLevelLinesHideUnderTheirBody) {
+    struct Case {
+        const char* what;
+        int x1, y1, x2, y2;  // pixels
+        uint8_t painterAlpha;
+        int32_t hidden;  // pixels of the 20 x 20 recorder not asked for
+    } cases[] = {
+        // 8 wide from x 6 to 14 and from y 2 to 18: columns 7..12, rows 3..16.
+        {"upright", 10, 2, 10, 18, 255, 6 * 14}, {"upright, drawn upwards", 10, 18, 10, 2, 255, 6 * 14},
+        {"level", 2, 10, 18, 10, 255, 14 * 6},   {"slanted", 2, 2, 18, 18, 255, 0},
+        {"see-through", 10, 2, 10, 18, 128, 0},
+    };
+    for (const Case& c : cases) {
+        Scene s(20, 20);
+        Recorder under;
+        under.setPosition(0, 0, 20, 20);
+        kit::PainterRGB565 white(Color::rgb(255, 255, 255), c.painterAlpha);
+        kit::Line line;
+        line.setPosition(0, 0, 20, 20);
+        line.setPainter(white);
+        line.setLineWidth(kit::toQ5(8));
+        line.setLine(kit::toQ5(c.x1), kit::toQ5(c.y1), kit::toQ5(c.x2), kit::toQ5(c.y2));
+        line.setLineEndingStyle(kit::Line::ROUND_CAP_ENDING);
+        s.screen.add(under);
+        s.screen.add(line);
+        s.hal.runFrames(1);
+        EXPECT_EQ(under.askedArea(), 20 * 20 - c.hidden) << c.what;
+        // Inside the body the line's own pixels, whether or not what is under it was drawn.
+        if (c.painterAlpha == 255) {
+            EXPECT_EQ(s.px((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2), 0xFFFF) << c.what;
+        }
     }
 }
 

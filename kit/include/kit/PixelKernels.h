@@ -25,11 +25,12 @@ void blendCoverageSpan(uint16_t* dst, const uint8_t* coverage, int n, uint16_t c
 // a span).
 void blendCoverageRow(uint16_t* dst, const uint8_t* coverage, int n, int room, uint16_t color, uint8_t alpha);
 
-// The widest glyph row (and coverage row) that the kernels take.
+// The longest row of coverage that the drawing code works out at once.
 constexpr int MAX_ROW = 256;
 
-// The pixels of one glyph to blend: `height` rows of `width` (at most
-// MAX_ROW) pixels, the first at `dst`, one row `stride` pixels below the
+// The pixels of one glyph to blend, at 2 or 4 bits per pixel (the first pixel
+// of a byte in its lowest bits; level v of 2^bpp - 1 is coverage
+// v * 255 / (2^bpp - 1)): `height` rows of `width` pixels, the first at `dst`, one row `stride` pixels below the
 // other, each with `room` pixels of the frame buffer row after it; row r's
 // coverage starts `firstPixel + r * rowPixels` pixels into `bits`.
 struct GlyphRun {
@@ -57,10 +58,5 @@ void convertArgbSpan(uint16_t* dst, const uint32_t* src, int n);
 // dst[i] = blend565(src[i] as RGB565, dst[i], mulAlpha(src[i]'s alpha, alpha)):
 // ARGB8888 pixels (not premultiplied) with their own alpha times `alpha`.
 void blendArgbSpan(uint16_t* dst, const uint32_t* src, int n, uint8_t alpha);
-
-// The coverage 0..255 of `n` glyph pixels of `bitsPerPixel` (2 or 4) bits
-// each, the first `firstPixel` pixels into `bits` (the first pixel of a byte in
-// its lowest bits): level v of 2^bpp - 1 becomes v * 255 / (2^bpp - 1).
-void unpackCoverage(uint8_t* coverage, const uint8_t* bits, int firstPixel, int n, int bitsPerPixel);
 
 }  // namespace kit::kernels

@@ -23,23 +23,27 @@ void CanvasWidget::draw(const Graphics& g, const Rect& area) const {
         uint16_t* row = fb.row(g.originY() + y) + g.originX();
         for (int x = r.x; x < r.right(); x += kernels::MAX_ROW) {
             const int n = std::min(kernels::MAX_ROW, r.right() - x);
-            coverageRow(y, x, n, coverage);
-            for (int i = 0; i < n; ++i) {
-                const float c = coverage[i];
-                const float inside = c < 0.0f ? 0.0f : c > 1.0f ? 1.0f : c;
-                const uint8_t part = uint8_t(inside * scale + 0.5f);
-                pixelAlpha[i] = c <= 0.0f ? 0 : c >= 1.0f ? alpha : part;
+            const RowSpan span = coverageRow(y, x, n, coverage);
+            const int count = span.to - span.from;
+            if (count <= 0) continue;
+            const float* c = coverage + span.from;
+            // In int, whose conversion from float both SSE2 and WebAssembly SIMD vectorise.
+            for (int i = 0; i < count; ++i) {
+                const float inside = c[i] < 0.0f ? 0.0f : c[i] > 1.0f ? 1.0f : c[i];
+                const int part = int(inside * scale + 0.5f);
+                pixelAlpha[i] = uint8_t(c[i] <= 0.0f ? 0 : c[i] >= 1.0f ? int(alpha) : part);
             }
-            for (int i = 0; i < 8; ++i) pixelAlpha[n + i] = 0;
-            const int room = fb.width() - (g.originX() + x + n);
-            kernels::blendCoverageRow(row + x, pixelAlpha, n, room, color, 255);
+            for (int i = 0; i < 8; ++i) pixelAlpha[count + i] = 0;
+            const int room = fb.width() - (g.originX() + x + span.to);
+            kernels::blendCoverageRow(row + x + span.from, pixelAlpha, count, room, color, 255);
         }
     }
 }
 
-void CanvasWidget::coverageRow(int y, int x0, int n, float* out) const {
+CanvasWidget::RowSpan CanvasWidget::coverageRow(int y, int x0, int n, float* out) const {
     const float py = float(y) + 0.5f;
     for (int i = 0; i < n; ++i) out[i] = coverage(float(x0 + i) + 0.5f, py);
+    return RowSpan{0, n};
 }
 
 void CanvasWidget::describe(WidgetInfo& info) const {

@@ -62,6 +62,33 @@ float Circle::coverage(float px, float py) const {
     return c * a;
 }
 
+CanvasWidget::RowSpan Circle::coverageRow(int y, int x0, int n, float* out) const {
+    const int sweep = std::max(arcStart_, arcEnd_) - std::min(arcStart_, arcEnd_);
+    if (sweep < 360) return CanvasWidget::coverageRow(y, x0, n, out);
+    // The whole circle, as coverage() works it out without the arc's wedge,
+    // only over the columns within reach of its outer edge (with a pixel and
+    // a half to spare for rounding).
+    const float cx = fromQ5(cx_), r = fromQ5(radius_);
+    const float vy = (float(y) + 0.5f) - fromQ5(cy_);
+    const bool disc = width_ == 0;
+    const float half = fromQ5(width_) / 2.0f;
+    const float reach = (disc ? r : r + half) + 2.0f;
+    if (reach * reach <= vy * vy) return RowSpan{0, 0};
+    const float across = std::sqrt(reach * reach - vy * vy);
+    const int from = std::clamp(int(std::floor(cx - across)) - 2 - x0, 0, n);
+    const int to = std::clamp(int(std::ceil(cx + across)) + 2 - x0, from, n);
+    const float area = 3.14159265f * r * r, inner = r - half, outer = r + half;
+    for (int i = from; i < to; ++i) {
+        const float vx = (float(x0 + i) + 0.5f) - cx;
+        const float dist = std::sqrt(vx * vx + vy * vy);
+        const float discPart = pixelOverlap(dist, -1.0f, r);
+        const float ringPart = pixelOverlap(dist, inner, outer);
+        const float c = disc ? (area < discPart ? area : discPart) : ringPart;
+        out[i] = c <= 0.0f ? 0.0f : c;
+    }
+    return RowSpan{from, to};
+}
+
 void Circle::describe(WidgetInfo& info) const {
     CanvasWidget::describe(info);
     info.addExtra("center_x", long(cx_));

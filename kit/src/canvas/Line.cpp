@@ -21,6 +21,23 @@ Rect Line::getShapeBounds() const {
     return Rect(cl, ct, std::min(r - cl, 32767), std::min(b - ct, 32767));
 }
 
+Rect Line::getSolidRect() const {
+    const PainterRGB565* painter = getPainter();
+    if (!painter || painter->getAlpha() != 255 || getAlpha() != 255 || len_ <= 0.0f) return Rect();
+    const bool level = uy_ == 0.0f, upright = ux_ == 0.0f;
+    if (!level && !upright) return Rect();
+    // The body between the end points; at least a pixel is left to every
+    // edge, where the coverage of a pixel centre is exactly 1.
+    const float x1 = fromQ5(x1_), y1 = fromQ5(y1_), x2 = fromQ5(x2_), y2 = fromQ5(y2_);
+    const float acrossX = upright ? half_ : 0.0f, acrossY = level ? half_ : 0.0f;
+    const int l = int(std::ceil(std::min(x1, x2) - acrossX + 1.0f)),
+              r = int(std::floor(std::max(x1, x2) + acrossX - 1.0f));
+    const int t = int(std::ceil(std::min(y1, y2) - acrossY + 1.0f)),
+              b = int(std::floor(std::max(y1, y2) + acrossY - 1.0f));
+    if (r <= l || b <= t) return Rect();
+    return Rect(l, t, r - l, b - t) & Rect(0, 0, getWidth(), getHeight());
+}
+
 void Line::updateGeometry() {
     half_ = fromQ5(width_) / 2.0f;
     ax_ = fromQ5(x1_);
@@ -57,12 +74,9 @@ float Line::coverage(float px, float py) const {
     }
 }
 
-void Line::coverageRow(int y, int x0, int n, float* out) const {
+CanvasWidget::RowSpan Line::coverageRow(int y, int x0, int n, float* out) const {
     const float half = half_, len = len_;
-    if (len <= 0.0f) {
-        CanvasWidget::coverageRow(y, x0, n, out);
-        return;
-    }
+    if (len <= 0.0f) return CanvasWidget::coverageRow(y, x0, n, out);
     const float ux = ux_, uy = uy_;
     const float py = float(y) + 0.5f;
     const float vy = py - ay_;
@@ -72,7 +86,11 @@ void Line::coverageRow(int y, int x0, int n, float* out) const {
     const float reach = half + 2.0f;
     int from = 0, to = n;
     if (uy == 0.0f) {
-        if (std::fabs(vy * ux) > reach) to = 0;
+        // Across a level line is the same for the whole row: flat and square
+        // ends multiply by its overlap, which is worked out as for each pixel.
+        const bool uncovered =
+            ending_ == ROUND_CAP_ENDING ? std::fabs(vy * ux) > reach : pixelOverlap(-(vy * ux), -half, half) == 0.0f;
+        if (uncovered) to = 0;
     } else {
         float lo = ax_ + (vy * ux - reach) / uy, hi = ax_ + (vy * ux + reach) / uy;
         if (lo > hi) std::swap(lo, hi);
@@ -81,12 +99,25 @@ void Line::coverageRow(int y, int x0, int n, float* out) const {
         from = std::clamp(int(std::floor(lo)) - 2 - x0, 0, n);
         to = std::clamp(int(std::ceil(hi)) + 2 - x0, from, n);
     }
-    for (int i = 0; i < from; ++i) out[i] = 0.0f;
-    for (int i = to; i < n; ++i) out[i] = 0.0f;
     // The same arithmetic as coverage(), without branches.
     const float ax = ax_;
     switch (ending_) {
-    case ROUND_CAP_ENDING:
+    case ROUND_CAP_ENDING: {
+        // Beside the line, between its ends, the distance is the one across
+        // it: rows that meet neither end need no distance to an end point.
+        int nearEnd = 0;
+        for (int i = from; i < to; ++i) {
+            const float vx = (float(x0 + i) + 0.5f) - ax;
+            const float along = vx * ux + vy * uy;
+            nearEnd |= int(along < 0.0f) | int(along > len);
+        }
+        if (!nearEnd) {
+            for (int i = from; i < to; ++i) {
+                const float vx = (float(x0 + i) + 0.5f) - ax;
+                out[i] = pixelOverlap(std::fabs(vx * uy - vy * ux), -half, half);
+            }
+            break;
+        }
         for (int i = from; i < to; ++i) {
             const float vx = (float(x0 + i) + 0.5f) - ax;
             const float along = vx * ux + vy * uy;
@@ -97,6 +128,7 @@ void Line::coverageRow(int y, int x0, int n, float* out) const {
             out[i] = pixelOverlap(dist, -half, half);
         }
         break;
+    }
     case SQUARE_CAP_ENDING:
         for (int i = from; i < to; ++i) {
             const float vx = (float(x0 + i) + 0.5f) - ax;
@@ -115,6 +147,7 @@ void Line::coverageRow(int y, int x0, int n, float* out) const {
         }
         break;
     }
+    return RowSpan{from, to};
 }
 
 void Line::describe(WidgetInfo& info) const {

@@ -36,10 +36,17 @@ public:
 protected:
     // Coverage (0 = outside, 1 = fully inside) of the pixel whose centre is (px, py).
     virtual float coverage(float px, float py) const = 0;
-    // The coverage of `n` pixels of row `y` from column `x0` on, into `out`:
-    // exactly coverage() of each. Shapes override it with a loop that skips
-    // the columns they cannot reach and that the compiler can vectorise.
-    virtual void coverageRow(int y, int x0, int n, float* out) const;
+    // The columns [from, to) of a row that a shape may cover.
+    struct RowSpan {
+        int from;
+        int to;
+    };
+    // The coverage of `n` pixels of row `y` from column `x0` on: writes
+    // exactly coverage() of each pixel of the returned span (indices into
+    // `out`, 0..n) to `out`; the pixels outside it are not covered. Shapes
+    // override it with a loop that the compiler can vectorise and a span
+    // that leaves out the columns they cannot reach.
+    virtual RowSpan coverageRow(int y, int x0, int n, float* out) const;
 
 private:
     PainterRGB565* painter_ = nullptr;

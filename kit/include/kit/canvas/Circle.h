@@ -40,6 +40,7 @@ public:
 
 protected:
     float coverage(float px, float py) const override;
+    RowSpan coverageRow(int y, int x0, int n, float* out) const override;
 
 private:
     Q5 cx_ = 0, cy_ = 0;

@@ -45,10 +45,14 @@ public:
     const char* kind() const override { return "Line"; }
     void describe(WidgetInfo& info) const override;
     Rect getShapeBounds() const override;
+    // A level or upright line drawn opaque (painter and widget) paints its
+    // body, a pixel and more inside its edges and its ends, with full
+    // coverage: those whole pixels.
+    Rect getSolidRect() const override;
 
 protected:
     float coverage(float px, float py) const override;
-    void coverageRow(int y, int x0, int n, float* out) const override;
+    RowSpan coverageRow(int y, int x0, int n, float* out) const override;
 
 private:
     // The values every pixel's coverage needs, worked out once per change.
