@@ -84,7 +84,13 @@ function quantityRow(q, apply) {
     row.append(slider, number, el('span', { className: 'unit', textContent: q.unit }));
     shows.push((v) => {
       const x = Number(v);
-      if (v === '' || !Number.isFinite(x)) return;
+      // A choice in force (fluid "sequence"): the slider and the number say nothing.
+      const numeric = v !== '' && Number.isFinite(x);
+      slider.classList.toggle('unset', !numeric);
+      if (!numeric) {
+        put(number, 'value', '');
+        return;
+      }
       put(slider, 'value', String(Math.round(x * q.scale)));
       put(number, 'value', x.toFixed(decimals(q.scale)));
     });
