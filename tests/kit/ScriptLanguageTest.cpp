@@ -139,6 +139,8 @@ TEST(ScriptLanguage, ParsesNamesConditionsAndNamesTheReasonOfABadLine) {
         const char* error;
     } cases[] = {
         {"tap @\n", "1: a widget is named '@NAME'"},
+        {"shot \"\"\n", "1: shot needs one file name"},
+        {"expect shot \"\"\n", "1: shot needs the reference picture"},
         {"tap @a#0\n", "1: '@a#0': the index after '#' must be a number from 1"},
         {"tap @a//b\n", "1: '@a//b' has an empty name"},
         {"tap @a 3\n", "1: tap @NAME takes nothing after the name"},

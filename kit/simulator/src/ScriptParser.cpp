@@ -294,7 +294,7 @@ bool parseCondition(const std::vector<Token>& tok, size_t from, bool shotAllowed
             error = "wait until cannot wait for a picture: use expect shot";
             return false;
         }
-        if (from + 1 >= tok.size()) {
+        if (from + 1 >= tok.size() || tok[from + 1].text.empty()) {
             error = "shot needs the reference picture FILE.png";
             return false;
         }
@@ -460,7 +460,8 @@ bool parseCommand(const std::vector<Token>& tok, ScriptCommand& c, bool& empty, 
     c.kind = def->kind;
     const int given = int(tok.size()) - 1;
     if (def->takesPath) {
-        if (given != 1) {
+        // A quoted empty text ("") is no name either.
+        if (given != 1 || tok[1].text.empty()) {
             error = tok[0].text + (c.kind == ScriptCommand::Edit ? " needs one key name" : " needs one file name");
             return false;
         }
