@@ -139,6 +139,8 @@ TEST(ScriptLanguage, ParsesNamesConditionsAndNamesTheReasonOfABadLine) {
         const char* error;
     } cases[] = {
         {"tap @\n", "1: a widget is named '@NAME'"},
+        {"shot \"\"\n", "1: shot needs one file name"},
+        {"expect shot \"\"\n", "1: shot needs the reference picture"},
         {"tap @a#0\n", "1: '@a#0': the index after '#' must be a number from 1"},
         {"tap @a//b\n", "1: '@a//b' has an empty name"},
         {"tap @a 3\n", "1: tap @NAME takes nothing after the name"},
@@ -152,6 +154,8 @@ TEST(ScriptLanguage, ParsesNamesConditionsAndNamesTheReasonOfABadLine) {
         {"expect @a text ~\"a{1,1001}\"\n", "1: a number in a pattern (a count or a back-reference) is at most 1000"},
         {"expect @a text ~\"(a)\\22222222222222222222\"\n",
          "1: a number in a pattern (a count or a back-reference) is at most 1000"},
+        {"expect @a text ~\"((a{100}){100}){2}\"\n",
+         "1: a number in a pattern (a count or a back-reference) is at most 1000, and its counts multiplied"},
         {"expect @a colour 1 2\n", "1: colour takes R G B"},
         {"expect @a colour 1 2 256\n", "1: colour takes R G B, each 0..255, not '256'"},
         {"expect @a blinking\n", "1: @a takes text, text-id, shown, hidden or colour, not 'blinking'"},

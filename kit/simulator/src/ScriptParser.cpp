@@ -1,5 +1,6 @@
 #include "kit/ScriptParser.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <iterator>
@@ -53,29 +54,40 @@ constexpr size_t MAX_PATTERN = 1000;
 
 // The regex compiler of the C++ library reads the numbers of a pattern (a
 // repetition count {N} or {N,M}, a back-reference \N) without a bound, so a
-// number of many digits overflows; and a large count makes the compiled
-// pattern huge. A test needs no more than this.
+// number of many digits overflows; and it copies the repeated part once per
+// count, so nested counts multiply into millions of states. A test needs no
+// more than these: each number at most MAX_PATTERN_NUMBER, all counts of a
+// pattern together (multiplied, as if nested) at most MAX_PATTERN_REPEATS.
 constexpr long MAX_PATTERN_NUMBER = 1000;
+constexpr long MAX_PATTERN_REPEATS = 10000;
 
 bool patternNumberTooLarge(const std::string& pattern)
 {
-    // The number that starts at `from`, up to a character that is not a digit.
-    auto tooLarge = [&](size_t from) {
-        long n = 0;
+    // The number that starts at `from` (0 when none), false when it is too large.
+    auto number = [&](size_t from, long& n) {
+        n = 0;
         for (size_t j = from; j < pattern.size() && pattern[j] >= '0' && pattern[j] <= '9'; ++j) {
             n = n * 10 + (pattern[j] - '0');
-            if (n > MAX_PATTERN_NUMBER) return true;
+            if (n > MAX_PATTERN_NUMBER) return false;
         }
-        return false;
+        return true;
     };
+    long repeats = 1;
     for (size_t i = 0; i < pattern.size(); ++i) {
+        long n = 0;
         if (pattern[i] == '\\') {
-            if (tooLarge(i + 1)) return true;
+            if (!number(i + 1, n)) return true;
             ++i;
         } else if (pattern[i] == '{') {
-            if (tooLarge(i + 1)) return true;
+            long most = 0;
+            if (!number(i + 1, most)) return true;
             const size_t comma = pattern.find_first_not_of("0123456789", i + 1);
-            if (comma != std::string::npos && pattern[comma] == ',' && tooLarge(comma + 1)) return true;
+            if (comma != std::string::npos && pattern[comma] == ',') {
+                if (!number(comma + 1, n)) return true;
+                most = std::max(most, n);
+            }
+            repeats *= std::max(most, 1L);
+            if (repeats > MAX_PATTERN_REPEATS) return true;
         }
     }
     return false;
@@ -229,7 +241,8 @@ bool parseCondition(const std::vector<Token>& tok, size_t from, bool shotAllowed
                 }
                 if (patternNumberTooLarge(c.value)) {
                     error = "a number in a pattern (a count or a back-reference) is at most " +
-                            std::to_string(MAX_PATTERN_NUMBER);
+                            std::to_string(MAX_PATTERN_NUMBER) + ", and its counts multiplied at most " +
+                            std::to_string(MAX_PATTERN_REPEATS);
                     return false;
                 }
                 try {
@@ -294,7 +307,7 @@ bool parseCondition(const std::vector<Token>& tok, size_t from, bool shotAllowed
             error = "wait until cannot wait for a picture: use expect shot";
             return false;
         }
-        if (from + 1 >= tok.size()) {
+        if (from + 1 >= tok.size() || tok[from + 1].text.empty()) {
             error = "shot needs the reference picture FILE.png";
             return false;
         }
@@ -460,7 +473,8 @@ bool parseCommand(const std::vector<Token>& tok, ScriptCommand& c, bool& empty, 
     c.kind = def->kind;
     const int given = int(tok.size()) - 1;
     if (def->takesPath) {
-        if (given != 1) {
+        // A quoted empty text ("") is no name either.
+        if (given != 1 || tok[1].text.empty()) {
             error = tok[0].text + (c.kind == ScriptCommand::Edit ? " needs one key name" : " needs one file name");
             return false;
         }
