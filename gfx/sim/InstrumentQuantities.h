@@ -84,7 +84,9 @@ struct QuantityText {
 // The quantity's value now, read back from the records that apply_quantity
 // writes (and that the simulation moves on: the readings, the battery, the
 // clock): its choice where the value is one of them, else the number, date
-// or time. Parsing its text gives the same setting again.
+// or time. Parsing its text gives the same setting again (a calibration date
+// set in days from the clock keeps its time of day, which the text leaves out:
+// set again, it is the same date at midnight).
 QuantitySetting read_quantity(QuantityId id);
 
 // `setting` as the text that parse_quantity takes for it ("dirty", "45.5",
