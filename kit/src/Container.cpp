@@ -84,7 +84,9 @@ Rect Container::getSolidRect() const {
     const Rect bounds(0, 0, getWidth(), getHeight());
     Rect best;
     for (const Drawable* c = first_; c; c = c->next_) {
-        if (!c->isVisible()) continue;
+        // A child no larger than the best so far cannot beat it: its solid
+        // part (of a container, a search of its own children) is not asked.
+        if (!c->isVisible() || (c->getRect() & bounds).area() <= best.area()) continue;
         const Rect s = solidPartOf(*c) & bounds;
         if (s.area() > best.area()) best = s;
     }
@@ -92,16 +94,20 @@ Rect Container::getSolidRect() const {
 }
 
 void Container::drawChildren(const Graphics& g, const Rect& area) const {
-    // hidden[i]: the largest solid part, inside `area`, of the visible children after child i.
-    Rect hidden[MAX_OCCLUDERS];
+    // hidden[i]: the largest solid part, inside `area`, of the visible children
+    // after child i. Worked out from the last child back, so that a child whose
+    // part inside `area` is no larger than the largest after it is not asked
+    // for its solid part (of a container, a search of its own children).
+    const Drawable* children[MAX_OCCLUDERS];
     int count = 0;
-    for (const Drawable* c = first_; c && count < MAX_OCCLUDERS; c = c->next_) {
-        hidden[count++] = c->isVisible() && c->getRect().intersects(area) ? solidPartOf(*c) & area : Rect();
-    }
+    for (const Drawable* c = first_; c && count < MAX_OCCLUDERS; c = c->next_) children[count++] = c;
+    Rect hidden[MAX_OCCLUDERS];
     Rect later;
     for (int i = count - 1; i >= 0; --i) {
-        const Rect own = hidden[i];
         hidden[i] = later;
+        const Drawable& c = *children[i];
+        if (!c.isVisible() || (c.getRect() & area).area() <= later.area()) continue;
+        const Rect own = solidPartOf(c) & area;
         if (own.area() > later.area()) later = own;
     }
     int i = 0;

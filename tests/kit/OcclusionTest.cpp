@@ -133,6 +133,46 @@ TEST(Occlusion, AChildHidesOnlyWhatItsContainerShows) {
     EXPECT_EQ(s.px(5, 2), GREEN);
 }
 
+// Of several opaque children above it, the one whose solid part inside the
+// drawn area is largest hides, in whichever order they come, directly or in a
+// container (a container's solid part is its children's largest, clipped to
+// it), even when the others are nearly as large (6 x 4 against 5 x 4).
+TEST(Occlusion, TheLargestSolidPartAboveHidesInAnyOrder) {
+    struct Case {
+        const char* what;
+        bool inContainer;
+        std::vector<Rect> covers;  // in drawing order, all above the recorder
+        int32_t hidden;            // pixels of the 12 x 6 recorder not asked for
+    } cases[] = {
+        {"larger first", false, {Rect(0, 0, 6, 4), Rect(7, 0, 5, 4)}, 24},
+        {"smaller first", false, {Rect(7, 0, 5, 4), Rect(0, 0, 6, 4)}, 24},
+        {"three, the largest between", false, {Rect(7, 0, 5, 4), Rect(0, 0, 6, 4), Rect(8, 4, 4, 2)}, 24},
+        {"larger first, in a container", true, {Rect(0, 0, 6, 4), Rect(7, 0, 5, 4)}, 24},
+        {"smaller first, in a container", true, {Rect(7, 0, 5, 4), Rect(0, 0, 6, 4)}, 24},
+        {"largest only inside the container", true, {Rect(0, 0, 5, 4), Rect(6, 2, 20, 20)}, 24},
+        {"partly off the display", false, {Rect(0, 0, 5, 4), Rect(-10, 4, 40, 4)}, 24},
+    };
+    for (const Case& c : cases) {
+        Scene s(12, 6);
+        Recorder under;
+        under.setPosition(0, 0, 12, 6);
+        kit::Container group;
+        group.setPosition(0, 0, 12, 6);
+        std::vector<kit::Box> boxes(c.covers.size());
+        s.screen.add(under);
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            boxes[i].setPosition(c.covers[i].x, c.covers[i].y, c.covers[i].width, c.covers[i].height);
+            boxes[i].setColor(Color::rgb(255, 0, 0));
+            if (c.inContainer) group.add(boxes[i]);
+            else s.screen.add(boxes[i]);
+        }
+        if (c.inContainer) s.screen.add(group);
+        s.hal.runFrames(1);
+        EXPECT_EQ(under.askedArea(), 12 * 6 - c.hidden) << c.what;
+        EXPECT_EQ(s.px(1, 1), 0xF800) << c.what;
+    }
+}
+
 TEST(Occlusion, BitmapsHideWithTheirOpaqueRectangle) {
     kittest::InstalledResources resources;
     struct Case {

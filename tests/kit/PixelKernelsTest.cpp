@@ -97,6 +97,49 @@ TEST(PixelKernels, SpansOfEveryLengthBlendEachPixelAndOnlyTheirOwn) {
     }
 }
 
+// Bitmap rows are often wholly opaque or wholly clear for a block or more (a
+// wholly clear block is left as it is without blending): such blocks, and
+// blocks with one pixel that differs, at full and at lower alpha, give the
+// pixels of blend565 and leave the pixels beside the span.
+TEST(PixelKernels, ArgbBlocksOfOneAlphaBlendAsBlend565) {
+    struct Case {
+        const char* what;
+        uint32_t alpha;  // of every source pixel
+        int odd;         // the one pixel with alpha oddAlpha (-1: none)
+        uint32_t oddAlpha;
+    } cases[] = {
+        {"opaque", 0xFF, -1, 0},
+        {"opaque but one clear", 0xFF, 5, 0},
+        {"opaque but one at 254", 0xFF, 13, 0xFE},
+        {"opaque but the last at 1", 0xFF, 23, 1},
+        {"clear", 0, -1, 0},
+        {"clear but one opaque", 0, 9, 0xFF},
+    };
+    std::mt19937 rng(5);
+    for (const Case& c : cases) {
+        for (const int n : {8, 16, 24, 29}) {
+            for (const uint8_t alpha : {uint8_t(255), uint8_t(254), uint8_t(77)}) {
+                std::vector<uint32_t> argb(static_cast<size_t>(n));
+                for (int i = 0; i < n; ++i) {
+                    const uint32_t a = i == c.odd ? c.oddAlpha : c.alpha;
+                    argb[size_t(i)] = a << 24 | (rng() & 0xFFFFFFu);
+                }
+                Row row(n, rng);
+                const Row before = row;
+                kernels::blendArgbSpan(row.span(), argb.data(), n, alpha);
+                for (int i = 0; i < n; ++i) {
+                    const uint32_t p = argb[size_t(i)];
+                    const size_t k = size_t(MARGIN + i);
+                    ASSERT_EQ(row.px[k],
+                              kit::blend565(argbTo565(p), before.px[k], kit::mulAlpha(uint8_t(p >> 24), alpha)))
+                        << c.what << ", a span of " << n << " at alpha " << int(alpha) << ", pixel " << i;
+                }
+                expectGuardsKept(row, n);
+            }
+        }
+    }
+}
+
 // A row with room after it may be worked in whole blocks that reach into
 // the room: those pixels come back unchanged. The room is the end of the
 // row's memory, so that a block reaching beyond it is caught by the

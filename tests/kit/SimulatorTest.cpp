@@ -112,6 +112,8 @@ TEST(SimulatorScript, ParsesCommandsAndNamesTheFirstBadLine) {
         {"wait -1\n", "1: wait: TICKS must be"},
         {"drag 0 0 5 5 0\n", "1: drag: STEPS must be 1..10000"},
         {"shot\n", "1: shot needs one file name"},
+        {"shot \"\"\n", "1: shot needs one file name"},
+        {"dump ~\"\"\n", "1: dump needs one file name"},
         {"tap 1 2\n\n\nrelease 4\n", "4: release takes 0 numbers, not 1"},
         {"edit tab\n", "1: edit needs backspace, enter or escape, not 'tab'"},
         {"edit\n", "1: edit needs one key name"},

@@ -473,7 +473,7 @@ bool parseCommand(const std::vector<Token>& tok, ScriptCommand& c, bool& empty, 
     c.kind = def->kind;
     const int given = int(tok.size()) - 1;
     if (def->takesPath) {
-        // A quoted empty text ("") is no name either.
+        // An empty quoted word ("" or ~"") names no file either.
         if (given != 1 || tok[1].text.empty()) {
             error = tok[0].text + (c.kind == ScriptCommand::Edit ? " needs one key name" : " needs one file name");
             return false;
